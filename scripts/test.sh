@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: all tests with warnings as errors, then
+# the core tests again under the address and undefined-behaviour sanitizers.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+
+"$root/scripts/build.sh" "$root/build" -DDORVALEN_WERROR=ON
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
+
+"$root/scripts/build.sh" "$root/build-sanitize" -DDORVALEN_WERROR=ON -DDORVALEN_SANITIZE=ON \
+  -DDORVALEN_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Debug
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,260 @@
+#include "core/base/text.hpp"
+
+#include <cstring>
+
+namespace dv {
+
+std::string_view trim_blanks(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return s.substr(b, e - b);
+}
+
+namespace {
+
+template <bool Lower> std::string change_case(std::string_view s) {
+  std::string out(s);
+  for (size_t i = 0; i < out.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(out[i]);
+    if (c < 0x80) {
+      if (Lower && c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c + 32);
+      if (!Lower && c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 32);
+    } else if (c == 0xC3 && i + 1 < out.size()) {
+      unsigned char d = static_cast<unsigned char>(out[i + 1]);
+      // U+00C0..U+00DE upper, U+00E0..U+00FE lower, except the multiplication/division signs.
+      if (Lower && d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
+      if (!Lower && d >= 0xA0 && d <= 0xBE && d != 0xB7) out[i + 1] = static_cast<char>(d - 0x20);
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Windows-1252 0x80..0x9F; 0 where undefined (kept as the C1 code point).
+constexpr char16_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void append_utf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Incremental UTF-8 validation; `pending` carries the bytes still expected across chunks.
+struct Utf8Validator {
+  int pending = 0;
+  unsigned char lower = 0x80, upper = 0xBF;
+  bool ok = true;
+
+  void feed(const unsigned char* p, size_t n) {
+    for (size_t i = 0; i < n && ok; ++i) {
+      const unsigned char c = p[i];
+      if (pending == 0) {
+        if (c < 0x80) {
+          // Fast path over ASCII runs.
+          continue;
+        }
+        lower = 0x80, upper = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) pending = 1;
+        else if (c >= 0xE0 && c <= 0xEF) {
+          pending = 2;
+          if (c == 0xE0) lower = 0xA0;
+          if (c == 0xED) upper = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+          pending = 3;
+          if (c == 0xF0) lower = 0x90;
+          if (c == 0xF4) upper = 0x8F;
+        } else ok = false;
+      } else {
+        if (c < lower || c > upper) ok = false;
+        lower = 0x80, upper = 0xBF;
+        --pending;
+      }
+    }
+  }
+  bool finish() const { return ok && pending == 0; }
+};
+
+} // namespace
+
+std::string to_lower(std::string_view s) { return change_case<true>(s); }
+std::string to_upper(std::string_view s) { return change_case<false>(s); }
+
+bool is_valid_utf8(std::string_view bytes) {
+  Utf8Validator v;
+  v.feed(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  return v.finish();
+}
+
+std::string cp1252_to_utf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (char ch : bytes) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c < 0x80) out += ch;
+    else if (c < 0xA0) append_utf8(out, kCp1252High[c - 0x80] ? kCp1252High[c - 0x80] : c);
+    else append_utf8(out, c);
+  }
+  return out;
+}
+
+std::string utf8_to_cp1252(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    char32_t cp;
+    int len;
+    if (c < 0x80) cp = c, len = 1;
+    else if ((c >> 5) == 6 && i + 1 < s.size()) cp = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F), len = 2;
+    else if ((c >> 4) == 14 && i + 2 < s.size())
+      cp = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F), len = 3;
+    else if ((c >> 3) == 30 && i + 3 < s.size()) cp = 0x110000, len = 4;
+    else cp = '?', len = 1;
+    i += len;
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    char mapped = '?';
+    for (int k = 0; k < 32; ++k)
+      if (kCp1252High[k] == cp || (kCp1252High[k] == 0 && cp == static_cast<char32_t>(0x80 + k)))
+        mapped = static_cast<char>(0x80 + k);
+    out += mapped;
+  }
+  return out;
+}
+
+std::string encode_text(std::string_view utf8, Encoding encoding) {
+  return encoding == Encoding::Utf8 ? std::string(utf8) : utf8_to_cp1252(utf8);
+}
+
+LineReader::~LineReader() { close(); }
+
+void LineReader::close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+bool LineReader::open(const std::string& path) {
+  close();
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_) return false;
+  buffer_.resize(1 << 16);
+  Utf8Validator v;
+  size_t got;
+  while (v.ok && (got = std::fread(buffer_.data(), 1, buffer_.size(), file_)) > 0)
+    v.feed(reinterpret_cast<const unsigned char*>(buffer_.data()), got);
+  encoding_ = v.finish() ? Encoding::Utf8 : Encoding::Cp1252;
+  std::rewind(file_);
+  begin_ = end_ = 0;
+  eof_ = false;
+  return true;
+}
+
+// Moves the unread rest to the front and reads more; false when nothing more can come.
+bool LineReader::fill() {
+  if (eof_ || !file_) return false;
+  if (begin_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+  const size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+  if (got == 0) eof_ = true;
+  end_ += got;
+  return got > 0;
+}
+
+bool LineReader::next(std::string_view& line) {
+  if (!file_) return false;
+  size_t scan = begin_;
+  while (true) {
+    const char* start = buffer_.data() + scan;
+    const size_t avail = end_ - scan;
+    const void* lf = std::memchr(start, '\n', avail);
+    const void* cr = std::memchr(start, '\r', lf ? static_cast<const char*>(lf) - start : avail);
+    const char* stop = static_cast<const char*>(cr ? cr : lf);
+    if (stop) {
+      size_t pos = static_cast<size_t>(stop - buffer_.data());
+      if (*stop == '\r' && pos + 1 == end_ && !eof_) {
+        // A CR at the end of the buffer: look at the next byte before deciding.
+        const size_t offset = scan - begin_;
+        fill();
+        scan = begin_ + offset;
+        continue;
+      }
+      size_t skip = 1;
+      if (*stop == '\r' && pos + 1 < end_ && buffer_[pos + 1] == '\n') skip = 2;
+      std::string_view raw(buffer_.data() + begin_, pos - begin_);
+      begin_ = pos + skip;
+      if (encoding_ == Encoding::Cp1252) {
+        converted_ = cp1252_to_utf8(raw);
+        line = converted_;
+      } else {
+        line = raw;
+      }
+      return true;
+    }
+    const size_t offset = end_ - begin_;
+    if (!fill()) {
+      if (begin_ == end_) return false;
+      std::string_view raw(buffer_.data() + begin_, end_ - begin_);
+      begin_ = end_;
+      if (encoding_ == Encoding::Cp1252) {
+        converted_ = cp1252_to_utf8(raw);
+        line = converted_;
+      } else {
+        line = raw;
+      }
+      return true;
+    }
+    scan = begin_ + offset;
+  }
+}
+
+std::optional<TextFile> read_text_file(const std::string& path) {
+  LineReader reader;
+  if (!reader.open(path)) return std::nullopt;
+  TextFile result;
+  std::string_view line;
+  while (reader.next(line)) result.lines.emplace_back(line);
+  result.encoding = reader.encoding();
+  return result;
+}
+
+bool write_text_file(const std::string& path, const std::vector<std::string>& lines, Encoding encoding) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = true;
+  for (const auto& l : lines) {
+    const std::string bytes = encode_text(l, encoding);
+    ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fwrite("\r\n", 1, 2, f) == 2;
+  }
+  ok = std::fclose(f) == 0 && ok;
+  return ok;
+}
+
+Encoding file_encoding(const std::string& path) {
+  LineReader reader;
+  if (!reader.open(path)) return Encoding::Utf8;
+  return reader.encoding();
+}
+
+} // namespace dv

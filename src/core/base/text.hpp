@@ -1,0 +1,67 @@
+#pragma once
+// Text helpers: blanks, case, and the two encodings record files come in (UTF-8, Windows-1252).
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dv {
+
+enum class Encoding { Utf8, Cp1252 };
+
+// Leading and trailing blanks (spaces only) removed.
+std::string_view trim_blanks(std::string_view s);
+// Lower case for ASCII and the Latin-1 letters of UTF-8 text (Ä to ä).
+std::string to_lower(std::string_view utf8);
+// Upper case likewise.
+std::string to_upper(std::string_view utf8);
+
+bool is_valid_utf8(std::string_view bytes);
+std::string cp1252_to_utf8(std::string_view bytes);
+// Characters Windows-1252 cannot hold become "?".
+std::string utf8_to_cp1252(std::string_view utf8);
+// Text as it goes into a file of the given encoding.
+std::string encode_text(std::string_view utf8, Encoding encoding);
+
+// Reads a text file line by line without holding it whole: CR LF, LF and a lone CR end a line,
+// the last line need not end. Lines come as UTF-8; a file that is not valid UTF-8 is read as
+// Windows-1252 (found by a first pass over the file).
+class LineReader {
+public:
+  LineReader() = default;
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  bool open(const std::string& path);
+  // The view stays valid until the next call.
+  bool next(std::string_view& line);
+  Encoding encoding() const { return encoding_; }
+  void close();
+
+private:
+  bool fill();
+  std::FILE* file_ = nullptr;
+  std::vector<char> buffer_;
+  size_t begin_ = 0;
+  size_t end_ = 0;
+  bool eof_ = false;
+  Encoding encoding_ = Encoding::Utf8;
+  std::string converted_;
+};
+
+struct TextFile {
+  std::vector<std::string> lines;
+  Encoding encoding = Encoding::Utf8;
+};
+
+// Whole small files (lists, settings files). Nothing when the file cannot be opened.
+std::optional<TextFile> read_text_file(const std::string& path);
+// Writes lines with CR LF endings in the given encoding; false on failure.
+bool write_text_file(const std::string& path, const std::vector<std::string>& lines,
+                     Encoding encoding = Encoding::Utf8);
+// Encoding of an existing file (UTF-8 for a missing one, as new files are UTF-8).
+Encoding file_encoding(const std::string& path);
+
+} // namespace dv

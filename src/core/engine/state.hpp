@@ -1,0 +1,99 @@
+#pragma once
+// The program-wide state of the reminder engine. The program owns one; tests build their own.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/base/date.hpp"
+#include "core/base/locale.hpp"
+#include "core/base/prompts.hpp"
+#include "core/settings/settings.hpp"
+
+namespace dv {
+
+inline constexpr int kMaxDataFiles = 100;
+inline constexpr int kDisplayEntries = 998;
+inline constexpr int kMissedEntries = 1000;
+
+inline const std::array<std::string, 4> kErrorTexts = {
+    "", "Falsches Datum in einem Datensatz, bitte korrigieren", "Datei nicht gefunden",
+    "*** Datensatz hat falsches Datum ***"};
+
+struct DisplayEntry {
+  std::string text; // prefix followed by the expanded template
+  int32_t color = 0;
+  std::string group;
+  Date sort_date;
+  std::string prefix;
+};
+
+struct MissedEntry {
+  std::string template_text; // not expanded
+  Date record_date;
+};
+
+// The record being read between "<record>" and "</record>".
+struct RecordState {
+  Date record_date;
+  Date event_date;
+  std::string template_text;
+  bool always = false;
+  bool once = false;
+  bool periodic = false;
+  bool monthly = false;
+  int16_t lead = 0; // not reset between records
+  int16_t active_after = 0;
+  int16_t repeat = 0;
+  int16_t weekday_number = 1;
+  int16_t day_of_month = 1;
+  int16_t week_number = 0;
+  int32_t color = 0;
+  int32_t background = 0; // not reset between records
+  int16_t priority = 1;
+  std::string group;
+  bool no_date = true;
+  bool due = false;
+  bool event_today = false;
+  bool missed = false;
+  int16_t weekday_check_month = 0; // not reset between records
+};
+
+struct Engine {
+  Engine(Settings& s, Prompts& p, const LocaleNames& names = german_names())
+      : settings(s), prompts(p), locale(&names) {}
+
+  Settings& settings;
+  Prompts& prompts;
+  const LocaleNames* locale;
+
+  Date reference_date;
+  std::string last_start_date = "01.01.1980";
+  std::vector<std::string> data_files = std::vector<std::string>(2); // index 1.. used
+  int data_file_count = 1;
+  bool daylight_flag = false;
+  Date next_day_change;
+  int language_offset = 0;
+
+  // Display list: entries 1..998 used; `next_entry` is the next free one.
+  std::vector<DisplayEntry> display = std::vector<DisplayEntry>(kDisplayEntries + 2);
+  int next_entry = 1;
+  // Missed list: entries 1..missed_count used.
+  std::vector<MissedEntry> missed_list = std::vector<MissedEntry>(kMissedEntries + 1);
+  int missed_count = 0;
+
+  std::vector<std::string> group_list; // index 0 unused
+  bool event_today_seen = false;
+  bool quiet_expansion = false;
+  bool lead_time_override = false;
+  int16_t days_ahead = 0;
+
+  // Reader position, for the syntax-error message.
+  std::string current_file_name;
+  int lines_read = 0;
+  bool file_read = false;
+
+  RecordState record;
+};
+
+} // namespace dv

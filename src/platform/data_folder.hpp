@@ -1,0 +1,17 @@
+#pragma once
+// The data folder: $DORVALEN_HOME, else $XDG_DATA_HOME/dorvalen (~/.local/share/dorvalen).
+#include <QString>
+#include <QStringList>
+
+namespace dv {
+
+QString data_folder_path();
+// Creates the folder if needed and copies in every shipped default file the user does not have yet.
+// Returns the names of the files it copied.
+QStringList seed_data_folder(const QString& folder, const QString& shipped_folder);
+// Where the shipped default files are: the installed share folder, else the source tree's resources.
+QString shipped_resources_path();
+// A relative file name resolved against the data folder; absolute names stay as they are.
+QString resolve_data_file(const QString& folder, const QString& name);
+
+} // namespace dv
