@@ -1,9 +1,12 @@
 // dorvalen: the desktop program.
 #include <QApplication>
 
+#include "gui/app/program.hpp"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("dorvalen");
   QApplication::setApplicationDisplayName("Dorvalen");
-  return 0;
+  QApplication::setDesktopFileName("dorvalen");
+  return dv::program_start(app);
 }

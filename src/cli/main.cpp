@@ -1,12 +1,98 @@
 // dorvalen-cli: the terminal face of the reminder engine.
+#include <QCoreApplication>
 #include <cstdio>
-#include <cstring>
+#include <functional>
+#include <map>
+
+#include "cli/commands.hpp"
+#include "cli/options.hpp"
+#include "core/base/date.hpp"
+
+namespace {
+
+const char* const kUsage =
+    "usage: dorvalen-cli COMMAND [OPTIONS]\n"
+    "\n"
+    "commands:\n"
+    "  show [--days N] [--last-start DATE] [--format text|ansi|json]   the display of the day\n"
+    "  missed --last-start DATE                 events expired since DATE\n"
+    "  expand --date D [--event E] TEMPLATE     expand a template\n"
+    "  sun --date D --longitude DEG[:MIN[:SEC]]O|W --latitude DEG[:MIN[:SEC]]N|S --gmt H [--dst]\n"
+    "  moon --at \"YYYY-MM-DD HH:MM\" --gmt H [--dst]\n"
+    "  holidays YEAR | church YEAR | holiday DATE\n"
+    "  month YEAR MONTH                         the month list\n"
+    "\n"
+    "common options:\n"
+    "  --home DIR          data folder (default $DORVALEN_HOME or ~/.local/share/dorvalen)\n"
+    "  --today DATE        reference date (default today)\n"
+    "  --locale de|en|system   names of days and months (default system)\n"
+    "  --set NAME=VALUE    override one setting for this run (repeatable)\n"
+    "  --file PATH         main record file\n"
+    "dates: YYYY-MM-DD or dd.mm.yyyy\n";
+
+const std::map<std::string, std::string> kCommandHelp = {
+    {"show", "usage: dorvalen-cli show [--days N] [--last-start DATE] [--format text|ansi|json]\n"
+             "The main display for the reference date. --days N shows every record due within N days;\n"
+             "--last-start sets the previous start date for the missed test.\n"},
+    {"missed", "usage: dorvalen-cli missed --last-start DATE\n"
+               "The events whose yearly date fell after DATE and before the reference date.\n"},
+    {"expand", "usage: dorvalen-cli expand --date D [--event E] TEMPLATE\n"
+               "Expands TEMPLATE for the record date D; the event date defaults to the next anniversary\n"
+               "of D on or after the reference date.\n"},
+    {"sun", "usage: dorvalen-cli sun --date D --longitude DEG[:MIN[:SEC]]O|W --latitude DEG[:MIN[:SEC]]N|S "
+            "--gmt H [--dst]\n"
+            "Sunrise, sunset, the three twilights and the day length on the place's clock.\n"},
+    {"moon", "usage: dorvalen-cli moon --at \"YYYY-MM-DD HH:MM\" --gmt H [--dst]\n"
+             "The moon's age, phase and picture number at a local moment.\n"},
+    {"holidays", "usage: dorvalen-cli holidays YEAR\nThe holidays of a year (1901-2098).\n"},
+    {"church", "usage: dorvalen-cli church YEAR\nThe Sundays of the church year (1901-2098).\n"},
+    {"holiday", "usage: dorvalen-cli holiday DATE\nThe holiday name of a date, or an empty line.\n"},
+    {"month", "usage: dorvalen-cli month YEAR MONTH\nThe month list: every record falling in the month.\n"},
+};
+
+const std::set<std::string> kValuedOptions = {"home", "today", "locale", "set", "file", "days",
+                                              "last-start", "format", "date", "event", "longitude",
+                                              "latitude", "gmt", "at"};
+
+} // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
-    std::puts("usage: dorvalen-cli COMMAND [OPTIONS]");
+  QCoreApplication app(argc, argv);
+  using namespace dv::cli;
+  const std::map<std::string, std::function<int(const Options&)>> commands = {
+      {"show", command_show},         {"missed", command_missed},   {"expand", command_expand},
+      {"sun", command_sun},           {"moon", command_moon},       {"holidays", command_holidays},
+      {"church", command_church},     {"holiday", command_holiday}, {"month", command_month}};
+
+  std::vector<std::string> args(argv + 1, argv + argc);
+  Options options;
+  try {
+    options = parse_options(args, kValuedOptions);
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "dorvalen-cli: %s\n\n%s", e.what(), kUsage);
+    return 2;
+  }
+  if (options.command.empty() || options.command == "help") {
+    std::fputs(kUsage, options.has("help") || options.command == "help" ? stdout : stderr);
+    return options.has("help") || options.command == "help" ? 0 : 2;
+  }
+  const auto command = commands.find(options.command);
+  if (command == commands.end()) {
+    std::fprintf(stderr, "dorvalen-cli: unknown command %s\n\n%s", options.command.c_str(), kUsage);
+    return 2;
+  }
+  if (options.has("help")) {
+    std::fputs(kCommandHelp.at(options.command).c_str(), stdout);
     return 0;
   }
-  std::fputs("usage: dorvalen-cli COMMAND [OPTIONS]\n", stderr);
-  return 2;
+  try {
+    return command->second(options);
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "dorvalen-cli %s: %s\n\n%s", options.command.c_str(), e.what(),
+                 kCommandHelp.at(options.command).c_str());
+    return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "dorvalen-cli %s: %s\n", options.command.c_str(), e.what());
+    return 1;
+  }
 }

@@ -9,7 +9,7 @@
 namespace dv {
 
 namespace {
-const char* const kShippedFiles[] = {"beispiel.dvx", "gruppen.dat", "orte.dat",    "geb_text.dat",
+const char* const kShippedFiles[] = {"beispiel.dvx", "namenstage.dvx", "gruppen.dat", "orte.dat",    "geb_text.dat",
                                      "term_text.dat", "texte.dat",  "neues.txt", "standard.wav"};
 }
 

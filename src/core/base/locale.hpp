@@ -14,6 +14,7 @@ struct LocaleNames {
   std::array<std::string, 12> month_short;
   // Short date pattern with the codes d, dd, M, MM, yy, yyyy; other characters are copied.
   std::string short_date_pattern = "dd.MM.yyyy";
+  std::string time_separator = ":";
 
   const std::string& weekday_name(Date d) const { return weekday_long[weekday(d) - 1]; }
   const std::string& weekday_abbr(Date d) const { return weekday_short[weekday(d) - 1]; }

@@ -1,6 +1,7 @@
 #pragma once
 // Everything the program shows in a message box or asks the user goes through here: the desktop
 // answers with dialogs, the command line with stderr, tests with a script.
+#include <optional>
 #include <string>
 
 namespace dv {
@@ -9,11 +10,41 @@ enum class Icon { None, Critical, Question, Exclamation, Information };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
+// A file picked in an open or save dialog, with the 1-based index of the filter in force.
+struct FileChoice {
+  std::string path;
+  int filter_index = 1;
+};
+
+// What the printer dialog settled.
+struct PrintChoice {
+  std::string printer; // empty: print into output_file (a PDF file)
+  std::string output_file;
+  bool selection_only = false;
+  int copies = 1;
+};
+
 class Prompts {
 public:
   virtual ~Prompts() = default;
   virtual Answer message(const std::string& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
                          const std::string& title = {}) = 0;
+  // File dialogs. `filter` is "description|pattern|description|pattern..."; nothing on cancel.
+  virtual std::optional<FileChoice> open_file(const std::string& /*title*/, const std::string& /*filter*/,
+                                              int /*filter_index*/) {
+    return std::nullopt;
+  }
+  virtual std::optional<FileChoice> save_file(const std::string& /*title*/, const std::string& /*filter*/,
+                                              int /*filter_index*/, const std::string& /*default_suffix*/) {
+    return std::nullopt;
+  }
+  // The printer dialog; `selection_available` offers printing only the selected text.
+  virtual std::optional<PrintChoice> choose_printer(bool /*selection_available*/) { return std::nullopt; }
 };
+
+// The one message of a routine's error handler: "Fehler in <routine> bitte Autor benachrichtigen".
+inline void report_routine_error(Prompts& prompts, const std::string& routine) {
+  prompts.message("Fehler in " + routine + " bitte Autor benachrichtigen", Icon::Critical);
+}
 
 } // namespace dv

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/astro/sun.hpp"
 #include "core/base/date.hpp"
 #include "core/base/locale.hpp"
 #include "core/base/prompts.hpp"
@@ -74,6 +75,8 @@ struct Engine {
   bool daylight_flag = false;
   Date next_day_change;
   int language_offset = 0;
+  // The whole command line; switches are found in it as plain substrings.
+  std::string command_line;
 
   // Display list: entries 1..998 used; `next_entry` is the next free one.
   std::vector<DisplayEntry> display = std::vector<DisplayEntry>(kDisplayEntries + 2);
@@ -85,6 +88,8 @@ struct Engine {
   std::vector<std::string> group_list; // index 0 unused
   bool event_today_seen = false;
   bool quiet_expansion = false;
+  // Sun times of the last successful computation; the sun placeholders fall back on them.
+  SunTimes last_sun_times;
   bool lead_time_override = false;
   int16_t days_ahead = 0;
 

@@ -14,7 +14,6 @@ struct Settings {
   int32_t BackgroundColor = 16777215;
   bool SupressSpace = false;
   bool Groups = true;
-  std::string Date = "01.01.1980";
 
   // Location.
   int32_t longitude_degree = 0;
@@ -26,7 +25,7 @@ struct Settings {
   int32_t latitude_second = 0;
   std::string latitude_direction; // "N" north, "S" south
   std::string diff_to_gmt;        // "Diff to GMT": hours east of GMT as text
-  std::string NN;                 // height above sea level
+  std::string NN;                 // height above sea level in metres, as text
   std::string location;
 
   // Display font; an empty name keeps the view's own font.
@@ -50,15 +49,14 @@ struct Settings {
   std::string SoundFile = "standard.wav";
   bool PlaySound = false;
   bool MissedEvents = false;
-  int32_t Version = 0;
 
   // Values read and written by the windows that use them.
-  std::array<int32_t, 7> column = {560, 5680, 950, 1000, 360, 700, 1000};
+  std::array<int32_t, 7> column = {560, 5680, 950, 1000, 360, 700, 1000}; // "column0".."column6"
   std::string DaysBefore = "21";
   int32_t BirthdayColor = 0;
-  std::string SelectedText;
+  std::string SelectedText; // empty when none is stored
   int32_t TermColor = 0;
-  std::string SelectedTermText;
+  std::string SelectedTermText; // empty when none is stored
   int32_t PrefGroup = 0;
   int32_t PrintYSize = 150;
   int32_t PrintLeftborder = 30;

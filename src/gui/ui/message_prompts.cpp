@@ -1,36 +1,129 @@
 #include "gui/ui/message_prompts.hpp"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace dv {
 
-Answer MessagePrompts::message(const std::string& text, Icon icon, Buttons buttons, const std::string& title) {
+namespace {
+
+// "Text (*.txt)|*.txt|Alle (*.*)|*.*" as Qt name filters: the description, then the pattern in
+// brackets unless the description already shows it.
+QStringList name_filters(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i].trimmed();
+    QString pattern = parts[i + 1].trimmed();
+    pattern.replace(';', ' ');
+    if (pattern == "*.*") pattern = "*";
+    if (description.contains('(')) description = description.left(description.indexOf('(')).trimmed();
+    filters << description + " (" + pattern + ")";
+  }
+  return filters;
+}
+
+std::optional<FileChoice> run_file_dialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                          const std::string& title, const std::string& filter,
+                                          int filter_index, const std::string& default_suffix) {
+  QFileDialog dialog(parent, QString::fromStdString(title));
+  dialog.setObjectName("CMDialog1");
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  const QStringList filters = name_filters(filter);
+  dialog.setNameFilters(filters);
+  if (filter_index >= 1 && filter_index <= filters.size()) dialog.selectNameFilter(filters[filter_index - 1]);
+  dialog.setDefaultSuffix(QString::fromStdString(default_suffix));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FileChoice{dialog.selectedFiles().front().toStdString(),
+                    static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+}
+
+} // namespace
+
+Answer MessagePrompts::message(const std::string& text, Icon icon, Buttons buttons,
+                               const std::string& title) {
   QMessageBox box(parent_);
   box.setObjectName("MessageBox");
   box.setWindowTitle(title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title));
   box.setText(QString::fromStdString(text).replace("\r\n", "\n"));
   switch (icon) {
-  case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-  case Icon::Question: box.setIcon(QMessageBox::Question); break;
-  case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-  case Icon::Information: box.setIcon(QMessageBox::Information); break;
-  case Icon::None: break;
+  case Icon::Critical:
+    box.setIcon(QMessageBox::Critical);
+    break;
+  case Icon::Question:
+    box.setIcon(QMessageBox::Question);
+    break;
+  case Icon::Exclamation:
+    box.setIcon(QMessageBox::Warning);
+    break;
+  case Icon::Information:
+    box.setIcon(QMessageBox::Information);
+    break;
+  case Icon::None:
+    break;
   }
   switch (buttons) {
-  case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-  case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-  case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+  case Buttons::Ok:
+    box.setStandardButtons(QMessageBox::Ok);
+    break;
+  case Buttons::OkCancel:
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    break;
+  case Buttons::YesNo:
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    break;
   case Buttons::YesNoCancel:
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     break;
   }
   switch (box.exec()) {
-  case QMessageBox::Yes: return Answer::Yes;
-  case QMessageBox::No: return Answer::No;
-  case QMessageBox::Cancel: return Answer::Cancel;
-  default: return Answer::Ok;
+  case QMessageBox::Yes:
+    return Answer::Yes;
+  case QMessageBox::No:
+    return Answer::No;
+  case QMessageBox::Cancel:
+    return Answer::Cancel;
+  default:
+    return Answer::Ok;
   }
+}
+
+std::optional<FileChoice> MessagePrompts::open_file(const std::string& title, const std::string& filter,
+                                                    int filter_index) {
+  return run_file_dialog(parent_, QFileDialog::AcceptOpen, title, filter, filter_index, {});
+}
+
+std::optional<FileChoice> MessagePrompts::save_file(const std::string& title, const std::string& filter,
+                                                    int filter_index, const std::string& default_suffix) {
+  return run_file_dialog(parent_, QFileDialog::AcceptSave, title, filter, filter_index, default_suffix);
+}
+
+std::optional<PrintChoice> MessagePrompts::choose_printer(bool selection_available) {
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    const QString file = QFileDialog::getSaveFileName(parent_, "Als PDF-Datei drucken", {}, "PDF (*.pdf)");
+    if (file.isEmpty()) return std::nullopt;
+    return PrintChoice{{}, (file.endsWith(".pdf", Qt::CaseInsensitive) ? file : file + ".pdf").toStdString()};
+  }
+  QPrinter printer;
+  QPrintDialog dialog(&printer, parent_);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, selection_available);
+  if (selection_available) printer.setPrintRange(QPrinter::Selection);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  PrintChoice choice;
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    choice.output_file = printer.outputFileName().toStdString();
+  } else {
+    choice.printer = printer.printerName().toStdString();
+  }
+  choice.selection_only = printer.printRange() == QPrinter::Selection;
+  choice.copies = printer.copyCount();
+  return choice;
 }
 
 } // namespace dv

@@ -1,5 +1,5 @@
 #pragma once
-// Prompts answered with Qt message boxes.
+// Prompts answered with Qt message boxes, file dialogs and the print dialog.
 #include <QWidget>
 
 #include "core/base/prompts.hpp"
@@ -11,6 +11,12 @@ public:
   explicit MessagePrompts(QWidget* parent = nullptr) : parent_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
   Answer message(const std::string& text, Icon icon, Buttons buttons, const std::string& title) override;
+  std::optional<FileChoice> open_file(const std::string& title, const std::string& filter,
+                                      int filter_index) override;
+  std::optional<FileChoice> save_file(const std::string& title, const std::string& filter, int filter_index,
+                                      const std::string& default_suffix) override;
+  // Without any printer the choice is a PDF file.
+  std::optional<PrintChoice> choose_printer(bool selection_available) override;
 
 private:
   QWidget* parent_;

@@ -1,0 +1,17 @@
+#pragma once
+// The commands of dorvalen-cli. Each returns the exit code: 0 success, 1 an error that stopped it.
+#include "cli/options.hpp"
+
+namespace dv::cli {
+
+int command_show(const Options& options);
+int command_missed(const Options& options);
+int command_expand(const Options& options);
+int command_sun(const Options& options);
+int command_moon(const Options& options);
+int command_holidays(const Options& options);
+int command_church(const Options& options);
+int command_holiday(const Options& options);
+int command_month(const Options& options);
+
+} // namespace dv::cli

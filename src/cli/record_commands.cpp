@@ -1,0 +1,142 @@
+// Commands that read the record files: show, missed, expand and month.
+#include <cstdio>
+#include <regex>
+
+#include "cli/commands.hpp"
+#include "cli/json.hpp"
+#include "cli/session.hpp"
+#include "core/base/number.hpp"
+#include "core/calendar/month_entries.hpp"
+#include "core/calendar/month_list.hpp"
+#include "core/display/ansi_writer.hpp"
+#include "core/display/show_data.hpp"
+#include "core/engine/evaluate.hpp"
+#include "core/engine/expand.hpp"
+#include "core/engine/startup.hpp"
+
+namespace dv::cli {
+
+namespace {
+
+std::set<std::string> with_common(std::set<std::string> own) {
+  own.insert(kCommonOptions.begin(), kCommonOptions.end());
+  return own;
+}
+
+std::string iso_date(Date d) {
+  const Ymd p = to_ymd(d);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", p.year, p.month, p.day);
+  return buf;
+}
+
+std::string unix_lines(std::string text) {
+  for (size_t p; (p = text.find("\r\n")) != std::string::npos;) text.replace(p, 2, "\n");
+  return text;
+}
+
+void apply_last_start(Session& s, const Options& options) {
+  if (const auto last = options.value("last-start")) s.engine.last_start_date = format_ddmmyyyy(parse_cli_date(*last));
+}
+
+std::string json_messages(const std::vector<std::string>& messages) {
+  std::string out = "[";
+  for (size_t i = 0; i < messages.size(); ++i) out += (i ? ", " : "") + json_string(messages[i]);
+  return out + "]";
+}
+
+} // namespace
+
+int command_show(const Options& options) {
+  check_options(options, with_common({"days", "last-start", "format"}), 0, 0);
+  const std::string format = options.value("format").value_or("text");
+  if (format != "text" && format != "ansi" && format != "json") throw UsageError("--format takes text, ansi or json");
+  Session s(options);
+  apply_last_start(s, options);
+  if (const auto days = options.value("days")) {
+    static const std::regex digits(R"(^\d{1,4}$)");
+    if (!std::regex_match(*days, digits)) throw UsageError("--days takes a whole number of days, 0 or more");
+    s.engine.lead_time_override = true;
+    s.engine.days_ahead = static_cast<int16_t>(std::stoi(*days));
+  }
+  const bool event_today_before = s.engine.event_today_seen;
+  const ShowDataResult result = show_data(s.engine);
+  if (!result.display.text) return 1; // the last file could not be read; its message is on stderr
+  const FormattedText& text = *result.display.text;
+  const bool event_today = event_today_before || s.engine.event_today_seen || !result.display.sound_file.empty();
+
+  if (format == "text") {
+    std::fputs(write_plain_text(text).c_str(), stdout);
+  } else if (format == "ansi") {
+    std::fputs(write_ansi(text).c_str(), stdout);
+  } else {
+    const std::string plain = unix_lines(text.plain_text());
+    std::string out = "{\n  \"date_line\": " + json_string(plain.substr(0, plain.find('\n'))) + ",\n";
+    out += "  \"text\": " + json_string(plain) + ",\n  \"entries\": [";
+    bool first = true;
+    for (const SortedRow& row : result.table.rows) {
+      const std::string group = row.group > 0 && static_cast<size_t>(row.group) < s.engine.group_list.size()
+                                    ? s.engine.group_list[static_cast<size_t>(row.group)]
+                                    : "";
+      out += std::string(first ? "\n" : ",\n") + "    {\"group\": " + json_string(group) +
+             ", \"text\": " + json_string(unix_lines(row.text)) + ", \"color\": " + std::to_string(row.color) +
+             ", \"sort_date\": " + json_string(iso_date(row.sort_date)) + "}";
+      first = false;
+    }
+    out += first ? "],\n" : "\n  ],\n";
+    out += "  \"missed\": [";
+    for (int i = 1; i <= s.engine.missed_count; ++i) {
+      const MissedEntry& m = s.engine.missed_list[static_cast<size_t>(i)];
+      out += std::string(i == 1 ? "\n" : ",\n") + "    {\"date\": " + json_string(iso_date(m.record_date)) +
+             ", \"template\": " + json_string(unix_lines(m.template_text)) + "}";
+    }
+    out += s.engine.missed_count ? "\n  ],\n" : "],\n";
+    out += std::string("  \"event_today\": ") + (event_today ? "true" : "false") + ",\n";
+    out += "  \"messages\": " + json_messages(s.prompts.messages) + "\n}\n";
+    std::fputs(out.c_str(), stdout);
+  }
+  return 0;
+}
+
+int command_missed(const Options& options) {
+  check_options(options, with_common({"last-start"}), 0, 0);
+  if (!options.value("last-start")) throw UsageError("--last-start is required");
+  Session s(options);
+  apply_last_start(s, options);
+  show_data(s.engine);
+  std::fputs(unix_lines(missed_events_text(s.engine, s.engine.reference_date)).c_str(), stdout);
+  return 0;
+}
+
+int command_expand(const Options& options) {
+  check_options(options, with_common({"date", "event"}), 1, 1);
+  const auto date = options.value("date");
+  if (!date) throw UsageError("--date is required");
+  Session s(options);
+  const Date record_date = parse_cli_date(*date);
+  Date event = options.value("event") ? parse_cli_date(*options.value("event")) : next_anniversary(s.engine, record_date);
+  const size_t messages_before = s.prompts.messages.size();
+  const std::string text = expand_template(s.engine, options.positional[0], record_date, event);
+  if (s.prompts.messages.size() > messages_before) return 1;
+  std::printf("%s\n", unix_lines(text).c_str());
+  return 0;
+}
+
+int command_month(const Options& options) {
+  check_options(options, with_common({}), 2, 2);
+  static const std::regex number(R"(^\d{1,4}$)");
+  if (!std::regex_match(options.positional[0], number) || !std::regex_match(options.positional[1], number))
+    throw UsageError("month takes YEAR MONTH");
+  MonthView view;
+  view.view_year = std::stoi(options.positional[0]);
+  view.view_month = std::stoi(options.positional[1]);
+  if (view.view_year < 100 || view.view_year > 9999 || view.view_month < 1 || view.view_month > 12)
+    throw UsageError("no such month");
+  Session s(options);
+  show_data(s.engine); // finds the linked files
+  const bool complete = collect_month_entries(s.engine, view, s.engine.reference_date);
+  std::fputs(unix_lines(month_list_text(view, s.names)).c_str(), stdout);
+  return complete ? 0 : 1;
+}
+
+} // namespace dv::cli

@@ -1,0 +1,71 @@
+#include "cli/session.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/display/groups.hpp"
+#include "core/settings/read_registry.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/qsettings_registry.hpp"
+#include "platform/system_clock.hpp"
+#include "platform/system_locale.hpp"
+
+namespace dv::cli {
+
+Date parse_cli_date(const std::string& text) {
+  const bool iso = text.size() == 10 && text[4] == '-' && text[7] == '-';
+  const bool german = text.size() == 10 && text[2] == '.' && text[5] == '.';
+  if (iso || german)
+    if (const auto d = parse_date_text(text, 2000)) return *d;
+  throw UsageError("not a date (YYYY-MM-DD or dd.mm.yyyy): " + text);
+}
+
+namespace {
+
+LocaleNames names_for(const std::string& locale) {
+  if (locale == "de") return german_names();
+  if (locale == "en") return english_names();
+  if (locale == "system") return system_locale_names();
+  throw UsageError("--locale takes de, en or system");
+}
+
+std::unique_ptr<Clock> clock_for(const Options& options) {
+  if (const auto today = options.value("today")) {
+    const SystemClock system;
+    return std::make_unique<FixedClock>(make_datetime(parse_cli_date(*today), 12, 0), system.daylight_saving());
+  }
+  return std::make_unique<SystemClock>();
+}
+
+} // namespace
+
+LocaleNames locale_names(const Options& options) { return names_for(options.value("locale").value_or("system")); }
+
+Session::Session(const Options& options)
+    : home(options.value("home") ? QDir(QString::fromStdString(*options.value("home"))).absolutePath().toStdString()
+                                 : data_folder_path().toStdString()),
+      names(locale_names(options)), store(std::make_unique<QSettingsRegistry>()),
+      registry(std::make_unique<OverlayRegistry>(*store)), clock(clock_for(options)),
+      engine(settings, prompts, names) {
+  language_offset = options.value("locale") == "en" ? 1000 : 0;
+  for (const auto& assignment : options.settings) {
+    const auto eq = assignment.find('=');
+    if (eq == std::string::npos || eq == 0) throw UsageError("--set takes NAME=VALUE");
+    registry->override_value(assignment.substr(0, eq), assignment.substr(eq + 1));
+  }
+
+  seed_data_folder(QString::fromStdString(home), shipped_resources_path());
+  const Date today = clock->today();
+  read_registry(*registry, engine, *clock, "", home);
+  // Relative names in the settings mean files in the data folder.
+  engine.data_files[1] =
+      resolve_data_file(QString::fromStdString(home), QString::fromStdString(engine.data_files[1])).toStdString();
+  if (const auto file = options.value("file"))
+    engine.data_files[1] = QFileInfo(QString::fromStdString(*file)).absoluteFilePath().toStdString();
+  load_groups(engine, home + "/gruppen.dat");
+  engine.reference_date = today;
+  engine.next_day_change = today + 1;
+  engine.daylight_flag = clock->daylight_saving();
+}
+
+} // namespace dv::cli

@@ -1,0 +1,108 @@
+#include "core/calendar/month_entries.hpp"
+
+#include <exception>
+#include <stdexcept>
+
+#include "core/base/text.hpp"
+#include "core/engine/expand.hpp"
+#include "core/engine/reader.hpp"
+
+namespace dv {
+namespace {
+
+struct MonthReadError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// What the month reader keeps from line to line.
+struct MonthReader {
+  bool in_record = false;
+  Date record_date;
+  bool once = false;
+  std::string template_text;
+};
+
+// Tags the month reader accepts and ignores: no lead time, no recurrence rule, no colour or group.
+bool is_ignored_tag(const std::string& key, const std::string& value) {
+  return key == "active_before" || key == "color" ||
+         (key == "active" && (value == "periodic" || value == "monthly")) || key == "periodic_repeat" ||
+         key == "active_day" || key == "active_week" || key == "group" || key == "name" || key == "firstname";
+}
+
+void place_record(Engine& engine, MonthView& view, const MonthReader& r) {
+  const Ymd date = to_ymd(r.record_date);
+  if (date.month != view.view_month) return;
+  if (r.once && date.year != view.view_year) return;
+  int& count = view.month_entry_count[date.day];
+  if (count == kMonthSlots) throw MonthReadError("more than ten records on one day");
+  // 29 February of a common year carries to 1 March: the text reads as on that day.
+  const Date day = make_date(view.view_year, view.view_month, date.day);
+  ++count;
+  engine.reference_date = day;
+  Date event_date = day;
+  view.month_entries[date.day][count] = expand_template(engine, r.template_text, r.record_date, event_date);
+}
+
+void read_month_file(Engine& engine, MonthView& view, MonthReader& r, const std::string& path, Date today) {
+  LineReader reader;
+  if (!reader.open(path)) throw MonthReadError("file not found");
+  // The expansion names the file and line in its syntax message.
+  engine.current_file_name = path;
+  engine.lines_read = 0;
+  std::string_view raw;
+  std::string line, key, value;
+  while (reader.next(raw)) {
+    ++engine.lines_read;
+    line.assign(raw);
+    tabs_to_blanks(line);
+    split_tag_line(line, key, value);
+    if (key == "record") {
+      r.in_record = true;
+      r.record_date = engine.reference_date;
+    } else if (key == "date") {
+      if (value.empty()) continue; // keeps the date it has
+      const auto date = parse_date_text(value, year_of(today));
+      if (!date) throw MonthReadError("wrong date");
+      r.record_date = *date;
+    } else if (key == "active" && value == "once") {
+      r.once = true;
+    } else if (is_ignored_tag(key, value)) {
+      continue;
+    } else if (key == "/record") {
+      if (r.in_record) place_record(engine, view, r);
+      r.template_text.clear();
+      r.once = false;
+      r.in_record = false;
+    } else if (r.in_record) {
+      if (!r.template_text.empty()) r.template_text += "\r\n";
+      r.template_text += line;
+    }
+  }
+}
+
+void report_calendar_error(Prompts& prompts) {
+  prompts.message(std::string(kCalendarErrorText) +
+                      "\r\nBitte schicken Sie dem Autor eine kurze Beschreibung, was Sie gerade getan "
+                      "haben.\r\nDie Kontaktadressen stehen im Info-Fenster des Programms.",
+                  Icon::Critical);
+}
+
+} // namespace
+
+bool collect_month_entries(Engine& engine, MonthView& view, Date today) {
+  for (auto& day : view.month_entries) day.fill({});
+  view.month_entry_count.fill(0);
+  MonthReader reader;
+  bool complete = true;
+  try {
+    for (int i = 1; i <= engine.data_file_count; ++i)
+      read_month_file(engine, view, reader, engine.data_files[i], today);
+  } catch (const std::exception&) {
+    report_calendar_error(engine.prompts);
+    complete = false;
+  }
+  engine.reference_date = today;
+  return complete;
+}
+
+} // namespace dv

@@ -1,0 +1,175 @@
+#include "core/display/show_data.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/astro/holidays.hpp"
+#include "core/base/text.hpp"
+#include "core/engine/reader.hpp"
+#include "core/engine/startup.hpp"
+
+namespace dv {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// The project's first release: on this day and the two before it the display greets the user.
+constexpr int kGreetingMonth = 12;
+constexpr int kGreetingDay = 16;
+constexpr std::array<const char*, 3> kGreetingDayTexts = {"habe heute Geburtstag!", "habe morgen Geburtstag!",
+                                                          "habe übermorgen Geburtstag!"};
+constexpr std::array<const char*, 5> kGreetingLines = {
+    "Dorvalen", "ein Erinnerungsprogramm für den Linux-Desktop", "erstmals erschienen am 16. Dezember",
+    "Grüße gern an die Entwickler des Projekts", "Danke, dass ihr Dorvalen benutzt!"};
+
+// Runs one step of a routine; an error shows the routine's message and the routine goes on.
+template <class Step> void run_step(Engine& engine, const char* routine, Step step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+    report_routine_error(engine.prompts, routine);
+  }
+}
+
+int group_count(const Engine& engine) { return std::max(static_cast<int>(engine.group_list.size()) - 1, 0); }
+
+// Appends text at the end with the attributes in force, as the view's selection would.
+struct Writer {
+  FormattedText& out;
+  TextAttributes selection;
+  void insert(const std::string& text) { out.append(text, selection); }
+};
+
+std::string date_line(const Engine& engine) {
+  const Date day = engine.reference_date;
+  std::string line = engine.locale->weekday_name(day) + ", " + std::to_string(day_of(day)) + "." +
+                     std::to_string(month_of(day)) + "." + std::to_string(year_of(day));
+  const std::string holiday = holiday_name_of(day);
+  if (!holiday.empty()) line += ", " + holiday;
+  return line;
+}
+
+void write_greeting(Writer& w, Date day) {
+  const int days_before = make_date(year_of(day), kGreetingMonth, kGreetingDay) - day;
+  if (days_before < 0 || days_before > 2) return;
+  w.insert(std::string("Hi, ich (der Autor des Programms)") + kCrLf);
+  w.insert(std::string(kGreetingDayTexts[days_before]) + kCrLf);
+  w.insert(std::string("Bitte schreibt mir doch eine Postkarte aus eurer Stadt") + kCrLf + kCrLf);
+  for (const char* line : kGreetingLines) w.insert(std::string(line) + kCrLf);
+  w.insert(kCrLf);
+}
+
+void write_groups(Writer& w, const Engine& engine, const SortedTable& table) {
+  const Settings& s = engine.settings;
+  const int shown = std::min(group_count(engine), kShownGroups);
+  for (int g = 0; g <= shown; ++g) {
+    if (table.first[g] == table.end[g]) continue;
+    if (g > 0) {
+      if (s.SupressSpace) w.insert(kCrLf);
+      w.selection.color = s.RecordColor;
+      w.selection.underline = true;
+      w.selection.bold = true;
+      w.insert(engine.group_list[g] + ":" + kCrLf + kCrLf);
+      w.selection.underline = false;
+      w.selection.bold = s.FontBold;
+    }
+    for (size_t r = table.first[g]; r < table.end[g]; ++r) {
+      const SortedRow& row = table.rows[r];
+      if (!row.text.empty()) {
+        w.selection.color = row.color;
+        w.insert(row.text);
+      }
+      if (!s.SupressSpace) w.insert(kCrLf);
+    }
+  }
+}
+
+void compose(Engine& engine, const SortedTable& table, FormattedText& out) {
+  const Settings& s = engine.settings;
+  out.left_indent = 100;
+  out.background = s.BackgroundColor;
+  // Clearing the view resets its attributes, so the date line takes the view's own font.
+  Writer w{out, {}};
+  run_step(engine, "display", [&] {
+    w.selection.color = s.RecordColor;
+    w.selection.bold = true;
+    w.selection.underline = true;
+    w.insert(date_line(engine));
+    w.selection.underline = false;
+    w.selection.bold = false;
+    w.insert(std::string(kCrLf) + kCrLf);
+  });
+
+  w.selection.bold = s.FontBold;
+  w.selection.italic = s.FontItalic;
+  if (!s.FontName.empty()) {
+    w.selection.font_name = s.FontName;
+    w.selection.font_size = s.FontSize;
+  }
+  w.selection.color = s.RecordColor;
+  run_step(engine, "display", [&] { write_greeting(w, engine.reference_date); });
+  run_step(engine, "display", [&] { write_groups(w, engine, table); });
+  // Groups beyond the tenth have no place in the display.
+  if (group_count(engine) > kShownGroups) report_routine_error(engine.prompts, "display");
+}
+
+} // namespace
+
+ShowDataResult show_data(Engine& engine) {
+  ShowDataResult result;
+  engine.missed_count = 0;
+  engine.next_entry = 1;
+  engine.data_file_count = 1;
+  engine.data_files.resize(2);
+  run_step(engine, "show_data", [&] {
+    if (auto file = file_switch_value(engine.command_line)) engine.data_files[1] = std::move(*file);
+  });
+  for (DisplayEntry& entry : engine.display) entry.text.clear();
+  // Reading the main file may add linked files; they are read after it in this same loop.
+  for (int f = 1; f <= engine.data_file_count && f <= kMaxDataFiles; ++f) {
+    // A copy: reading may grow data_files.
+    const std::string path = engine.data_files[f];
+    run_step(engine, "show_data", [&] { read_data_file(engine, path); });
+  }
+  if (has_switch(engine.command_line, "no_events") && engine.next_entry == 1) {
+    result.end_program = true;
+    return result;
+  }
+  const SortedTable table = sort_by_group(engine);
+  result.display = display(engine, table);
+  return result;
+}
+
+SortedTable sort_by_group(Engine& engine) {
+  SortedTable table;
+  const int shown = std::min(group_count(engine), kShownGroups);
+  run_step(engine, "sort_by_group", [&] {
+    for (int g = 0; g <= shown; ++g) {
+      const std::string name = g == 0 ? std::string() : to_lower(engine.group_list[g]);
+      table.first[g] = table.rows.size();
+      for (int i = 1; i < engine.next_entry; ++i) {
+        const DisplayEntry& entry = engine.display[i];
+        if (to_lower(entry.group) == name)
+          table.rows.push_back({entry.text, entry.sort_date, entry.color, g});
+      }
+      table.end[g] = table.rows.size();
+      // Stable: rows with equal dates keep their reading order, as a neighbour-exchange sort would.
+      std::stable_sort(table.rows.begin() + table.first[g], table.rows.end(),
+                       [](const SortedRow& a, const SortedRow& b) { return a.sort_date < b.sort_date; });
+    }
+  });
+  if (group_count(engine) > kShownGroups) report_routine_error(engine.prompts, "sort_by_group");
+  return table;
+}
+
+DisplayResult display(Engine& engine, const SortedTable& table) {
+  DisplayResult result;
+  if (engine.file_read) compose(engine, table, result.text.emplace());
+  if (engine.event_today_seen && engine.settings.PlaySound) {
+    result.sound_file = engine.settings.SoundFile;
+    engine.event_today_seen = false;
+  }
+  return result;
+}
+
+} // namespace dv

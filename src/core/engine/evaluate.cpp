@@ -1,0 +1,165 @@
+#include "core/engine/evaluate.hpp"
+
+#include <exception>
+
+#include "core/engine/expand.hpp"
+
+namespace dv {
+namespace {
+
+// A failing evaluation step (a date outside the supported range) is skipped; the next one runs.
+template <class Step> void run_step(Step&& step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+void evaluate_monthly(Engine& engine) {
+  RecordState& r = engine.record;
+  const Date today = engine.reference_date;
+  const Ymd t = to_ymd(today);
+  if (r.week_number > 0) {
+    Date first = make_date(t.year, t.month, 1);
+    Date d = nth_weekday_date(engine, first);
+    r.weekday_check_month = static_cast<int16_t>(month_of(d));
+    if (d < today) {
+      first = add_months(first, 1);
+      d = nth_weekday_date(engine, first);
+    }
+    r.event_date = d;
+  } else {
+    Date d = make_date(t.year, t.month, r.day_of_month);
+    if (d < today) d = make_date(t.year, t.month + 1, r.day_of_month);
+    r.event_date = d;
+  }
+  if (r.event_date - today <= r.lead) {
+    r.due = true;
+    engine.display[engine.next_entry].sort_date = r.event_date;
+  }
+}
+
+void evaluate_periodic(Engine& engine) {
+  RecordState& r = engine.record;
+  const Date today = engine.reference_date;
+  Date d = r.record_date;
+  // Whole steps at once: the same date the one-step-at-a-time walk reaches.
+  if (d < today) d = d + ((today - d) + r.repeat - 1) / r.repeat * r.repeat;
+  if (!in_range(d)) throw DateRangeError();
+  r.event_date = d;
+  if (d - today <= r.lead) {
+    r.due = true;
+    engine.display[engine.next_entry].sort_date = d;
+  }
+}
+
+// The record is missed when its yearly date fell after the previous start and before today.
+void test_missed(Engine& engine) {
+  RecordState& r = engine.record;
+  const Date today = engine.reference_date;
+  const Ymd t = to_ymd(today);
+  const Ymd rd = to_ymd(r.record_date);
+  Date a = make_date(t.year, rd.month, rd.day);
+  if (a > today) a = make_date(t.year - 1, rd.month, rd.day);
+  if (!(a < today)) return;
+  const auto last_start = parse_date_text(engine.last_start_date, t.year);
+  if (!last_start) return;
+  r.missed = a > *last_start;
+}
+
+} // namespace
+
+Date next_anniversary(const Engine& engine, Date d) {
+  const Date today = engine.reference_date;
+  const int year = year_of(today);
+  const Ymd p = to_ymd(d);
+  const Date a = make_date(year, p.month, p.day);
+  return a < today ? make_date(year + 1, p.month, p.day) : a;
+}
+
+Date nth_weekday_date(const Engine& engine, Date first_of_month) {
+  const RecordState& r = engine.record;
+  const int w = weekday(first_of_month);
+  int day = r.weekday_number < w ? r.weekday_number - w + 8 : r.weekday_number - w + 1;
+  if (r.week_number > 1) day += 7 * (r.week_number - 1);
+  const Ymd f = to_ymd(first_of_month);
+  return make_date(f.year, f.month, day);
+}
+
+void evaluate_record(Engine& engine) {
+  RecordState& r = engine.record;
+  const Date today = engine.reference_date;
+
+  if (engine.lead_time_override) r.lead = engine.days_ahead;
+  run_step([&] { r.event_date = next_anniversary(engine, r.record_date); });
+  if (r.monthly) run_step([&] { evaluate_monthly(engine); });
+  if (r.periodic && r.repeat > 0) run_step([&] { evaluate_periodic(engine); });
+  if (r.once) {
+    if (r.record_date - today <= r.lead) r.due = true;
+  } else {
+    const int days = r.event_date - today;
+    r.due = days >= 0 && days <= r.lead;
+  }
+  // A month without an n-th such weekday has no event this month.
+  if (r.monthly && r.week_number > 0 && r.weekday_check_month != month_of(today)) r.due = false;
+  r.event_today = r.event_date == today && !r.always && !r.no_date;
+  if (r.once && r.record_date < today) r.due = false;
+  if (r.always) r.due = true;
+  run_step([&] { test_missed(engine); });
+}
+
+void end_record(Engine& engine) {
+  RecordState& r = engine.record;
+  evaluate_record(engine);
+  // Beyond the missed list's bound further missed records are dropped: a first start counts nearly
+  // every yearly record as missed, and that must not cost the whole display.
+  if (r.missed && engine.missed_count < kMissedEntries) {
+    MissedEntry& m = engine.missed_list[++engine.missed_count];
+    m.template_text = r.template_text;
+    m.record_date = r.record_date;
+  }
+  if (r.due) {
+    if (engine.next_entry > kDisplayEntries) {
+      r.event_today = false;
+    } else {
+      DisplayEntry& e = engine.display[engine.next_entry];
+      e.text = e.prefix + expand_template(engine, r.template_text, r.record_date, r.event_date);
+      e.color = r.color;
+      e.group = engine.settings.Groups ? r.group : std::string();
+      ++engine.next_entry;
+    }
+  }
+  if (r.event_today) engine.event_today_seen = true;
+  r.event_today = false;
+  r.once = false;
+  r.always = false;
+  r.due = false;
+}
+
+void set_sort_key(Engine& engine, int priority, Date d) {
+  Date key;
+  if (priority == 1)
+    key = next_anniversary(engine, d);
+  else if (priority == 2)
+    key = make_date(1980, 1, 1);
+  else
+    key = make_date(1970, 1, 1);
+  engine.display[engine.next_entry].sort_date = key;
+}
+
+void set_record_date(Engine& engine, std::string_view value) {
+  RecordState& r = engine.record;
+  if (value.empty()) {
+    r.record_date = engine.reference_date;
+  } else if (const auto d = parse_date_text(value, year_of(engine.reference_date))) {
+    r.record_date = *d;
+  } else {
+    engine.prompts.message(kErrorTexts[1], Icon::Critical);
+    r.record_date = engine.reference_date;
+    std::string& prefix = engine.display[engine.next_entry].prefix;
+    prefix = kErrorTexts[3] + "\r\n  " + prefix;
+  }
+  if (r.priority == 1) set_sort_key(engine, r.priority, r.record_date);
+}
+
+} // namespace dv

@@ -1,0 +1,45 @@
+#pragma once
+// The reader of record files: line kinds, tag lines, the record state they fill, linked files
+// and the record index used by the record list and editor.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/engine/state.hpp"
+
+namespace dv {
+
+inline constexpr int kTagLine = 1;
+inline constexpr int kTextLine = 2;
+
+// Raised for a tag line that cannot be split ("<" alone, or ending right after its first "=").
+struct TagLineError : std::runtime_error {
+  TagLineError() : std::runtime_error("tag line cannot be split") {}
+};
+
+// Every TAB becomes one blank, in place.
+void tabs_to_blanks(std::string& line);
+
+// Trims the line in place and returns kTagLine or kTextLine. For a tag line the key (lower case,
+// trimmed) and the value (trimmed, keeping its case) are filled; the last character of the line is
+// always dropped. For a text line both are empty. Throws TagLineError.
+int split_tag_line(std::string& line, std::string& key, std::string& value);
+
+// Resets the record state at a "<record>" line (the lead time and the background carry over).
+void begin_record(Engine& engine);
+
+// Reads one record file into the display and missed lists. While the main file (entry 1 of
+// data_files) is read, its add_file lines append linked files to data_files; relative names there
+// are taken from the main file's folder. Any reading error shows "Datei nicht gefunden", ends
+// the reading of this file and clears engine.file_read.
+void read_data_file(Engine& engine, const std::string& path);
+
+// True when the file can be opened for reading; never shows anything.
+bool file_exists(const std::string& path);
+
+// Fills starts[i] and ends[i] (i from 1) with the line numbers of the "<record>" and "</record>"
+// lines of the i-th record and returns the number of records. A file that cannot be opened shows
+// "Datei nicht gefunden" and gives 0; a later error ends the scan with the records completed so far.
+int index_records(Engine& engine, const std::string& path, std::vector<int>& starts, std::vector<int>& ends);
+
+} // namespace dv

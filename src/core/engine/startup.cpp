@@ -1,0 +1,92 @@
+#include "core/engine/startup.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/base/number.hpp"
+#include "core/base/text.hpp"
+#include "core/base/version.hpp"
+#include "core/engine/evaluate.hpp"
+#include "core/engine/expand.hpp"
+
+namespace dv {
+
+bool has_switch(std::string_view command_line, std::string_view keyword) {
+  return command_line.find(keyword) != std::string_view::npos;
+}
+
+std::optional<std::string> file_switch_value(std::string_view command_line) {
+  constexpr std::string_view key = "/file=";
+  const auto p = command_line.find(key);
+  if (p == std::string_view::npos) return std::nullopt;
+  const auto rest = command_line.substr(p + key.size());
+  return std::string(rest.substr(0, rest.find(' ')));
+}
+
+std::optional<double> unload_seconds(std::string_view command_line) {
+  if (!has_switch(command_line, "unload")) return std::nullopt;
+  constexpr std::string_view key = "/unload=";
+  const auto p = command_line.find(key);
+  if (p == std::string_view::npos) return 0.0;
+  return leading_number(command_line.substr(p + key.size()));
+}
+
+namespace {
+std::string dotted_version() {
+  return std::to_string(kProgramVersion.major_part) + "." + std::to_string(kProgramVersion.minor_part) + "." +
+         std::to_string(kProgramVersion.revision);
+}
+} // namespace
+
+std::string main_window_caption() { return "Dorvalen - Version " + dotted_version() + " beta"; }
+std::string version_label() { return "Version " + dotted_version() + " beta"; }
+
+int current_version_number() {
+  return static_cast<int>(leading_number(std::to_string(kProgramVersion.major_part) +
+                                         std::to_string(kProgramVersion.minor_part) +
+                                         std::to_string(kProgramVersion.revision)));
+}
+
+bool first_start_due(const std::optional<std::string>& stored_version, int current_version) {
+  if (!stored_version) return true;
+  try {
+    return current_version > to_int16(leading_number(*stored_version));
+  } catch (const NumberRangeError&) {
+    // A stored number beyond any version we could have written counts as newer than ours.
+    return leading_number(*stored_version) < 0;
+  }
+}
+
+std::string missed_events_text(Engine& engine, Date today) {
+  struct Item {
+    Date event;
+    std::string text;
+  };
+  std::vector<Item> items;
+  const Date saved_reference = engine.reference_date;
+  engine.reference_date = today;
+  for (int i = 1; i <= engine.missed_count; ++i) {
+    const MissedEntry& m = engine.missed_list[static_cast<size_t>(i)];
+    Date event = today;
+    try {
+      const Ymd a = to_ymd(next_anniversary(engine, m.record_date));
+      // One calendar year back keeping day and month; 29 February becomes 28 February.
+      const int day = (a.month == 2 && a.day == 29 && !is_leap_year(a.year - 1)) ? 28 : a.day;
+      event = make_date(a.year - 1, a.month, day);
+    } catch (const DateRangeError&) {
+    }
+    engine.reference_date = event;
+    Date event_for_expansion = event;
+    std::string text = expand_template(engine, m.template_text, m.record_date, event_for_expansion);
+    engine.reference_date = today;
+    items.push_back({event, std::move(text)});
+  }
+  engine.reference_date = saved_reference;
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.event < b.event; });
+  std::string out;
+  for (const auto& it : items)
+    out += std::string(trim_blanks(engine.locale->short_date(it.event))) + ": " + std::string(trim_blanks(it.text));
+  return out;
+}
+
+} // namespace dv

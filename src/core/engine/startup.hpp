@@ -1,0 +1,33 @@
+#pragma once
+// Start-up rules shared by the desktop program and the command line: the command-line switches,
+// the version texts and check, and the text of the window of missed events.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/engine/state.hpp"
+
+namespace dv {
+
+// Switches are plain, case-sensitive substrings anywhere in the command line.
+bool has_switch(std::string_view command_line, std::string_view keyword);
+// The text after "/file=" up to the next blank (or the end); nothing without the switch.
+std::optional<std::string> file_switch_value(std::string_view command_line);
+// The auto-close limit in seconds when "unload" is present: the number after "/unload=" by the
+// leading-number rule (0 without a number).
+std::optional<double> unload_seconds(std::string_view command_line);
+
+// "Dorvalen - Version 1.0.0 beta".
+std::string main_window_caption();
+// "Version 1.0.0 beta".
+std::string version_label();
+// Major, minor and revision written one after another, read as a number (2.5.5 gives 255).
+int current_version_number();
+// Whether the what's-new window is due: no stored version, or a stored one below the current.
+bool first_start_due(const std::optional<std::string>& stored_version, int current_version);
+
+// The text of the window of events missed since the previous start: each missed entry expanded as
+// on its event day, ordered by event date (stable), as short date + ": " + text.
+std::string missed_events_text(Engine& engine, Date today);
+
+} // namespace dv

@@ -1,0 +1,25 @@
+#pragma once
+// The entry that starts the program when the user logs in.
+#include <optional>
+#include <string>
+
+namespace dv {
+
+// What the entry starts: the program file and its switches, kept apart so the entry can quote the path.
+struct AutostartCommand {
+  std::string program;  // "<folder>/dorvalen" or "<folder>/dorlight"
+  std::string switches; // "/no_logo" or "/once /no_logo"
+};
+
+class AutostartEntry {
+public:
+  virtual ~AutostartEntry() = default;
+  // The command line the entry runs; nothing when there is no entry.
+  virtual std::optional<std::string> read_command() = 0;
+  // Creates or replaces the entry; false when it cannot be written.
+  virtual bool write_command(const AutostartCommand& command) = 0;
+  // Removes only the program's own entry; true when there was one.
+  virtual bool remove_entry() = 0;
+};
+
+} // namespace dv

@@ -1,0 +1,159 @@
+#include "gui/app/program.hpp"
+
+#include <functional>
+
+#include "core/base/text.hpp"
+#include "core/base/version.hpp"
+#include "core/display/groups.hpp"
+#include "core/display/show_data.hpp"
+#include "core/engine/startup.hpp"
+#include "core/settings/read_registry.hpp"
+#include "core/strings/string_table.hpp"
+#include "gui/shell/display_missed.hpp"
+#include "gui/shell/first_start.hpp"
+#include "gui/shell/intro.hpp"
+#include "gui/shell/main_window.hpp"
+#include "gui/ui/message_prompts.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/qsettings_registry.hpp"
+#include "platform/single_instance.hpp"
+#include "platform/sound.hpp"
+#include "platform/system_clock.hpp"
+
+namespace dv {
+
+namespace {
+
+std::string file_text(const std::string& path) {
+  std::string text;
+  if (const auto file = read_text_file(path)) {
+    for (const std::string& line : file->lines) text += line + "\r\n";
+  }
+  return text;
+}
+
+} // namespace
+
+Program::Program(const ProgramParts& parts)
+    : parts_(parts), engine_(settings_, parts.prompts),
+      form_(std::make_unique<Form1>(
+          ShellParts{engine_, parts.registry, parts.clock, parts.sound, parts.data_folder})) {
+  engine_.command_line = parts.command_line;
+}
+
+Program::~Program() = default;
+
+bool Program::start() {
+  form_->apply_language(kGermanOffset);
+  engine_.language_offset = kGermanOffset;
+
+  if (!has_switch(engine_.command_line, "no_logo")) {
+    Intro intro(kProgramVersion);
+    intro.exec();
+  }
+
+  if (!set_parameter()) return false;
+
+  const ShowDataResult first = show_data(engine_);
+  if (first.end_program) return false;
+  form_->show_display(first.display);
+
+  check_version();
+  show_missed_events();
+
+  form_->show();
+  form_->start_timers();
+  return true;
+}
+
+bool Program::set_parameter() {
+  // Each step reports its own failure and the next one still runs.
+  const auto step = [this](const std::function<void()>& work) {
+    try {
+      work();
+    } catch (const std::exception&) {
+      report_routine_error(parts_.prompts, "set_parameter");
+    }
+  };
+  const Date today = parts_.clock.today();
+  bool end = false;
+
+  step([&] { settings_.was_maximised = false; });
+  step([&] { form_->setWindowTitle(QString::fromStdString(main_window_caption())); });
+  step([&] {
+    const ReadRegistryResult read =
+        read_registry(parts_.registry, engine_, parts_.clock, engine_.command_line, parts_.data_folder);
+    end = read.end_program;
+    form_->state().editor_path = read.editor_path;
+    form_->state().next_refresh = read.next_refresh;
+  });
+  if (end) return false;
+  step([&] { form_->apply_placement(); });
+  step([&] { engine_.reference_date = today; });
+  step([&] {
+    engine_.quiet_expansion = false;
+    form_->state().tick_count = 0;
+  });
+  step([&] { engine_.event_today_seen = false; });
+  step([&] { load_groups(engine_, parts_.data_folder + "/gruppen.dat"); });
+  step([&] { engine_.next_day_change = today + 1; });
+  step([&] {
+    form_->state().standby_request = false;
+    form_->state().quit_requested = false;
+  });
+  step([&] { form_->update_close_caption(); });
+  step([&] { engine_.daylight_flag = parts_.clock.daylight_saving(); });
+  return true;
+}
+
+void Program::check_version() {
+  const int current = current_version_number();
+  if (first_start_due(read_text_value(parts_.registry, "Version"), current)) {
+    FirstStart news(file_text(parts_.data_folder + "/neues.txt"), engine_.language_offset, kProgramVersion,
+                    form_.get());
+    news.setWindowIcon(form_->windowIcon());
+    news.exec();
+  }
+  write_version(parts_.registry, current);
+}
+
+void Program::show_missed_events() {
+  if (engine_.missed_count <= 0 || !settings_.MissedEvents) return;
+  DisplayMissed missed(engine_.last_start_date, missed_events_text(engine_, parts_.clock.today()),
+                       form_.get());
+  missed.setWindowIcon(form_->windowIcon());
+  missed.exec();
+}
+
+int program_start(QApplication& app) {
+  SingleInstance instance;
+  if (!instance.claim()) return 0;
+  // In stand-by the main window hides; the program lives on until it is ended.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  const QString folder = data_folder_path();
+  seed_data_folder(folder, shipped_resources_path());
+  QStringList arguments = app.arguments();
+  arguments.removeFirst();
+
+  QSettingsRegistry registry;
+  SystemClock clock;
+  MessagePrompts prompts;
+  SoundPlayer sound;
+  Program program({registry, clock, prompts, sound, folder.toStdString(), arguments.join(' ').toStdString()});
+  Form1& window = program.main_window();
+  prompts.set_parent(&window);
+  QObject::connect(&window, &Form1::program_ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+  QObject::connect(&instance, &SingleInstance::raise_requested, &window, [&window] {
+    if (window.ended()) return;
+    if (window.isMinimized()) window.showNormal();
+    window.show();
+    window.raise();
+    window.activateWindow();
+  });
+
+  if (!program.start()) return 0;
+  return app.exec();
+}
+
+} // namespace dv

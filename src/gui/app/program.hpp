@@ -1,0 +1,57 @@
+#pragma once
+// The desktop program: its state, the start-up sequence that leads to the main window, and the
+// process entry with the single-instance test.
+#include <QApplication>
+#include <memory>
+#include <string>
+
+#include "core/base/clock.hpp"
+#include "core/base/prompts.hpp"
+#include "core/engine/state.hpp"
+#include "core/settings/registry.hpp"
+#include "core/settings/settings.hpp"
+
+namespace dv {
+
+class Form1;
+class SoundPlayer;
+
+// What the program runs on; the process entry passes the real ones, tests their own.
+struct ProgramParts {
+  Registry& registry;
+  const Clock& clock;
+  Prompts& prompts;
+  SoundPlayer& sound;
+  std::string data_folder;  // the program's files ("gruppen.dat", "neues.txt", the data files)
+  std::string command_line; // the arguments joined by blanks
+};
+
+class Program {
+public:
+  explicit Program(const ProgramParts& parts);
+  ~Program();
+
+  // The start-up sequence up to the shown main window with its timers running. False when the
+  // program ended on the way ("once" on a second start, "no_events" with nothing due).
+  bool start();
+
+  Form1& main_window() { return *form_; }
+  Engine& engine() { return engine_; }
+
+private:
+  // False when "once" ends the program.
+  bool set_parameter();
+  void check_version();
+  void show_missed_events();
+
+  ProgramParts parts_;
+  Settings settings_;
+  Engine engine_;
+  std::unique_ptr<Form1> form_;
+};
+
+// The process entry: ends at once (after raising the running instance's window) when the program
+// already runs for this user; otherwise starts and runs the event loop.
+int program_start(QApplication& app);
+
+} // namespace dv

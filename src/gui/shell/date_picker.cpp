@@ -1,0 +1,91 @@
+#include "gui/shell/date_picker.hpp"
+
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+#include "core/strings/string_table.hpp"
+#include "gui/ui/qt_date.hpp"
+#include "gui/ui/screen_centre.hpp"
+
+namespace dv {
+
+namespace {
+
+QPushButton* button(const char* name, int number, int language_offset) {
+  auto* b = new QPushButton(QString::fromStdString(string_text(number + language_offset)));
+  b->setObjectName(name);
+  return b;
+}
+
+} // namespace
+
+Datumseingabe::Datumseingabe(Date pick_date, const Clock& clock, int language_offset, QWidget* parent)
+    : QDialog(parent), clock_(clock) {
+  setObjectName("Datumseingabe");
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+
+  auto* frame = new QFrame;
+  frame->setFrameShape(QFrame::Panel);
+  frame->setFrameShadow(QFrame::Raised);
+
+  auto* today = button("Heute_Button", 66, language_offset);
+  connect(today, &QPushButton::clicked, this, [this] { calendar_->setSelectedDate(to_qdate(clock_.today())); });
+
+  calendar_ = new QCalendarWidget;
+  calendar_->setObjectName("Calendar1");
+  calendar_->setFirstDayOfWeek(Qt::Monday);
+  calendar_->setGridVisible(true);
+  calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  QTextCharFormat day_names = calendar_->headerTextFormat();
+  day_names.setFontWeight(QFont::Bold);
+  calendar_->setHeaderTextFormat(day_names);
+  calendar_->setSelectedDate(to_qdate(pick_date));
+  // A double click or Enter on a day confirms it, like OK.
+  connect(calendar_, &QCalendarWidget::activated, this, [this] { close_with(true); });
+
+  auto* ok = button("Command1", 42, language_offset);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { close_with(true); });
+  auto* cancel = button("Command2", 59, language_offset);
+  connect(cancel, &QPushButton::clicked, this, [this] { close_with(false); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+
+  auto* inner = new QVBoxLayout(frame);
+  inner->addWidget(today);
+  inner->addWidget(calendar_);
+  inner->addLayout(buttons);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(frame);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+  calendar_->setFocus();
+}
+
+Date Datumseingabe::date() const { return from_qdate(calendar_->selectedDate()); }
+
+void Datumseingabe::close_with(bool ok) {
+  date_ok_ = ok;
+  ok ? accept() : reject();
+}
+
+void Datumseingabe::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  move_to_screen_centre(this);
+}
+
+std::optional<Date> pick_date(QWidget* parent, Date pick_date, const Clock& clock, int language_offset) {
+  Datumseingabe picker(pick_date, clock, language_offset, parent);
+  picker.exec();
+  if (!picker.date_ok()) return std::nullopt;
+  return picker.date();
+}
+
+} // namespace dv

@@ -1,0 +1,48 @@
+#include "gui/shell/days_ahead_dialog.hpp"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/engine/days_ahead.hpp"
+
+namespace dv {
+
+GlobalActiveSet::GlobalActiveSet(int16_t days_ahead, QWidget* parent) : QDialog(parent), days_ahead_(days_ahead) {
+  setObjectName("GlobalActiveSet");
+  setWindowTitle("Tage");
+  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+  text_ = new QLineEdit(QString::fromStdString(days_ahead_text(days_ahead)));
+  text_->setObjectName("Text1");
+  text_->setAlignment(Qt::AlignRight);
+
+  auto* ok = new QPushButton("OK");
+  ok->setObjectName("Command1");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] {
+    days_ahead_ = days_ahead_from_text(text_->text().toStdString());
+    accept();
+  });
+  auto* normal = new QPushButton("normal");
+  normal->setObjectName("Command2");
+  normal->setAutoDefault(false);
+  connect(normal, &QPushButton::clicked, this, [this] {
+    days_ahead_ = -1;
+    accept();
+  });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setSpacing(6);
+  layout->addWidget(text_);
+  layout->addWidget(ok);
+  layout->addWidget(normal);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  text_->setFixedWidth(96);
+  text_->setFocus();
+}
+
+bool GlobalActiveSet::lead_time_override() const { return overrides_lead_time(days_ahead_); }
+
+} // namespace dv

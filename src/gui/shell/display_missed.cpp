@@ -1,0 +1,34 @@
+#include "gui/shell/display_missed.hpp"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/ui/rich_text_view.hpp"
+
+namespace dv {
+
+DisplayMissed::DisplayMissed(const std::string& last_start_date, const std::string& text, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName("DisplayMissed");
+  setWindowTitle("Seit dem letzten Start (" + QString::fromStdString(last_start_date) + ") abgelaufen...");
+
+  text_ = new RichTextView;
+  text_->setObjectName("RText1");
+  text_->set_plain_text(text);
+
+  auto* ok = new QPushButton("OK");
+  ok->setObjectName("OKButton");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text_);
+  layout->addLayout(buttons);
+  resize(520, 360);
+}
+
+} // namespace dv

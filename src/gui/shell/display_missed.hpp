@@ -1,0 +1,20 @@
+#pragma once
+// The window listing the events that passed since the previous start.
+#include <QDialog>
+#include <string>
+
+namespace dv {
+
+class RichTextView;
+
+class DisplayMissed : public QDialog {
+  Q_OBJECT
+public:
+  // `last_start_date` as "dd.mm.yyyy"; `text` the composed list, lines ending in CR LF.
+  DisplayMissed(const std::string& last_start_date, const std::string& text, QWidget* parent = nullptr);
+
+private:
+  RichTextView* text_;
+};
+
+} // namespace dv

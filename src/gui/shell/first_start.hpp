@@ -1,0 +1,23 @@
+#pragma once
+// The what's-new window shown after an update: the text of "neues.txt" and an OK button.
+#include <QDialog>
+#include <string>
+
+#include "core/base/version.hpp"
+
+namespace dv {
+
+class RichTextView;
+
+class FirstStart : public QDialog {
+  Q_OBJECT
+public:
+  // `news` is the content of "neues.txt" (empty when the file is missing).
+  FirstStart(const std::string& news, int language_offset, const ProgramVersion& version,
+             QWidget* parent = nullptr);
+
+private:
+  RichTextView* text_;
+};
+
+} // namespace dv

@@ -1,0 +1,33 @@
+#pragma once
+// The in-program help: the help pages shipped with the program, in a browser window.
+#include <QUrl>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace dv {
+
+// Where the shipped help pages are.
+QString help_folder();
+
+class HelpBrowser : public QWidget {
+  Q_OBJECT
+public:
+  // A window of its own; give the dialog that asks for help as parent so it stays usable there.
+  explicit HelpBrowser(const QString& folder, QWidget* parent = nullptr);
+
+  // Show the contents page, or the page of a help topic number (1: new data file); an unknown
+  // number shows the contents.
+  void show_contents();
+  void show_topic(int number);
+  // The page now shown.
+  QUrl current_page() const;
+
+private:
+  void open_page(const QString& file_name);
+
+  QString folder_;
+  QTextBrowser* browser_;
+};
+
+} // namespace dv

@@ -1,0 +1,619 @@
+#include "gui/shell/main_window.hpp"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QToolBar>
+
+#include "core/astro/moon.hpp"
+#include "core/base/number.hpp"
+#include "core/base/version.hpp"
+#include "core/display/rtf_writer.hpp"
+#include "core/engine/days_ahead.hpp"
+#include "core/engine/startup.hpp"
+#include "core/settings/read_registry.hpp"
+#include "core/strings/string_table.hpp"
+#include "gui/shell/about_box.hpp"
+#include "gui/shell/days_ahead_dialog.hpp"
+#include "gui/shell/display_missed.hpp"
+#include "gui/shell/help_browser.hpp"
+#include "gui/shell/logo.hpp"
+#include "gui/shell/moon_picture.hpp"
+#include "gui/shell/toolbar_icons.hpp"
+#include "gui/shell/tray.hpp"
+#include "gui/ui/rich_text_view.hpp"
+#include "gui/ui/screen_centre.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/sound.hpp"
+
+namespace dv {
+
+namespace {
+
+// Sizes of the window design, in twips.
+constexpr int kMinWidth = 6900;
+constexpr int kMinHeight = 6390;
+constexpr int kRestoredWidth = 8430;
+constexpr int kRestoredHeight = 6180;
+constexpr int kBoxLeft = 90;
+constexpr int kBoxTop = 420;
+constexpr int kFrameWidth = 1575;
+constexpr int kFrameHeight = 2320;
+constexpr int kFrameTop = 345;
+constexpr int kPanelLabelWidth = 1335;
+constexpr int kPanelLabelHeight = 285;
+constexpr int kMoonSize = 810;
+constexpr int kLogoSize = 810;
+constexpr int kButtonWidth = 1335;
+constexpr int kButtonHeight = 375;
+constexpr int kStatusHeight = 270;
+
+const char* const kOpenFilter =
+    "Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt";
+const char* const kExportFilter = "Text Dateien (*.txt)|*.txt|All Files (*.*)|*.*|RTF-Files (*.rtf)|*.rtf";
+const char* const kTrayNote = "Kein Infobereich: Dorvalen kommt im Stand By nach dem Intervall zurück";
+constexpr int kTrayNoteTicks = 15;
+
+struct ToolbarKey {
+  const char* key;
+  const char* tooltip;
+  const char* menu_entry; // the same-named menu entry; nullptr for "next"
+};
+
+const ToolbarKey kToolbarKeys[] = {
+    {"open", "Datei öffnen", "file_open"},
+    {"export", "Hauptfenster exportieren", "export"},
+    {"print", "Hauptfenster drucken", "printRTbox"},
+    {nullptr, nullptr, nullptr},
+    {"geb-imp", "Geburtstage importieren", "import"},
+    {"geb-ein", "Geburtstage eingeben", "GebEingabe"},
+    {"Termin", "Termin eingeben", "TermEingabe"},
+    {"dat-ein", "Datensatz eingeben", "datensatz_eingeben"},
+    {"list", "Datensatzliste aufrufen", "datensatzliste"},
+    {nullptr, nullptr, nullptr},
+    {"feiertag", "Feiertage berechnen", "feiertage"},
+    {"astro", "astronomischen Berechnungen", "astronom"},
+    {"next", "Daten der nächsten xx Tage anzeigen", nullptr},
+    {nullptr, nullptr, nullptr},
+    {"options", "Optionen und Einstellungen", "options"},
+    {"help", "Hilfe", "helpcontents"},
+};
+
+QString version_text() {
+  return QString("%1.%2.%3")
+      .arg(kProgramVersion.major_part)
+      .arg(kProgramVersion.minor_part)
+      .arg(kProgramVersion.revision);
+}
+
+QLabel* panel_label(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setFrameShape(QFrame::Panel);
+  label->setFrameShadow(QFrame::Sunken);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+} // namespace
+
+Form1::Form1(const ShellParts& parts, QWidget* parent) : QMainWindow(parent), parts_(parts) {
+  setObjectName("Form1");
+  setWindowIcon(QIcon(QPixmap::fromImage(logo_image(64))));
+  setWindowTitle("Dorvalen - Version " + version_text() + " beta");
+
+  inner_ = new QWidget(this);
+  inner_->setObjectName("Form1Client");
+  setCentralWidget(inner_);
+
+  rtbox_ = new RichTextView(inner_);
+  rtbox_->setObjectName("RTBox1");
+
+  status_ = new QLabel(inner_);
+  status_->setObjectName("Label1");
+  status_->setFrameShape(QFrame::Panel);
+  status_->setFrameShadow(QFrame::Sunken);
+  status_->setAlignment(Qt::AlignCenter);
+
+  close_button_ = new QPushButton(inner_);
+  close_button_->setObjectName("Command1");
+  close_button_->setProperty("Tag", 45);
+  connect(close_button_, &QPushButton::clicked, this, &Form1::close_main_window);
+
+  build_panel();
+  build_menus();
+  build_toolbar();
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName("Timer1");
+  timer1_->setInterval(1000);
+  connect(timer1_, &QTimer::timeout, this, &Form1::timer1_tick);
+  timer2_ = new QTimer(this);
+  timer2_->setObjectName("Timer2");
+  timer2_->setInterval(1000);
+  connect(timer2_, &QTimer::timeout, this, &Form1::timer2_tick);
+
+  tray_ = new TaskbarForm(windowIcon(), this);
+  connect(tray_, &TaskbarForm::show_requested, this, [this] {
+    show();
+    raise();
+    activateWindow();
+  });
+  connect(tray_, &TaskbarForm::quit_requested, this, [this] {
+    save_window_placement();
+    state_.quit_requested = true;
+  });
+
+  setMinimumSize(px_x(kMinWidth), px_y(kMinHeight));
+  resize(px_x(kRestoredWidth), px_y(kMinHeight));
+}
+
+Form1::~Form1() = default;
+
+int Form1::px_x(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0)); }
+int Form1::px_y(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiY() / 1440.0)); }
+
+void Form1::build_panel() {
+  frame_ = new QFrame(inner_);
+  frame_->setObjectName("Frame1");
+  static_cast<QFrame*>(frame_)->setFrameShape(QFrame::StyledPanel);
+  frame_->resize(px_x(kFrameWidth), px_y(kFrameHeight));
+
+  day_label_ = panel_label(frame_, "Label4");
+  week_label_ = panel_label(frame_, "Label5");
+  quarter_label_ = panel_label(frame_, "Label6");
+  const int label_left = (kFrameWidth - kPanelLabelWidth) / 2;
+  int top = 120;
+  for (QLabel* label : {day_label_, week_label_, quarter_label_}) {
+    label->setGeometry(px_x(label_left), px_y(top), px_x(kPanelLabelWidth), px_y(kPanelLabelHeight));
+    top += 345;
+  }
+
+  moon_caption_ = new QLabel(frame_);
+  moon_caption_->setObjectName("Label2");
+  moon_caption_->setProperty("Tag", 26);
+  moon_caption_->setAlignment(Qt::AlignCenter);
+  moon_caption_->setGeometry(px_x(label_left), px_y(1150), px_x(kPanelLabelWidth), px_y(270));
+
+  moon_picture_ = new QLabel(frame_);
+  moon_picture_->setObjectName("Picture3");
+  moon_picture_->setGeometry(px_x((kFrameWidth - kMoonSize) / 2), px_y(1430), px_x(kMoonSize),
+                             px_y(kMoonSize));
+
+  logo_ = new QLabel(inner_);
+  logo_->setObjectName("Picture1");
+  logo_->setPixmap(QPixmap::fromImage(logo_image(px_x(kLogoSize))));
+  logo_->resize(px_x(kLogoSize), px_y(kLogoSize));
+}
+
+QAction* Form1::add_command(QMenu* menu, const char* name, const QString& caption, int tag,
+                            void (Form1::*command)()) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromUtf8(name));
+  if (tag) action->setProperty("Tag", tag);
+  if (command) {
+    connect(action, &QAction::triggered, this, command);
+  } else {
+    action->setEnabled(false); // its window is not part of this program yet
+  }
+  return action;
+}
+
+void Form1::build_menus() {
+  auto add_menu = [this](const char* name, int tag) {
+    QMenu* menu = menuBar()->addMenu(string_text(tag).c_str());
+    menu->setObjectName(QString::fromUtf8(name));
+    menu->menuAction()->setObjectName(QString::fromUtf8(name));
+    menu->menuAction()->setProperty("Tag", tag);
+    return menu;
+  };
+
+  QMenu* file = add_menu("file", 1);
+  add_command(file, "file_new", {}, 21, nullptr);
+  add_command(file, "file_open", {}, 4, &Form1::file_open);
+  file->addSeparator();
+  add_command(file, "export", {}, 5, &Form1::export_display);
+  add_command(file, "printRTbox", {}, 6, &Form1::print_display);
+  file->addSeparator();
+  add_command(file, "standby", "&Stand By", 0, &Form1::standby);
+  add_command(file, "exit_programm", {}, 7, &Form1::exit_program);
+
+  QMenu* records = add_menu("datensätze", 20);
+  add_command(records, "GebEingabe", {}, 8, nullptr);
+  add_command(records, "import", {}, 9, nullptr);
+  add_command(records, "TermEingabe", {}, 10, nullptr);
+  add_command(records, "start_editor", {}, 11, &Form1::start_editor);
+  add_command(records, "datensatz_eingeben", {}, 12, nullptr);
+  add_command(records, "datensatzliste", {}, 13, nullptr);
+  add_command(records, "FromTill", {}, 14, nullptr)->setVisible(false);
+
+  QMenu* calculations = add_menu("berechnungen", 22);
+  add_command(calculations, "feiertage", {}, 15, nullptr);
+  add_command(calculations, "sonntage", "Kirchliche &Sonntage berechnen", 0, nullptr);
+  add_command(calculations, "astronom", {}, 16, nullptr);
+
+  QMenu* tools = add_menu("tools", 2);
+  add_command(tools, "convert", {}, 23, nullptr);
+  add_command(tools, "Kalender", {}, 24, nullptr);
+  add_command(tools, "monats_liste", {}, 25, nullptr);
+  add_command(tools, "options", {}, 17, nullptr);
+
+  QMenu* help = add_menu("help", 3);
+  add_command(help, "helpcontents", {}, 18, &Form1::help_contents);
+  help->addSeparator();
+  add_command(help, "about", {}, 19, &Form1::about);
+}
+
+void Form1::build_toolbar() {
+  toolbar_ = new QToolBar(inner_);
+  toolbar_->setObjectName("Toolbar2");
+  toolbar_->setIconSize(QSize(22, 22));
+  toolbar_->setMovable(false);
+  for (const ToolbarKey& k : kToolbarKeys) {
+    if (!k.key) {
+      toolbar_->addSeparator();
+      continue;
+    }
+    QAction* button = toolbar_->addAction(toolbar_icon(k.key), QString::fromUtf8(k.tooltip));
+    button->setProperty("Key", k.key);
+    button->setToolTip(QString::fromUtf8(k.tooltip));
+    if (k.menu_entry) {
+      if (const auto* entry = findChild<QAction*>(QString::fromUtf8(k.menu_entry)))
+        button->setEnabled(entry->isEnabled());
+    }
+    const QString key = k.key;
+    connect(button, &QAction::triggered, this, [this, key] { dispatch_toolbar_key(key); });
+  }
+}
+
+void Form1::dispatch_toolbar_key(const QString& key) {
+  if (key == "next") {
+    show_next_days();
+    return;
+  }
+  for (const ToolbarKey& k : kToolbarKeys) {
+    if (!k.key || key != k.key || !k.menu_entry) continue;
+    if (QAction* entry = findChild<QAction*>(QString::fromUtf8(k.menu_entry))) entry->trigger();
+    return;
+  }
+}
+
+void Form1::apply_language(int offset) {
+  for (QAction* action : findChildren<QAction*>()) {
+    const QVariant tag = action->property("Tag");
+    if (tag.isValid()) action->setText(QString::fromStdString(string_text(tag.toInt() + offset)));
+  }
+  moon_caption_->setText(QString::fromStdString(string_text(26 + offset)));
+  const bool german = offset == kGermanOffset;
+  for (const char* name : {"sonntage", "feiertage"}) findChild<QAction*>(name)->setVisible(german);
+  update_close_caption();
+}
+
+void Form1::update_close_caption() {
+  const int number = parts_.engine.settings.Standby ? 54 : 45;
+  close_button_->setText(QString::fromStdString(string_text(number + parts_.engine.language_offset)));
+}
+
+void Form1::apply_placement() {
+  const Settings& s = parts_.engine.settings;
+  resize(px_x(s.Width), px_y(s.Height));
+  move_to_screen_centre(this);
+  if (s.has_left) move(px_x(s.Left), y());
+  if (s.has_top) move(x(), px_y(s.Top));
+  if (s.WindowState == 2) setWindowState(Qt::WindowMaximized);
+  if (s.WindowState == 1) setWindowState(Qt::WindowMinimized);
+}
+
+void Form1::save_window_placement() {
+  WindowPlacement placement;
+  placement.state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+  placement.left = x() * 1440.0 / logicalDpiX();
+  placement.top = y() * 1440.0 / logicalDpiY();
+  placement.width = width() * 1440.0 / logicalDpiX();
+  placement.height = height() * 1440.0 / logicalDpiY();
+  dv::save_window_placement(parts_.registry, placement);
+}
+
+// Layout
+
+void Form1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  bool& was_maximised = parts_.engine.settings.was_maximised;
+  if (isMaximized()) {
+    was_maximised = true;
+  } else if (windowState() == Qt::WindowNoState && was_maximised) {
+    was_maximised = false;
+    resize(px_x(kRestoredWidth), px_y(kRestoredHeight));
+  }
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  lay_out();
+}
+
+void Form1::lay_out() {
+  const double to_twips_x = 1440.0 / logicalDpiX();
+  const double to_twips_y = 1440.0 / logicalDpiY();
+  const double inner_width = inner_->width() * to_twips_x;
+  const double inner_height = inner_->height() * to_twips_y;
+  if (inner_width <= 0 || inner_height <= 0) return; // minimised: nothing to lay out
+
+  toolbar_->setGeometry(0, 0, inner_->width(), toolbar_->sizeHint().height());
+  // The toolbar is as tall as the desktop's style makes it; box and panel start below it, and the
+  // box ends where the design has it (a box of inner height - 850 below a toolbar of 420).
+  const int top = std::max(toolbar_->height() + 2, px_y(kFrameTop));
+
+  const double box_width = inner_width - 1935;
+  const int box_bottom = px_y(inner_height - 850 + kBoxTop);
+  rtbox_->setGeometry(px_x(kBoxLeft), top, px_x(box_width), box_bottom - top);
+  close_button_->setGeometry(px_x(box_width + 330), px_y(inner_height - 450), px_x(kButtonWidth),
+                             px_y(kButtonHeight));
+  status_->setGeometry(px_x(kBoxLeft), px_y(inner_height - 300), px_x(box_width), px_y(kStatusHeight));
+  frame_->move(px_x(box_width + 210), top);
+  const double logo_top = (inner_height - kFrameHeight - kLogoSize) / 2 + kFrameHeight - 225 + 210;
+  logo_->move(px_x(box_width + 600), px_y(logo_top));
+}
+
+// Display
+
+void Form1::show_display(const DisplayResult& result) {
+  if (result.text) {
+    shown_text_ = *result.text;
+    rtbox_->set_formatted_text(shown_text_);
+  }
+  if (!result.sound_file.empty()) {
+    parts_.sound.play(resolve_data_file(QString::fromStdString(parts_.data_folder),
+                                        QString::fromStdString(result.sound_file)));
+  }
+}
+
+void Form1::reload() {
+  const ShowDataResult result = show_data(parts_.engine);
+  if (result.end_program) {
+    end_program();
+    return;
+  }
+  show_display(result.display);
+}
+
+int Form1::run_dialog(QDialog& dialog) {
+  const bool running = timer1_->isActive();
+  timer1_->stop();
+  const int result = dialog.exec();
+  if (running) timer1_->start();
+  return result;
+}
+
+void Form1::start_timers() {
+  timer1_->start();
+  timer2_->start();
+}
+
+// Closing and stand-by
+
+void Form1::close_main_window() {
+  if (!parts_.engine.settings.Standby && !state_.standby_request) {
+    save_window_placement();
+    end_program();
+    return;
+  }
+  state_.standby_request = false;
+  if (!tray_->put_up() && !tray_note_given_) tray_note_pending_ = true;
+  hide();
+}
+
+void Form1::end_program() {
+  if (ended_) return;
+  ended_ = true;
+  timer1_->stop();
+  timer2_->stop();
+  tray_->take_down();
+  if (help_) help_->close();
+  hide();
+  emit program_ended();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // The title-bar close box ends at once, without saving the placement.
+  end_program();
+  event->accept();
+}
+
+void Form1::standby() {
+  state_.standby_request = true;
+  close_main_window();
+}
+
+void Form1::exit_program() {
+  parts_.engine.settings.Standby = false;
+  close_main_window();
+}
+
+void Form1::show_again() {
+  show();
+  if (tray_note_pending_) {
+    tray_note_pending_ = false;
+    tray_note_given_ = true;
+    tray_note_ticks_ = kTrayNoteTicks;
+  }
+}
+
+// Timers
+
+void Form1::timer1_tick() {
+  if (state_.quit_requested) {
+    parts_.engine.settings.Standby = false;
+    close_main_window();
+    return;
+  }
+  update_side_panel();
+  refresh_if_due();
+}
+
+void Form1::update_side_panel() {
+  Engine& engine = parts_.engine;
+  const MoonPhase moon =
+      moon_phase(parts_.clock.now(), leading_number(engine.settings.diff_to_gmt), engine.daylight_flag);
+
+  QString status = QString::fromStdString(engine.data_files[1]).toLower();
+  if (tray_note_ticks_ > 0) {
+    --tray_note_ticks_;
+    status = kTrayNote;
+  }
+  status_->setText(status);
+  status_->setToolTip(QString::fromStdString(engine.data_files[1]));
+
+  const Date day = engine.reference_date;
+  day_label_->setText(QString("%1. Tag").arg(day_of_year(day)));
+  week_label_->setText(QString("%1. Woche").arg(iso_week(day)));
+  quarter_label_->setText(QString("%1. Quartal").arg(quarter(day)));
+
+  const int picture = moon_picture_index(moon.age);
+  if (picture != shown_moon_) {
+    shown_moon_ = picture;
+    moon_picture_->setPixmap(QPixmap::fromImage(moon_image(picture, moon_picture_->width())));
+    moon_picture_->setToolTip(QString::fromStdString(phase_name(moon.phase, engine.language_offset)));
+  }
+}
+
+void Form1::refresh_if_due() {
+  Engine& engine = parts_.engine;
+  const DateTime now = parts_.clock.now();
+  if (now.value < state_.next_refresh.value) {
+    if (engine.next_day_change > now.date()) return;
+    engine.reference_date = now.date();
+    reload();
+    engine.next_day_change = engine.next_day_change + 1;
+    return;
+  }
+  show_again();
+  engine.reference_date = now.date();
+  reload();
+  state_.next_refresh = DateTime{now.value + engine.settings.Intervall / 1440.0};
+}
+
+void Form1::timer2_tick() {
+  ++state_.tick_count;
+  const std::optional<double> seconds = unload_seconds(parts_.engine.command_line);
+  if (!seconds) {
+    timer2_->stop();
+    return;
+  }
+  setWindowTitle("Dorvalen - Automatisches Schliessen in " +
+                 QString::number(*seconds - state_.tick_count + 1) + " Sekunden");
+  if (state_.tick_count > *seconds) {
+    timer2_->stop();
+    setWindowTitle("Dorvalen - Version " + version_text() + "beta");
+    close_main_window();
+  }
+}
+
+// Commands
+
+void Form1::file_open() {
+  const bool running = timer1_->isActive();
+  timer1_->stop();
+  if (const auto choice = parts_.engine.prompts.open_file("Datei öffnen", kOpenFilter, 2)) {
+    parts_.engine.data_files[1] = choice->path;
+    reload();
+    show_missed_if_due();
+  }
+  if (running && !ended_) timer1_->start();
+}
+
+void Form1::show_missed_if_due() {
+  Engine& engine = parts_.engine;
+  if (ended_ || engine.missed_count <= 0 || !engine.settings.MissedEvents) return;
+  DisplayMissed missed(engine.last_start_date, missed_events_text(engine, parts_.clock.today()), this);
+  missed.setWindowIcon(windowIcon());
+  run_dialog(missed);
+}
+
+void Form1::export_display() {
+  const auto choice = parts_.engine.prompts.save_file("Exportieren", kExportFilter, 3, "rtf");
+  if (!choice) return;
+  QFile file(QString::fromStdString(choice->path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  const std::string content =
+      choice->filter_index == 3 ? write_rtf(shown_text_) : rtbox_->plain_text() + "\r\n";
+  file.write(content.data(), static_cast<qint64>(content.size()));
+}
+
+void Form1::print_display() {
+  QTextCursor cursor = rtbox_->textCursor();
+  const bool has_selection = cursor.hasSelection();
+  const auto choice = parts_.engine.prompts.choose_printer(has_selection);
+  if (!choice) return;
+
+  QPrinter printer(QPrinter::HighResolution);
+  if (choice->printer.empty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(choice->output_file));
+  } else {
+    printer.setPrinterName(QString::fromStdString(choice->printer));
+  }
+  printer.setCopyCount(choice->copies);
+  printer.setDocName("Dorvalen");
+  if (choice->selection_only && has_selection) {
+    QTextDocument selection;
+    selection.setDefaultFont(rtbox_->document()->defaultFont());
+    QTextCursor(&selection).insertFragment(cursor.selection());
+    selection.print(&printer);
+  } else {
+    rtbox_->document()->print(&printer);
+  }
+}
+
+void Form1::start_editor() {
+  const bool running = timer1_->isActive();
+  timer1_->stop();
+  const QString file = resolve_data_file(QString::fromStdString(parts_.data_folder),
+                                         QString::fromStdString(parts_.engine.data_files[1]));
+  // The file goes as one argument, never through a shell.
+  if (!QProcess::startDetached(QString::fromStdString(state_.editor_path), {file})) {
+    if (const auto choice = parts_.engine.prompts.open_file("Editor auswählen", "Programme|*", 1))
+      state_.editor_path = choice->path;
+  }
+  if (running) timer1_->start();
+}
+
+void Form1::help_contents() {
+  if (!help_) {
+    help_ = new HelpBrowser(help_folder(), this);
+    help_->setAttribute(Qt::WA_DeleteOnClose);
+    help_->setWindowIcon(windowIcon());
+  }
+  help_->show_contents();
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
+void Form1::about() {
+  FormAbout box(parts_.engine.language_offset, kProgramVersion, this);
+  box.setWindowIcon(windowIcon());
+  run_dialog(box);
+}
+
+void Form1::show_next_days() {
+  Engine& engine = parts_.engine;
+  GlobalActiveSet dialog(engine.days_ahead, this);
+  dialog.setWindowIcon(windowIcon());
+  run_dialog(dialog);
+  engine.days_ahead = dialog.days_ahead();
+  engine.lead_time_override = overrides_lead_time(engine.days_ahead);
+  reload();
+  engine.lead_time_override = false;
+}
+
+} // namespace dv

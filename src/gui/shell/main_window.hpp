@@ -1,0 +1,143 @@
+#pragma once
+// The main window: the reminder display, the side panel with day, week, quarter and moon, the
+// status line, the close button, the menus and the toolbar, and the two one-second timers.
+#include <QMainWindow>
+#include <QPointer>
+#include <string>
+
+#include "core/base/clock.hpp"
+#include "core/display/show_data.hpp"
+#include "core/engine/state.hpp"
+#include "core/settings/registry.hpp"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolBar;
+
+namespace dv {
+
+class HelpBrowser;
+class RichTextView;
+class SoundPlayer;
+class TaskbarForm;
+
+// What the main window works with; the program owns all of it.
+struct ShellParts {
+  Engine& engine;
+  Registry& registry;
+  const Clock& clock;
+  SoundPlayer& sound;
+  std::string data_folder; // relative file names of the program live here
+};
+
+// The window's own state beside the engine's.
+struct MainWindowState {
+  std::string editor_path;
+  DateTime next_refresh;
+  int tick_count = 0; // Timer2 ticks since start-up
+  bool standby_request = false;
+  bool quit_requested = false;
+};
+
+class Form1 : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit Form1(const ShellParts& parts, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  MainWindowState& state() { return state_; }
+  RichTextView* display_view() const { return rtbox_; }
+  // True once the program has ended through this window.
+  bool ended() const { return ended_; }
+
+  // Captions of every numbered control from the string table (offset 0 German, 1000 English).
+  void apply_language(int offset);
+  // Caption "Ende" or "Stand By" of the close button, after the setting `Standby`.
+  void update_close_caption();
+  // Size and position from the loaded settings, centred when none are stored.
+  void apply_placement();
+  // Shows a composed display and plays its reminder sound.
+  void show_display(const DisplayResult& result);
+  // Reads all data files again and shows them; ends the program on "no_events" with nothing due.
+  void reload();
+  // Shows a dialog modally with Timer1 off meanwhile; returns its result.
+  int run_dialog(QDialog& dialog);
+  // Enables both timers (the last start-up step).
+  void start_timers();
+
+  // The close button, the "Stand By" and "&Ende" entries, the automatic close and the tray quit.
+  void close_main_window();
+  void save_window_placement();
+  // A toolbar button's key runs the command of the same-named menu entry.
+  void dispatch_toolbar_key(const QString& key);
+
+  // Commands.
+  void file_open();
+  void export_display();
+  void print_display();
+  void start_editor();
+  void help_contents();
+  void about();
+  void show_next_days();
+  void standby();
+  void exit_program();
+
+  // Timer handlers, public so that tests can tick with their own clock.
+  void timer1_tick();
+  void timer2_tick();
+
+signals:
+  void program_ended();
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void build_menus();
+  void build_toolbar();
+  void build_panel();
+  void lay_out();
+  void update_side_panel();
+  void refresh_if_due();
+  void show_missed_if_due();
+  void show_again();
+  void end_program();
+  int px_x(double twips) const;
+  int px_y(double twips) const;
+  QAction* add_command(QMenu* menu, const char* name, const QString& caption, int tag,
+                       void (Form1::*command)());
+
+  ShellParts parts_;
+  MainWindowState state_;
+  bool ended_ = false;
+  FormattedText shown_text_;
+  int shown_moon_ = 0;
+  // Without a notification area the first stand-by is explained once, when the window comes back.
+  bool tray_note_pending_ = false;
+  bool tray_note_given_ = false;
+  int tray_note_ticks_ = 0;
+
+  QWidget* inner_;
+  QToolBar* toolbar_;
+  RichTextView* rtbox_;
+  QWidget* frame_;
+  QLabel* day_label_;
+  QLabel* week_label_;
+  QLabel* quarter_label_;
+  QLabel* moon_caption_;
+  QLabel* moon_picture_;
+  QLabel* logo_;
+  QLabel* status_;
+  QPushButton* close_button_;
+  QTimer* timer1_;
+  QTimer* timer2_;
+  TaskbarForm* tray_;
+  QPointer<HelpBrowser> help_;
+};
+
+} // namespace dv

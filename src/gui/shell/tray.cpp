@@ -1,0 +1,44 @@
+#include "gui/shell/tray.hpp"
+
+namespace dv {
+
+TaskbarForm::TaskbarForm(const QIcon& icon, QObject* parent) : QObject(parent), icon_(icon) {
+  setObjectName("TaskbarForm");
+  icon_.setToolTip("Dorvalen");
+  menu_.setObjectName("Popup_m");
+  menu_.setTitle("Popup");
+  show_ = menu_.addAction("Dorvalen anzeigen");
+  show_->setObjectName("mAnzeigen");
+  menu_.addSeparator();
+  quit_ = menu_.addAction("Dorvalen beenden");
+  quit_->setObjectName("mbeenden");
+  icon_.setContextMenu(&menu_);
+
+  connect(show_, &QAction::triggered, this, [this] {
+    take_down();
+    emit show_requested();
+  });
+  connect(quit_, &QAction::triggered, this, [this] {
+    take_down();
+    emit quit_requested();
+  });
+  connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason != QSystemTrayIcon::DoubleClick) return;
+    take_down();
+    emit show_requested();
+  });
+}
+
+bool TaskbarForm::put_up() {
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
+  if (!up_) icon_.show();
+  up_ = true;
+  return true;
+}
+
+void TaskbarForm::take_down() {
+  icon_.hide();
+  up_ = false;
+}
+
+} // namespace dv

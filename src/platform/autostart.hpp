@@ -1,0 +1,25 @@
+#pragma once
+// The autostart entry as a desktop entry in the user's XDG autostart folder.
+#include <QString>
+
+#include "core/settings/autostart_entry.hpp"
+
+namespace dv {
+
+// $XDG_CONFIG_HOME/autostart/dorvalen.desktop, $XDG_CONFIG_HOME defaulting to ~/.config.
+QString autostart_file_path();
+
+class XdgAutostart : public AutostartEntry {
+public:
+  explicit XdgAutostart(const QString& file_path = autostart_file_path()) : path_(file_path) {}
+
+  // The Exec line; an entry the desktop was told to hide counts as none.
+  std::optional<std::string> read_command() override;
+  bool write_command(const AutostartCommand& command) override;
+  bool remove_entry() override;
+
+private:
+  QString path_;
+};
+
+} // namespace dv

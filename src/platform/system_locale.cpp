@@ -1,0 +1,27 @@
+#include "platform/system_locale.hpp"
+
+#include <QLocale>
+
+namespace dv {
+
+LocaleNames system_locale_names() {
+  const QLocale locale = QLocale::system();
+  if (locale.language() == QLocale::German) return german_names();
+  if (locale.language() == QLocale::English) return english_names();
+  LocaleNames names;
+  for (int i = 0; i < 7; ++i) {
+    const int qt_day = i == 0 ? 7 : i; // Qt counts Monday = 1 .. Sunday = 7
+    names.weekday_long[static_cast<size_t>(i)] = locale.dayName(qt_day, QLocale::LongFormat).toStdString();
+    names.weekday_short[static_cast<size_t>(i)] = locale.dayName(qt_day, QLocale::ShortFormat).toStdString();
+  }
+  for (int m = 0; m < 12; ++m) {
+    names.month_long[static_cast<size_t>(m)] = locale.monthName(m + 1, QLocale::LongFormat).toStdString();
+    names.month_short[static_cast<size_t>(m)] = locale.monthName(m + 1, QLocale::ShortFormat).toStdString();
+  }
+  QString pattern = locale.dateFormat(QLocale::ShortFormat);
+  if (!pattern.contains("yyyy")) pattern.replace("yy", "yyyy");
+  names.short_date_pattern = pattern.toStdString();
+  return names;
+}
+
+} // namespace dv

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "core/engine/startup.hpp"
+#include "support/recording_prompts.hpp"
+
+namespace dv {
+namespace {
+
+TEST(Startup, FileSwitchReadsUpToTheNextBlank) {
+  EXPECT_EQ(file_switch_value("/file=C:\\daten\\test.dvx"), "C:\\daten\\test.dvx");
+  EXPECT_EQ(file_switch_value("/once /file=/home/u/test.dvx /no_logo"), "/home/u/test.dvx");
+  EXPECT_EQ(file_switch_value("/file="), "");
+  EXPECT_FALSE(file_switch_value("/FILE=x.dvx"));
+}
+
+TEST(Startup, SwitchesAreCaseSensitiveSubstrings) {
+  EXPECT_TRUE(has_switch("/no_logo /once", "once"));
+  EXPECT_TRUE(has_switch("xno_eventsx", "no_events"));
+  EXPECT_FALSE(has_switch("/ONCE", "once"));
+}
+
+TEST(Startup, UnloadSeconds) {
+  EXPECT_FALSE(unload_seconds("/no_logo"));
+  EXPECT_EQ(unload_seconds("/unload=10"), 10.0);
+  EXPECT_EQ(unload_seconds("/unload=2.5s /no_logo"), 2.5);
+  EXPECT_EQ(unload_seconds("/unload="), 0.0);
+  EXPECT_EQ(unload_seconds("unload"), 0.0);
+}
+
+TEST(Startup, VersionTextsAndCheck) {
+  EXPECT_EQ(main_window_caption(), "Dorvalen - Version 1.0.0 beta");
+  EXPECT_EQ(version_label(), "Version 1.0.0 beta");
+  EXPECT_EQ(current_version_number(), 100);
+  EXPECT_TRUE(first_start_due(std::nullopt, 100));
+  EXPECT_TRUE(first_start_due("99", 100));
+  EXPECT_FALSE(first_start_due("100", 100));
+  EXPECT_FALSE(first_start_due("255", 100));
+  EXPECT_FALSE(first_start_due("99999", 100));
+}
+
+TEST(Startup, MissedTextExpandsAsOnTheEventDayInDateOrder) {
+  Settings settings;
+  test::RecordingPrompts prompts;
+  Engine engine(settings, prompts);
+  const Date today = make_date(2001, 3, 10);
+  engine.reference_date = today;
+  engine.missed_count = 3;
+  engine.missed_list[1] = {"B <days_before_event_text>\r\n", make_date(1970, 3, 8)};
+  engine.missed_list[2] = {"A <years_after_date>\r\n", make_date(1961, 3, 5)};
+  engine.missed_list[3] = {"C\r\n", make_date(1999, 3, 8)};
+  EXPECT_EQ(missed_events_text(engine, today), "05.03.2001: A 40\r\n08.03.2001: B heute\r\n08.03.2001: C\r\n");
+  EXPECT_EQ(engine.reference_date, today);
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST(Startup, MissedLeapDayFallsOnTheTwentyEighth) {
+  Settings settings;
+  test::RecordingPrompts prompts;
+  Engine engine(settings, prompts);
+  // The next anniversary is 29.02.2004; a year earlier there is no 29 February.
+  const Date today = make_date(2004, 2, 20);
+  engine.reference_date = today;
+  engine.missed_count = 1;
+  engine.missed_list[1] = {"Schalttag\r\n", make_date(1960, 2, 29)};
+  EXPECT_EQ(missed_events_text(engine, today), "28.02.2003: Schalttag\r\n");
+}
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "core/settings/read_registry.hpp"
+#include "core/settings/write_options.hpp"
+#include "support/recording_prompts.hpp"
+
+namespace dv {
+namespace {
+
+const std::string kBin = "/opt/dorvalen/bin";
+
+class FakeAutostart : public AutostartEntry {
+public:
+  std::optional<std::string> read_command() override { return command; }
+  bool write_command(const AutostartCommand& c) override {
+    command = c.program + " " + c.switches;
+    return true;
+  }
+  bool remove_entry() override {
+    const bool had = command.has_value();
+    command.reset();
+    return had;
+  }
+  std::optional<std::string> command;
+};
+
+// Remembers the order of writes.
+class LoggingRegistry : public MemoryRegistry {
+public:
+  bool registry_write_value(const std::string& subkey, const std::string& name, const RegistryValue& value) override {
+    written.push_back(name);
+    return MemoryRegistry::registry_write_value(subkey, name, value);
+  }
+  std::vector<std::string> written;
+};
+
+TEST(Autostart, CommandFollowsLightEditionAndStartOnce) {
+  struct Case { bool light, once; const char* text; };
+  const Case cases[] = {{false, false, "/opt/dorvalen/bin/dorvalen /no_logo"},
+                        {false, true, "/opt/dorvalen/bin/dorvalen /once /no_logo"},
+                        {true, false, "/opt/dorvalen/bin/dorlight /no_logo"},
+                        {true, true, "/opt/dorvalen/bin/dorlight /once /no_logo"}};
+  for (const auto& c : cases) {
+    const AutostartCommand command = autostart_command(kBin, c.light, c.once);
+    EXPECT_EQ(command.program + " " + command.switches, c.text);
+    FakeAutostart entry;
+    entry.write_command(command);
+    const AutostartChoice back = read_autostart(entry);
+    EXPECT_TRUE(back.autostart) << c.text;
+    EXPECT_EQ(back.light_edition, c.light) << c.text;
+    EXPECT_EQ(back.start_once, c.once) << c.text;
+  }
+  EXPECT_EQ(autostart_command(kBin + "/", false, false).program, kBin + "/dorvalen");
+}
+
+TEST(Autostart, ReadingBackUsesCaseSensitiveSubstrings) {
+  FakeAutostart entry;
+  EXPECT_FALSE(read_autostart(entry).autostart || read_autostart(entry).start_once ||
+               read_autostart(entry).light_edition);
+  entry.command = "/usr/bin/DORLIGHT /ONCE";
+  AutostartChoice c = read_autostart(entry);
+  EXPECT_TRUE(c.autostart);
+  EXPECT_FALSE(c.light_edition || c.start_once);
+  entry.command = "\"/home/a b/dorlight\" --x /once";
+  c = read_autostart(entry);
+  EXPECT_TRUE(c.light_edition && c.start_once);
+}
+
+struct WriteOptions : ::testing::Test {
+  WriteOptions() {
+    registry.registry_create_key(kProgramKey, kProgramKeyClass);
+    s.DataFilename = "/home/ute/termine.dvx";
+    s.EditorFilename = "kate";
+    s.TextFilename = "/home/ute/texte.dat";
+    s.RecordColor = 255;
+    s.BackgroundColor = 65535;
+    s.SupressSpace = true;
+    s.Groups = false;
+    s.location = "Bremen";
+    s.latitude_degree = 53;
+    s.latitude_minute = 5;
+    s.latitude_second = 0;
+    s.latitude_direction = "N";
+    s.longitude_degree = 8;
+    s.longitude_minute = 48;
+    s.longitude_second = 30;
+    s.longitude_direction = "O";
+    s.diff_to_gmt = "1";
+    s.NN = " 12";
+    s.FontName = "DejaVu Sans";
+    s.FontSize = 12.5;
+    s.FontItalic = true;
+    s.FontBold = false;
+    s.PlaySound = true;
+    s.SoundFile = "gong.wav";
+    s.MissedEvents = false;
+    s.Intervall = 30;
+    s.Standby = true;
+  }
+  RegistryValue stored(const std::string& name) {
+    RegistryValue v;
+    EXPECT_TRUE(registry.registry_read_value(kProgramKey, name, v)) << name;
+    return v;
+  }
+  LoggingRegistry registry;
+  FakeAutostart autostart;
+  Settings s;
+};
+
+TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
+  write_options(registry, autostart, s, {true, true, false}, kBin);
+  EXPECT_EQ(autostart.command, "/opt/dorvalen/bin/dorvalen /once /no_logo");
+  EXPECT_EQ(registry.written,
+            (std::vector<std::string>{"DataFilename", "EditorFilename", "RecordColor", "BackgroundColor",
+                                      "TextFilename", "SupressSpace", "Groups", "location", "latitude-degree",
+                                      "latitude-minute", "latitude-second", "latitude-direction",
+                                      "longitude-degree", "longitude-minute", "longitude-second",
+                                      "longitude-direction", "Diff to GMT", "NN", "FontName", "FontSize",
+                                      "FontItalic", "FontBold", "PlaySound", "SoundFile", "MissedEvents",
+                                      "Intervall", "Standby"}));
+  EXPECT_EQ(stored("RecordColor"), RegistryValue{int32_t{255}});
+  EXPECT_EQ(stored("SupressSpace"), RegistryValue{std::string("true")});
+  EXPECT_EQ(stored("Groups"), RegistryValue{std::string("false")});
+  EXPECT_EQ(stored("latitude-degree"), RegistryValue{int32_t{53}});
+  EXPECT_EQ(stored("Diff to GMT"), RegistryValue{std::string("1")});
+  EXPECT_EQ(stored("NN"), RegistryValue{std::string(" 12")});
+  EXPECT_EQ(stored("FontSize"), RegistryValue{int32_t{12}}); // halves to even
+  EXPECT_EQ(stored("FontItalic"), RegistryValue{std::string("true")});
+  EXPECT_EQ(stored("FontBold"), RegistryValue{std::string("false")});
+  EXPECT_EQ(stored("PlaySound"), RegistryValue{int32_t{1}});
+  EXPECT_EQ(stored("MissedEvents"), RegistryValue{int32_t{0}});
+  EXPECT_EQ(stored("Standby"), RegistryValue{int32_t{1}});
+}
+
+TEST_F(WriteOptions, AutostartOffRemovesOnlyTheEntry) {
+  write_options(registry, autostart, s, {true, false, true}, kBin);
+  EXPECT_EQ(autostart.command, "/opt/dorvalen/bin/dorlight /no_logo");
+  write_options(registry, autostart, s, {false, true, true}, kBin);
+  EXPECT_FALSE(autostart.command);
+  EXPECT_EQ(stored("DataFilename"), RegistryValue{std::string("/home/ute/termine.dvx")});
+}
+
+TEST_F(WriteOptions, WhatIsWrittenIsReadBackAtTheNextStart) {
+  write_options(registry, autostart, s, {}, kBin);
+  Settings back;
+  test::RecordingPrompts prompts;
+  Engine engine(back, prompts);
+  FixedClock clock(make_datetime(make_date(2024, 3, 15), 8, 0));
+  read_registry(registry, engine, clock, "", "/data");
+  EXPECT_EQ(std::tie(back.DataFilename, back.EditorFilename, back.TextFilename, back.location,
+                     back.latitude_direction, back.longitude_direction, back.diff_to_gmt, back.FontName,
+                     back.SoundFile),
+            std::tie(s.DataFilename, s.EditorFilename, s.TextFilename, s.location, s.latitude_direction,
+                     s.longitude_direction, s.diff_to_gmt, s.FontName, s.SoundFile));
+  EXPECT_EQ(std::tie(back.RecordColor, back.BackgroundColor, back.latitude_degree, back.latitude_minute,
+                     back.latitude_second, back.longitude_degree, back.longitude_minute, back.longitude_second,
+                     back.Intervall),
+            std::tie(s.RecordColor, s.BackgroundColor, s.latitude_degree, s.latitude_minute, s.latitude_second,
+                     s.longitude_degree, s.longitude_minute, s.longitude_second, s.Intervall));
+  EXPECT_EQ(std::tie(back.SupressSpace, back.Groups, back.FontItalic, back.FontBold, back.PlaySound,
+                     back.MissedEvents, back.Standby),
+            std::tie(s.SupressSpace, s.Groups, s.FontItalic, s.FontBold, s.PlaySound, s.MissedEvents, s.Standby));
+  EXPECT_EQ(back.NN, "12");
+  EXPECT_EQ(back.FontSize, 12);
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "core/strings/string_table.hpp"
+
+namespace dv {
+namespace {
+
+TEST(StringTable, TextsByNumberMisspellingsIncluded) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "&Datei"},
+      {1001, "&File"},
+      {4, "&Öffnen"},
+      {14, "Ereignisse von ... bis ... anzeigen"},
+      {1030, "Differenz to GMT (Time Zone)"},
+      {32, "Sonneaufgang:"},
+      {34, "Ende der Dämmernung:"},
+      {1035, "Length of Day"},
+      {45, "Ende"},
+      {1052, "dec. Halfmonn"},
+      {54, "Stand By"},
+      {65, "Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt"},
+      {1065, "All Files (*.*)|*.*|Dorvalen Files (*.dvx)|*.dvx|Text Files (*.txt)|*.txt"},
+      {1069, "Dorvalen - File:"},
+      {76, "Datei vorhanden! - Überschreiben?"},
+      {78, "Über Dorvalen"},
+      {81, "Version"},
+      {83, "Anregungen und Fehler bitte an"},
+      {1083, "Send suggestions and errors to"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(string_text(number), text) << number;
+}
+
+TEST(StringTable, EveryNumberInBothLanguagesAndNothingElse) {
+  for (int n = 1; n <= 83; ++n) {
+    EXPECT_FALSE(string_text(n).empty()) << n;
+    EXPECT_FALSE(string_text(n + kEnglishOffset).empty()) << n;
+  }
+  for (const int n : {-1, 0, 84, 1000, 1084, 2001}) EXPECT_EQ(string_text(n), "") << n;
+}
+
+TEST(StringTable, AboutBoxNamesTheProject) {
+  EXPECT_TRUE(string_text(79).starts_with("Dorvalen, geschrieben von "));
+  EXPECT_TRUE(string_text(1079).starts_with("Dorvalen, written by "));
+  EXPECT_NE(string_text(82).find("2026"), std::string::npos);
+}
+
+} // namespace
+} // namespace dv

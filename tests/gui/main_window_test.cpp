@@ -1,0 +1,392 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+#include "core/strings/string_table.hpp"
+#include "gui/shell/tray.hpp"
+#include "gui/ui/rich_text_view.hpp"
+#include "program_fixture.hpp"
+
+namespace dv {
+
+using test::ProgramFixture;
+using test::record;
+using test::test_today;
+
+namespace {
+
+QString display_text(Form1& w) { return QString::fromStdString(w.display_view()->plain_text()); }
+
+QByteArray file_bytes(const QString& path) {
+  QFile f(path);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+int twips_to_px(QWidget& w, double twips) {
+  return static_cast<int>(std::lround(twips * w.logicalDpiX() / 1440.0));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void start_up_shows_splash_news_missed_then_main_window() {
+    ProgramFixture f;
+    f.registry.registry_delete_value(kProgramKey, "Version");
+    write_number_value(f.registry, "MissedEvents", 1);
+    write_text_value(f.registry, "Date", "01.05.2026");
+    // 5 May passed between the previous start and today.
+    f.write_file("beispiel.dvx", record(make_date(1970, 5, 5), 0, "Vergangen <years_after_date>") +
+                                     record(make_date(1990, 5, 10), 0, "Heute"));
+    f.closer.actions["Intro"] = [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); };
+    Program& p = f.make("");
+
+    QVERIFY(p.start());
+    QCOMPARE(f.closer.seen, QStringList({"Intro", "FirstStart", "DisplayMissed"}));
+    QCOMPARE(f.closer.main_visible, QList<bool>({false, false, false}));
+    QVERIFY(f.window().isVisible());
+    QVERIFY(f.window().findChild<QTimer*>("Timer1")->isActive());
+    QVERIFY(f.window().findChild<QTimer*>("Timer2")->isActive());
+    QCOMPARE(read_number_value(f.registry, "Version"), std::optional<double>(current_version_number()));
+    QCOMPARE(f.window().windowTitle(), QString::fromStdString(main_window_caption()));
+    QVERIFY(display_text(f.window()).contains("Heute"));
+    QVERIFY(f.prompts.messages.empty());
+
+    // The next start of the same version, without "no_logo" checks and with missed events off.
+    ProgramFixture again;
+    again.make("no_logo");
+    QVERIFY(again.program->start());
+    QVERIFY(again.closer.seen.isEmpty());
+  }
+
+  void once_ends_a_second_start_the_same_day() {
+    ProgramFixture f;
+    write_text_value(f.registry, "Date", "10.05.2026");
+    QVERIFY(!f.make("no_logo /once").start());
+    QVERIFY(!f.window().isVisible());
+    QVERIFY(f.closer.seen.isEmpty());
+
+    ProgramFixture first_today;
+    QVERIFY(first_today.make("no_logo /once").start());
+    ProgramFixture without_once;
+    write_text_value(without_once.registry, "Date", "10.05.2026");
+    QVERIFY(without_once.make("no_logo").start());
+  }
+
+  void no_events_ends_when_nothing_is_due() {
+    ProgramFixture f;
+    f.write_file("beispiel.dvx", record(make_date(1990, 8, 1), 3, "Fern"));
+    QVERIFY(!f.make("no_logo no_events").start());
+    QVERIFY(!f.window().isVisible());
+
+    ProgramFixture due;
+    QVERIFY(due.make("no_logo no_events").start());
+    QVERIFY(due.window().isVisible());
+
+    // A later reload with nothing due ends the program as well.
+    due.write_file("beispiel.dvx", "");
+    due.window().reload();
+    QVERIFY(due.window().ended());
+  }
+
+  void unload_counts_down_in_the_caption_and_closes() {
+    ProgramFixture f;
+    QVERIFY(f.make("no_logo /unload=3").start());
+    QSignalSpy ended(&f.window(), &Form1::program_ended);
+    for (const char* left : {"3", "2", "1"}) {
+      f.window().timer2_tick();
+      QCOMPARE(f.window().windowTitle(),
+               QString("Dorvalen - Automatisches Schliessen in %1 Sekunden").arg(left));
+      QVERIFY(!f.window().ended());
+    }
+    f.window().timer2_tick();
+    QVERIFY(f.window().ended());
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(f.window().windowTitle(), QString("Dorvalen - Version 1.0.0beta"));
+    QVERIFY(read_int32_value(f.registry, "Width").has_value());
+
+    // In stand-by mode the same close hides the window instead.
+    ProgramFixture standby;
+    write_number_value(standby.registry, "Standby", 1);
+    QVERIFY(standby.make("no_logo /unload=").start());
+    standby.window().timer2_tick();
+    QVERIFY(!standby.window().ended());
+    QVERIFY(!standby.window().isVisible());
+
+    // Without "unload" the timer stops at its first tick.
+    ProgramFixture plain;
+    QVERIFY(plain.make().start());
+    plain.window().timer2_tick();
+    QVERIFY(!plain.window().findChild<QTimer*>("Timer2")->isActive());
+  }
+
+  void midnight_reloads_once_per_tick_until_caught_up() {
+    ProgramFixture f;
+    QVERIFY(f.make().start());
+    Form1& w = f.window();
+    auto* day = w.findChild<QLabel*>("Label4");
+    w.timer1_tick();
+    QCOMPARE(day->text(), QString("130. Tag"));
+    QVERIFY(display_text(w).startsWith("Sonntag, 10.5.2026"));
+
+    // The computer slept three days: one reload per tick until the change day is past today.
+    w.hide();
+    f.clock.set(make_datetime(test_today() + 3, 0, 0, 5));
+    const Date today = test_today() + 3;
+    for (int tick = 1; tick <= 3; ++tick) {
+      w.timer1_tick();
+      QCOMPARE(f.engine().next_day_change, test_today() + 1 + tick);
+      QCOMPARE(f.engine().reference_date, today);
+    }
+    QVERIFY(display_text(w).startsWith("Mittwoch, 13.5.2026"));
+    QVERIFY(!w.isVisible());
+    // The labels follow one tick after the reload.
+    QCOMPARE(day->text(), QString("130. Tag"));
+    w.timer1_tick();
+    QCOMPARE(day->text(), QString("133. Tag"));
+    QCOMPARE(f.engine().next_day_change, today + 1);
+    QCOMPARE(w.findChild<QLabel*>("Label5")->text(), QString("20. Woche"));
+    QCOMPARE(w.findChild<QLabel*>("Label6")->text(), QString("2. Quartal"));
+    QVERIFY(!w.findChild<QLabel*>("Picture3")->pixmap().isNull());
+  }
+
+  void interval_refresh_shows_a_hidden_window() {
+    ProgramFixture f;
+    write_number_value(f.registry, "Standby", 1);
+    write_number_value(f.registry, "Intervall", 30);
+    QVERIFY(f.make().start());
+    Form1& w = f.window();
+    w.close_main_window();
+    QVERIFY(!w.isVisible());
+
+    f.clock.set(make_datetime(test_today(), 9, 29));
+    w.timer1_tick();
+    QVERIFY(!w.isVisible());
+    f.clock.set(make_datetime(test_today(), 9, 30));
+    w.timer1_tick();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.state().next_refresh.value, make_datetime(test_today(), 10, 0).value);
+    // Without a notification area the user is told once, when the window is back.
+    QVERIFY(QSystemTrayIcon::isSystemTrayAvailable() ||
+            w.findChild<QLabel*>("Label1")->text().startsWith("Kein Infobereich"));
+  }
+
+  void standby_hides_and_the_tray_shows_or_quits() {
+    ProgramFixture f;
+    write_number_value(f.registry, "Standby", 1);
+    QVERIFY(f.make().start());
+    Form1& w = f.window();
+    auto* button = w.findChild<QPushButton*>("Command1");
+    QCOMPARE(button->text(), QString("Stand By"));
+    auto* tray = w.findChild<TaskbarForm*>("TaskbarForm");
+    QVERIFY(tray);
+
+    button->click();
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.ended());
+    tray->show_action()->trigger();
+    QVERIFY(w.isVisible());
+
+    // The tray quit saves the placement and ends at the next tick, not before.
+    w.findChild<QAction*>("standby")->trigger();
+    QVERIFY(!w.isVisible());
+    tray->quit_action()->trigger();
+    QVERIFY(!w.ended());
+    QVERIFY(read_int32_value(f.registry, "WindowState").has_value());
+    w.timer1_tick();
+    QVERIFY(w.ended());
+
+    // "&Ende" ends even in stand-by mode; outside it the close button reads "Ende".
+    ProgramFixture g;
+    write_number_value(g.registry, "Standby", 1);
+    QVERIFY(g.make().start());
+    g.window().findChild<QAction*>("exit_programm")->trigger();
+    QVERIFY(g.window().ended());
+    ProgramFixture h;
+    QVERIFY(h.make().start());
+    QCOMPARE(h.window().findChild<QPushButton*>("Command1")->text(), QString("Ende"));
+  }
+
+  void resize_keeps_the_minimum_and_lays_out_the_panel() {
+    ProgramFixture f;
+    QVERIFY(f.make().start());
+    Form1& w = f.window();
+    w.resize(100, 100);
+    QCOMPARE(w.size(), QSize(twips_to_px(w, 6900), twips_to_px(w, 6390)));
+
+    w.resize(twips_to_px(w, 12000), twips_to_px(w, 9000));
+    QApplication::processEvents();
+    QWidget* inner = w.centralWidget();
+    auto* box = w.findChild<QWidget*>("RTBox1");
+    const int box_width = inner->width() - twips_to_px(w, 1935);
+    QVERIFY(std::abs(box->width() - box_width) <= 1);
+    QVERIFY(std::abs(box->geometry().bottom() + 1 - (inner->height() - twips_to_px(w, 430))) <= 1);
+    QVERIFY(std::abs(w.findChild<QWidget*>("Label1")->y() - (inner->height() - twips_to_px(w, 300))) <= 1);
+    QVERIFY(std::abs(w.findChild<QWidget*>("Command1")->x() - (box_width + twips_to_px(w, 330))) <= 1);
+    QVERIFY(std::abs(w.findChild<QWidget*>("Frame1")->x() - (box_width + twips_to_px(w, 210))) <= 1);
+    QVERIFY(std::abs(w.findChild<QWidget*>("Picture1")->x() - (box_width + twips_to_px(w, 600))) <= 1);
+
+    // Restoring a maximised window gives the design size (the minimum height wins over 6180).
+    w.setWindowState(Qt::WindowMaximized);
+    QVERIFY(f.engine().settings.was_maximised);
+    w.setWindowState(Qt::WindowNoState);
+    QVERIFY(!f.engine().settings.was_maximised);
+    QCOMPARE(w.size(), QSize(twips_to_px(w, 8430), twips_to_px(w, 6390)));
+  }
+
+  void export_writes_rtf_or_plain_text_by_filter() {
+    ProgramFixture f;
+    QVERIFY(f.make().start());
+    const QString rtf = f.path("out.rtf");
+    const QString txt = f.path("out.txt");
+    f.prompts.file_answers = {FileChoice{rtf.toStdString(), 3}, FileChoice{txt.toStdString(), 2},
+                              std::nullopt};
+    f.window().findChild<QAction*>("export")->trigger();
+    f.window().dispatch_toolbar_key("export");
+    f.window().export_display();
+
+    QVERIFY(file_bytes(rtf).startsWith("{\\rtf"));
+    QVERIFY(file_bytes(rtf).contains("Anna hat heute Geburtstag"));
+    QCOMPARE(QString::fromUtf8(file_bytes(txt)), display_text(f.window()) + "\r\n");
+    QCOMPARE(f.prompts.dialogs.size(), size_t(3));
+  }
+
+  void print_goes_to_a_pdf_file() {
+    ProgramFixture f;
+    QVERIFY(f.make().start());
+    const QString whole = f.path("whole.pdf");
+    const QString part = f.path("part.pdf");
+    f.prompts.print_answers = {PrintChoice{{}, whole.toStdString()},
+                               PrintChoice{{}, part.toStdString(), true}};
+    f.window().dispatch_toolbar_key("print");
+
+    QTextCursor cursor = f.window().display_view()->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(8, QTextCursor::KeepAnchor);
+    f.window().display_view()->setTextCursor(cursor);
+    f.window().print_display();
+
+    QCOMPARE(f.prompts.dialogs, std::vector<std::string>({"printer", "printer with selection"}));
+    QVERIFY(file_bytes(whole).startsWith("%PDF"));
+    QVERIFY(file_bytes(part).startsWith("%PDF"));
+    QVERIFY(file_bytes(part).size() < file_bytes(whole).size());
+  }
+
+  void days_ahead_zero_shows_only_today() {
+    ProgramFixture f;
+    QVERIFY(f.make().start());
+    Form1& w = f.window();
+    QVERIFY(display_text(w).contains("Ben hat bald"));
+
+    auto answer = [&](const QString& text, const char* button) {
+      f.closer.actions["GlobalActiveSet"] = [text, button](QWidget* d) {
+        d->findChild<QLineEdit*>("Text1")->setText(text);
+        d->findChild<QPushButton*>(button)->click();
+      };
+    };
+    answer("0", "Command1");
+    w.dispatch_toolbar_key("next");
+    QVERIFY(display_text(w).contains("Anna hat heute"));
+    QVERIFY(!display_text(w).contains("Ben hat bald"));
+    QCOMPARE(f.engine().days_ahead, int16_t(0));
+    QVERIFY(!f.engine().lead_time_override);
+
+    answer("", "Command2");
+    w.dispatch_toolbar_key("next");
+    QVERIFY(display_text(w).contains("Ben hat bald"));
+    QCOMPARE(f.engine().days_ahead, int16_t(-1));
+  }
+
+  void open_reads_the_chosen_file_and_lists_missed_events() {
+    ProgramFixture f;
+    write_number_value(f.registry, "MissedEvents", 1);
+    write_text_value(f.registry, "Date", "01.05.2026");
+    QVERIFY(f.make().start());
+    f.closer.seen.clear();
+    f.write_file("andere.dvx",
+                 record(make_date(1970, 5, 5), 0, "Vorbei") + record(make_date(1999, 5, 10), 0, "Neu"));
+    f.prompts.file_answers = {FileChoice{f.path("andere.dvx").toStdString(), 2}, std::nullopt};
+
+    f.window().dispatch_toolbar_key("open");
+    QCOMPARE(f.engine().data_files[1], f.path("andere.dvx").toStdString());
+    QVERIFY(display_text(f.window()).contains("Neu"));
+    QCOMPARE(f.closer.seen, QStringList({"DisplayMissed"}));
+    QVERIFY(f.window().findChild<QTimer*>("Timer1")->isActive());
+
+    // Cancelling changes nothing.
+    f.window().file_open();
+    QCOMPARE(f.engine().data_files[1], f.path("andere.dvx").toStdString());
+  }
+
+  void menus_carry_names_string_numbers_and_language() {
+    ProgramFixture f;
+    QVERIFY(f.make().start());
+    Form1& w = f.window();
+    for (const char* name : {"file_open", "export", "printRTbox", "standby", "exit_programm", "start_editor",
+                             "helpcontents", "about"})
+      QVERIFY2(w.findChild<QAction*>(name)->isEnabled(), name);
+    for (const char* name :
+         {"file_new", "GebEingabe", "import", "TermEingabe", "datensatz_eingeben", "datensatzliste",
+          "feiertage", "sonntage", "astronom", "convert", "Kalender", "monats_liste", "options"})
+      QVERIFY2(!w.findChild<QAction*>(name)->isEnabled(), name);
+    QVERIFY(!w.findChild<QAction*>("FromTill")->isVisible());
+    QCOMPARE(w.findChild<QAction*>("datensätze")->text(), QString("Daten&sätze"));
+    QCOMPARE(w.findChild<QAction*>("file_open")->text(), QString("&Öffnen"));
+
+    w.apply_language(kEnglishOffset);
+    QCOMPARE(w.findChild<QAction*>("file_open")->text(), QString("&Open"));
+    QCOMPARE(w.findChild<QAction*>("standby")->text(), QString("&Stand By"));
+    QCOMPARE(w.findChild<QLabel*>("Label2")->text(), QString("Moon:"));
+    QVERIFY(!w.findChild<QAction*>("feiertage")->isVisible());
+    QVERIFY(!w.findChild<QAction*>("sonntage")->isVisible());
+    w.apply_language(kGermanOffset);
+    QVERIFY(w.findChild<QAction*>("feiertage")->isVisible());
+
+    QStringList keys;
+    for (QAction* a : w.findChild<QToolBar*>("Toolbar2")->actions()) {
+      if (a->property("Key").isValid()) keys << a->property("Key").toString();
+    }
+    QCOMPARE(keys, QStringList({"open", "export", "print", "geb-imp", "geb-ein", "Termin", "dat-ein", "list",
+                                "feiertag", "astro", "next", "options", "help"}));
+  }
+
+  void dialogs_stop_timer1_and_a_failed_editor_asks_for_another() {
+    ProgramFixture f;
+    write_text_value(f.registry, "EditorFilename", "/kein/editor/hier");
+    QVERIFY(f.make().start());
+    Form1& w = f.window();
+    bool running_during = true;
+    f.closer.actions["FormAbout"] = [&](QWidget* d) {
+      running_during = w.findChild<QTimer*>("Timer1")->isActive();
+      static_cast<QDialog*>(d)->accept();
+    };
+    w.findChild<QAction*>("about")->trigger();
+    QVERIFY(!running_during);
+    QVERIFY(w.findChild<QTimer*>("Timer1")->isActive());
+
+    f.prompts.file_answers = {FileChoice{"/bin/true", 1}};
+    w.start_editor();
+    QCOMPARE(f.prompts.dialogs, std::vector<std::string>({"Editor auswählen"}));
+    QCOMPARE(w.state().editor_path, std::string("/bin/true"));
+  }
+
+  void today_event_plays_the_sound() {
+    ProgramFixture f;
+    write_number_value(f.registry, "PlaySound", 1);
+    QVERIFY(f.make().start());
+    QCOMPARE(f.sound.played, QStringList({f.path("standard.wav")}));
+  }
+};
+
+} // namespace dv
+
+QTEST_MAIN(dv::MainWindowTest)
+#include "main_window_test.moc"

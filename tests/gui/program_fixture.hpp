@@ -1,0 +1,115 @@
+#pragma once
+// A desktop program on test parts: a fixed clock, an in-memory registry, recorded prompts and
+// sounds, and a temporary data folder.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "core/base/clock.hpp"
+#include "core/engine/startup.hpp"
+#include "core/settings/registry.hpp"
+#include "gui/app/program.hpp"
+#include "gui/shell/main_window.hpp"
+#include "platform/sound.hpp"
+#include "support/recording_prompts.hpp"
+
+namespace dv::test {
+
+class RecordingSound : public SoundPlayer {
+public:
+  void play(const QString& file) override { played << file; }
+  QStringList played;
+};
+
+// Closes every modal window that opens, in the order they come, after an optional action.
+class ModalCloser : public QObject {
+public:
+  explicit ModalCloser(QObject* parent = nullptr) : QObject(parent) {
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, &ModalCloser::poll);
+    timer_.start();
+  }
+  // Runs instead of the default close for the window of that object name.
+  std::map<QString, std::function<void(QWidget*)>> actions;
+  QStringList seen;
+  // Whether the main window was visible when each window came up.
+  QList<bool> main_visible;
+  QWidget* main = nullptr;
+
+private:
+  void poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) last_ = nullptr;
+    if (!modal || modal == last_) return;
+    last_ = modal;
+    seen << modal->objectName();
+    main_visible << (main && main->isVisible());
+    const auto action = actions.find(modal->objectName());
+    if (action != actions.end()) {
+      action->second(modal);
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+  }
+  QTimer timer_;
+  QWidget* last_ = nullptr;
+};
+
+// Sunday, 10 May 2026, 9:00.
+inline Date test_today() { return make_date(2026, 5, 10); }
+
+// A yearly record: its date, lead time and template.
+inline std::string record(Date date, int lead, const std::string& text, const std::string& group = {}) {
+  std::string r = "<record>\r\n<date=" + std::to_string(date.serial()) +
+                  ">\r\n<active_before=" + std::to_string(lead) + ">\r\n<color=255>\r\n";
+  if (!group.empty()) r += "<group=" + group + ">\r\n";
+  return r + text + "\r\n</record>\r\n";
+}
+
+struct ProgramFixture {
+  ProgramFixture() {
+    registry.registry_create_key(kProgramKey, kProgramKeyClass);
+    // Not a first start: the what's-new window stays away unless a test removes this.
+    write_number_value(registry, "Version", current_version_number());
+    write_text_value(registry, "Date", "09.05.2026");
+    write_file("gruppen.dat", " 3 \r\n\"Geburtstage\"\r\n\"Termine\"\r\n\"Sonstiges\"\r\n");
+    write_file("neues.txt", "Neu: alles.\r\n");
+    write_file("beispiel.dvx",
+               record(make_date(1990, 5, 10), 3, "Anna hat heute Geburtstag", "Geburtstage") +
+                   record(make_date(1980, 5, 14), 7, "Ben hat bald Geburtstag", "Geburtstage"));
+  }
+
+  std::string folder() const { return dir.path().toStdString(); }
+  QString path(const QString& name) const { return dir.filePath(name); }
+  void write_file(const QString& name, const std::string& content) const {
+    QFile f(path(name));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(content.data(), static_cast<qint64>(content.size()));
+  }
+
+  Program& make(const std::string& command_line = "no_logo") {
+    program =
+        std::make_unique<Program>(ProgramParts{registry, clock, prompts, sound, folder(), command_line});
+    closer.main = &program->main_window();
+    return *program;
+  }
+  Form1& window() { return program->main_window(); }
+  Engine& engine() { return program->engine(); }
+
+  QTemporaryDir dir;
+  MemoryRegistry registry;
+  FixedClock clock{make_datetime(test_today(), 9, 0)};
+  RecordingPrompts prompts;
+  RecordingSound sound;
+  ModalCloser closer;
+  std::unique_ptr<Program> program;
+};
+
+} // namespace dv::test
