@@ -15,7 +15,8 @@ namespace {
 QString exec_argument(const QString& argument) {
   static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
   QString out = argument;
-  if (argument.isEmpty() || std::any_of(argument.begin(), argument.end(), [](QChar c) { return reserved.contains(c); })) {
+  if (argument.isEmpty() ||
+      std::any_of(argument.begin(), argument.end(), [](QChar c) { return reserved.contains(c); })) {
     out.clear();
     for (const QChar c : argument) {
       if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') out += u'\\';
@@ -30,11 +31,16 @@ QString exec_argument(const QString& argument) {
 QString escaped_value(const QString& text) {
   QString out;
   for (const QChar c : text) {
-    if (c == u'\\') out += QStringLiteral("\\\\");
-    else if (c == u'\n') out += QStringLiteral("\\n");
-    else if (c == u'\r') out += QStringLiteral("\\r");
-    else if (c == u'\t') out += QStringLiteral("\\t");
-    else out += c;
+    if (c == u'\\')
+      out += QStringLiteral("\\\\");
+    else if (c == u'\n')
+      out += QStringLiteral("\\n");
+    else if (c == u'\r')
+      out += QStringLiteral("\\r");
+    else if (c == u'\t')
+      out += QStringLiteral("\\t");
+    else
+      out += c;
   }
   return out;
 }
@@ -47,7 +53,11 @@ QString unescaped_value(QStringView text) {
       continue;
     }
     const QChar c = text[++i];
-    out += c == u's' ? QChar(u' ') : c == u'n' ? QChar(u'\n') : c == u't' ? QChar(u'\t') : c == u'r' ? QChar(u'\r') : c;
+    out += c == u's'   ? QChar(u' ')
+           : c == u'n' ? QChar(u'\n')
+           : c == u't' ? QChar(u'\t')
+           : c == u'r' ? QChar(u'\r')
+                       : c;
   }
   return out;
 }
@@ -68,7 +78,8 @@ std::optional<std::string> XdgAutostart::read_command() {
   std::optional<std::string> command;
   for (QStringView line : QStringView(content).split(u'\n')) {
     line = line.trimmed();
-    if (line.startsWith(u'[')) in_entry = line == u"[Desktop Entry]";
+    if (line.startsWith(u'['))
+      in_entry = line == u"[Desktop Entry]";
     else if (in_entry && line.startsWith(u"Hidden=")) {
       if (line.sliced(7).trimmed() == u"true") return std::nullopt;
     } else if (in_entry && line.startsWith(u"Exec="))

@@ -14,11 +14,16 @@ const QString kClassEntry = QStringLiteral("@class");
 QString quoted(const QString& text) {
   QString out = QStringLiteral("\"");
   for (const QChar c : text) {
-    if (c == u'\\' || c == u'"') out += u'\\', out += c;
-    else if (c == u'\n') out += QStringLiteral("\\n");
-    else if (c == u'\r') out += QStringLiteral("\\r");
-    else if (c == QChar(0)) out += QStringLiteral("\\0");
-    else out += c;
+    if (c == u'\\' || c == u'"')
+      out += u'\\', out += c;
+    else if (c == u'\n')
+      out += QStringLiteral("\\n");
+    else if (c == u'\r')
+      out += QStringLiteral("\\r");
+    else if (c == QChar(0))
+      out += QStringLiteral("\\0");
+    else
+      out += c;
   }
   return out + u'"';
 }
@@ -58,7 +63,8 @@ bool read_store(QIODevice& device, QSettings::SettingsMap& map) {
     const qsizetype equals = line.indexOf(u'=');
     if (equals <= 0) continue;
     const QString name = line.first(equals).trimmed().toString();
-    map.insert(section.isEmpty() ? name : section + u'/' + name, parse_value(line.sliced(equals + 1).trimmed()));
+    map.insert(section.isEmpty() ? name : section + u'/' + name,
+               parse_value(line.sliced(equals + 1).trimmed()));
   }
   return true;
 }
@@ -70,7 +76,8 @@ bool write_store(QIODevice& device, const QSettings::SettingsMap& map) {
     const QString section = slash < 0 ? QString() : it.key().first(slash);
     const QVariant& value = it.value();
     const bool is_number = value.typeId() == QMetaType::Int;
-    sections[section] << it.key().sliced(slash + 1) + u'=' + (is_number ? value.toString() : quoted(value.toString()));
+    sections[section] << it.key().sliced(slash + 1) + u'=' +
+                             (is_number ? value.toString() : quoted(value.toString()));
   }
   QString out;
   for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
@@ -84,7 +91,8 @@ bool write_store(QIODevice& device, const QSettings::SettingsMap& map) {
 }
 
 QSettings::Format store_format() {
-  static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("conf"), read_store, write_store);
+  static const QSettings::Format format =
+      QSettings::registerFormat(QStringLiteral("conf"), read_store, write_store);
   return format;
 }
 
@@ -142,16 +150,20 @@ QString QSettingsRegistry::value_key(const QString& group, const std::string& na
 
 bool QSettingsRegistry::saved() {
   settings_.sync();
-  return settings_.status() == QSettings::NoError;
+  return in_order();
 }
+
+bool QSettingsRegistry::in_order() const { return settings_.status() == QSettings::NoError; }
 
 bool QSettingsRegistry::registry_read_value(const std::string& subkey, const std::string& name,
                                             RegistryValue& value) {
   const QString key = value_key(group_of(subkey), name);
   if (key.isEmpty()) return false;
   const QVariant stored = settings_.value(key);
-  if (stored.typeId() == QMetaType::Int) value = static_cast<int32_t>(stored.toInt());
-  else if (stored.typeId() == QMetaType::QString) value = stored.toString().toStdString();
+  if (stored.typeId() == QMetaType::Int)
+    value = static_cast<int32_t>(stored.toInt());
+  else if (stored.typeId() == QMetaType::QString)
+    value = stored.toString().toStdString();
   return true;
 }
 
@@ -168,16 +180,18 @@ bool QSettingsRegistry::registry_write_value(const std::string& subkey, const st
   if (!is_valid_name(QString::fromStdString(name)) || !key_exists(group)) return false;
   QString key = value_key(group, name);
   if (key.isEmpty()) key = group + u'/' + QString::fromStdString(name);
-  if (const auto* number = std::get_if<int32_t>(&value)) settings_.setValue(key, static_cast<int>(*number));
-  else settings_.setValue(key, QString::fromStdString(std::get<std::string>(value)));
-  return saved();
+  if (const auto* number = std::get_if<int32_t>(&value))
+    settings_.setValue(key, static_cast<int>(*number));
+  else
+    settings_.setValue(key, QString::fromStdString(std::get<std::string>(value)));
+  return in_order();
 }
 
 bool QSettingsRegistry::registry_delete_value(const std::string& subkey, const std::string& name) {
   const QString key = value_key(group_of(subkey), name);
   if (key.isEmpty()) return false;
   settings_.remove(key);
-  return saved();
+  return in_order();
 }
 
 } // namespace dv

@@ -18,7 +18,8 @@ public:
 
   bool registry_read_value(const std::string& subkey, const std::string& name, RegistryValue& value) override;
   bool registry_create_key(const std::string& subkey, const std::string& class_text) override;
-  bool registry_write_value(const std::string& subkey, const std::string& name, const RegistryValue& value) override;
+  bool registry_write_value(const std::string& subkey, const std::string& name,
+                            const RegistryValue& value) override;
   bool registry_delete_value(const std::string& subkey, const std::string& name) override;
 
 private:
@@ -26,7 +27,10 @@ private:
   bool key_exists(const QString& group);
   // The stored key of a value, matching the name without regard to case; empty when there is none.
   QString value_key(const QString& group, const std::string& name);
+  // Creating a key reaches the disk at once; values follow when QSettings next syncs (from the
+  // event loop, at the latest when the store is destroyed), as a flush per value costs a disk sync each.
   bool saved();
+  bool in_order() const;
 
   QSettings settings_;
 };

@@ -4,7 +4,7 @@
 
 namespace dv {
 
-// German and English systems get the built-in tables; any other language takes its names from the
+// German and English systems (and the C locale) get the built-in tables; any other language takes its names from the
 // system, with a four-digit year in the short date.
 LocaleNames system_locale_names();
 

@@ -2,6 +2,7 @@
 // A desktop program on test parts: a fixed clock, an in-memory registry, recorded prompts and
 // sounds, and a temporary data folder.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,6 +45,7 @@ public:
 private:
   void poll() {
     QWidget* modal = QApplication::activeModalWidget();
+    qDebug() << "poll" << modal << QApplication::topLevelWidgets();
     if (!modal) last_ = nullptr;
     if (!modal || modal == last_) return;
     last_ = modal;

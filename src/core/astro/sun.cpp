@@ -108,10 +108,8 @@ bool local_sun_times(const Settings& settings, bool daylight_flag, Date date, Su
 int day_length(const SunTimes& times) { return wrap_minutes(times.evening[1] - times.morning[1]); }
 
 std::string format_hh_mm(int minutes, char separator) {
-  const std::string out = {static_cast<char>('0' + minutes / 600), static_cast<char>('0' + minutes / 60 % 10),
-                           separator, static_cast<char>('0' + minutes % 60 / 10),
-                           static_cast<char>('0' + minutes % 10)};
-  return out;
+  return {static_cast<char>('0' + minutes / 600), static_cast<char>('0' + minutes / 60 % 10), separator,
+          static_cast<char>('0' + minutes % 60 / 10), static_cast<char>('0' + minutes % 10)};
 }
 
 std::string format_sun_time(int minutes) { return format_hh_mm(minutes, '.') + " Uhr"; }

@@ -1,5 +1,6 @@
 #include "core/base/text.hpp"
 
+#include <cstdint>
 #include <cstring>
 
 namespace dv {
@@ -66,11 +67,18 @@ struct Utf8Validator {
       const unsigned char c = p[i];
       if (pending == 0) {
         if (c < 0x80) {
-          // Fast path over ASCII runs.
+          // Fast path over ASCII runs, eight bytes at a time.
+          uint64_t word;
+          while (i + 1 + sizeof word <= n) {
+            std::memcpy(&word, p + i + 1, sizeof word);
+            if (word & 0x8080808080808080ull) break;
+            i += sizeof word;
+          }
           continue;
         }
         lower = 0x80, upper = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) pending = 1;
+        if (c >= 0xC2 && c <= 0xDF)
+          pending = 1;
         else if (c >= 0xE0 && c <= 0xEF) {
           pending = 2;
           if (c == 0xE0) lower = 0xA0;
@@ -79,7 +87,8 @@ struct Utf8Validator {
           pending = 3;
           if (c == 0xF0) lower = 0x90;
           if (c == 0xF4) upper = 0x8F;
-        } else ok = false;
+        } else
+          ok = false;
       } else {
         if (c < lower || c > upper) ok = false;
         lower = 0x80, upper = 0xBF;
@@ -95,6 +104,25 @@ struct Utf8Validator {
 std::string to_lower(std::string_view s) { return change_case<true>(s); }
 std::string to_upper(std::string_view s) { return change_case<false>(s); }
 
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const auto lower_ascii = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+  const auto lower_latin1 = [](unsigned char d) {
+    return d >= 0x80 && d <= 0x9E && d != 0x97 ? d + 0x20 : d;
+  };
+  for (size_t i = 0; i < a.size(); ++i) {
+    const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x == 0xC3 && y == 0xC3 && i + 1 < a.size()) {
+      ++i;
+      if (lower_latin1(static_cast<unsigned char>(a[i])) != lower_latin1(static_cast<unsigned char>(b[i])))
+        return false;
+    } else if (lower_ascii(x) != lower_ascii(y)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool is_valid_utf8(std::string_view bytes) {
   Utf8Validator v;
   v.feed(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
@@ -106,9 +134,12 @@ std::string cp1252_to_utf8(std::string_view bytes) {
   out.reserve(bytes.size() + bytes.size() / 8);
   for (char ch : bytes) {
     const unsigned char c = static_cast<unsigned char>(ch);
-    if (c < 0x80) out += ch;
-    else if (c < 0xA0) append_utf8(out, kCp1252High[c - 0x80] ? kCp1252High[c - 0x80] : c);
-    else append_utf8(out, c);
+    if (c < 0x80)
+      out += ch;
+    else if (c < 0xA0)
+      append_utf8(out, kCp1252High[c - 0x80] ? kCp1252High[c - 0x80] : c);
+    else
+      append_utf8(out, c);
   }
   return out;
 }
@@ -120,12 +151,16 @@ std::string utf8_to_cp1252(std::string_view s) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     char32_t cp;
     int len;
-    if (c < 0x80) cp = c, len = 1;
-    else if ((c >> 5) == 6 && i + 1 < s.size()) cp = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F), len = 2;
+    if (c < 0x80)
+      cp = c, len = 1;
+    else if ((c >> 5) == 6 && i + 1 < s.size())
+      cp = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F), len = 2;
     else if ((c >> 4) == 14 && i + 2 < s.size())
       cp = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F), len = 3;
-    else if ((c >> 3) == 30 && i + 3 < s.size()) cp = 0x110000, len = 4;
-    else cp = '?', len = 1;
+    else if ((c >> 3) == 30 && i + 3 < s.size())
+      cp = 0x110000, len = 4;
+    else
+      cp = '?', len = 1;
     i += len;
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
       out += static_cast<char>(cp);
@@ -245,7 +280,8 @@ bool write_text_file(const std::string& path, const std::vector<std::string>& li
   bool ok = true;
   for (const auto& l : lines) {
     const std::string bytes = encode_text(l, encoding);
-    ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fwrite("\r\n", 1, 2, f) == 2;
+    ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
+         std::fwrite("\r\n", 1, 2, f) == 2;
   }
   ok = std::fclose(f) == 0 && ok;
   return ok;

@@ -16,6 +16,8 @@ std::string_view trim_blanks(std::string_view s);
 std::string to_lower(std::string_view utf8);
 // Upper case likewise.
 std::string to_upper(std::string_view utf8);
+// Whether both are equal after to_lower, without building the lower-case texts.
+bool equal_ignoring_case(std::string_view a, std::string_view b);
 
 bool is_valid_utf8(std::string_view bytes);
 std::string cp1252_to_utf8(std::string_view bytes);

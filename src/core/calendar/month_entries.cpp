@@ -58,7 +58,7 @@ void read_month_file(Engine& engine, MonthView& view, MonthReader& r, const std:
     split_tag_line(line, key, value);
     if (key == "record") {
       r.in_record = true;
-      r.record_date = engine.reference_date;
+      r.record_date = today;
     } else if (key == "date") {
       if (value.empty()) continue; // keeps the date it has
       const auto date = parse_date_text(value, year_of(today));

@@ -135,8 +135,8 @@ ShowDataResult show_data(Engine& engine) {
     result.end_program = true;
     return result;
   }
-  const SortedTable table = sort_by_group(engine);
-  result.display = display(engine, table);
+  result.table = sort_by_group(engine);
+  result.display = display(engine, result.table);
   return result;
 }
 

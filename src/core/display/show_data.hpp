@@ -37,6 +37,8 @@ struct DisplayResult {
 struct ShowDataResult {
   // "no_events" on the command line and nothing due: the program ends without showing anything.
   bool end_program = false;
+  // The entries in display order, for callers that list them one by one.
+  SortedTable table;
   DisplayResult display;
 };
 

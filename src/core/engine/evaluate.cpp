@@ -15,16 +15,21 @@ template <class Step> void run_step(Step&& step) {
   }
 }
 
-void evaluate_monthly(Engine& engine) {
+// The anniversary of a date with the given parts on or after today (of year t.year).
+Date anniversary(const Ymd& parts, const Ymd& t, Date today) {
+  const Date a = make_date(t.year, parts.month, parts.day);
+  return a < today ? make_date(t.year + 1, parts.month, parts.day) : a;
+}
+
+void evaluate_monthly(Engine& engine, const Ymd& t) {
   RecordState& r = engine.record;
   const Date today = engine.reference_date;
-  const Ymd t = to_ymd(today);
   if (r.week_number > 0) {
     Date first = make_date(t.year, t.month, 1);
     Date d = nth_weekday_date(engine, first);
     r.weekday_check_month = static_cast<int16_t>(month_of(d));
     if (d < today) {
-      first = add_months(first, 1);
+      first = make_date(t.year, t.month + 1, 1);
       d = nth_weekday_date(engine, first);
     }
     r.event_date = d;
@@ -54,27 +59,20 @@ void evaluate_periodic(Engine& engine) {
 }
 
 // The record is missed when its yearly date fell after the previous start and before today.
-void test_missed(Engine& engine) {
-  RecordState& r = engine.record;
+void test_missed(Engine& engine, const Ymd& t, const Ymd& rd) {
   const Date today = engine.reference_date;
-  const Ymd t = to_ymd(today);
-  const Ymd rd = to_ymd(r.record_date);
   Date a = make_date(t.year, rd.month, rd.day);
   if (a > today) a = make_date(t.year - 1, rd.month, rd.day);
   if (!(a < today)) return;
   const auto last_start = parse_date_text(engine.last_start_date, t.year);
   if (!last_start) return;
-  r.missed = a > *last_start;
+  engine.record.missed = a > *last_start;
 }
 
 } // namespace
 
 Date next_anniversary(const Engine& engine, Date d) {
-  const Date today = engine.reference_date;
-  const int year = year_of(today);
-  const Ymd p = to_ymd(d);
-  const Date a = make_date(year, p.month, p.day);
-  return a < today ? make_date(year + 1, p.month, p.day) : a;
+  return anniversary(to_ymd(d), to_ymd(engine.reference_date), engine.reference_date);
 }
 
 Date nth_weekday_date(const Engine& engine, Date first_of_month) {
@@ -89,10 +87,12 @@ Date nth_weekday_date(const Engine& engine, Date first_of_month) {
 void evaluate_record(Engine& engine) {
   RecordState& r = engine.record;
   const Date today = engine.reference_date;
+  const Ymd t = to_ymd(today);
+  const Ymd rd = to_ymd(r.record_date);
 
   if (engine.lead_time_override) r.lead = engine.days_ahead;
-  run_step([&] { r.event_date = next_anniversary(engine, r.record_date); });
-  if (r.monthly) run_step([&] { evaluate_monthly(engine); });
+  run_step([&] { r.event_date = anniversary(rd, t, today); });
+  if (r.monthly) run_step([&] { evaluate_monthly(engine, t); });
   if (r.periodic && r.repeat > 0) run_step([&] { evaluate_periodic(engine); });
   if (r.once) {
     if (r.record_date - today <= r.lead) r.due = true;
@@ -101,11 +101,11 @@ void evaluate_record(Engine& engine) {
     r.due = days >= 0 && days <= r.lead;
   }
   // A month without an n-th such weekday has no event this month.
-  if (r.monthly && r.week_number > 0 && r.weekday_check_month != month_of(today)) r.due = false;
+  if (r.monthly && r.week_number > 0 && r.weekday_check_month != t.month) r.due = false;
   r.event_today = r.event_date == today && !r.always && !r.no_date;
   if (r.once && r.record_date < today) r.due = false;
   if (r.always) r.due = true;
-  run_step([&] { test_missed(engine); });
+  run_step([&] { test_missed(engine, t, rd); });
 }
 
 void end_record(Engine& engine) {

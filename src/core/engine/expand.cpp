@@ -348,27 +348,33 @@ int days_to_anniversary(Date date, Date reference) {
 
 std::string expand_template(Engine& engine, std::string_view template_text, Date record_date,
                             Date& event_date) {
+  if (template_text.find('<') == std::string_view::npos) return std::string(template_text);
   try {
-    std::string work(template_text);
-    if (work.find('<') == std::string::npos) return work;
-
+    std::string out;
+    out.reserve(template_text.size() + 32);
     Expansion expansion(engine, record_date, event_date);
     std::string piece;
-    // Text before the last placeholder's position holds neither "<" nor ">" (replacements never
-    // bring one), so the search for both may start there instead of at the beginning.
-    for (std::size_t p = find_bracket(work, 0); p != std::string::npos; p = find_bracket(work, p)) {
-      const std::size_t q = work[p] == '<' ? work.find('>', p + 1) : p;
-      if (q == p || q == std::string::npos) { // ">" before the first "<", or no ">" after it
-        if (work.find('<', p) == std::string::npos) break;
+    // Appending instead of replacing in place keeps huge lines linear. Expanded text holds neither
+    // "<" nor ">" (no replacement brings one), so scanning on from the last placeholder finds what
+    // a search from the start of the partly expanded text would find.
+    std::size_t from = 0;
+    for (std::size_t p = find_bracket(template_text, 0); p != std::string_view::npos;
+         p = find_bracket(template_text, from)) {
+      const std::size_t q = template_text[p] == '<' ? template_text.find('>', p + 1) : p;
+      if (q == p || q == std::string_view::npos) { // ">" before the first "<", or no ">" after it
+        if (template_text.find('<', p) == std::string_view::npos) break;
         report_syntax_error(engine, template_text);
         return {};
       }
       piece.clear();
-      if (const Placeholder* ph = find_placeholder(std::string_view(work).substr(p + 1, q - p - 1)))
+      if (const Placeholder* ph = find_placeholder(template_text.substr(p + 1, q - p - 1)))
         expansion.append(*ph, piece);
-      replace_span(work, piece, p, q);
+      out.append(template_text.substr(from, p - from));
+      out.append(trim_blanks(piece));
+      from = q + 1;
     }
-    return work;
+    out.append(template_text.substr(from));
+    return out;
   } catch (const std::exception&) {
     report_syntax_error(engine, template_text);
     return {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string_view>
@@ -34,10 +35,10 @@ void set_active_day(RecordState& r, std::string_view value) {
   if (r.day_of_month <= 0) r.day_of_month = 1;
 }
 
+// The last entry of the group list that equals the value ignoring case; none keeps the group.
 void set_group(Engine& engine, std::string_view value) {
-  const std::string wanted = to_lower(value);
   for (size_t i = 1; i < engine.group_list.size(); ++i)
-    if (to_lower(engine.group_list[i]) == wanted) engine.record.group = engine.group_list[i];
+    if (equal_ignoring_case(engine.group_list[i], value)) engine.record.group = engine.group_list[i];
 }
 
 bool is_linked(const Engine& engine, const std::string& name) {
@@ -62,55 +63,153 @@ void add_linked_file(Engine& engine, const std::string& main_path, const std::st
   engine.data_files[engine.data_file_count] = path;
 }
 
-void append_template_line(RecordState& r, const std::string& line) {
-  r.template_text += line;
-  r.template_text += "\r\n";
+enum class Tag {
+  None,
+  Record,
+  AddFile,
+  Background,
+  Color,
+  Priority,
+  Date,
+  ActiveBefore,
+  ActiveAfter,
+  Active,
+  PeriodicRepeat,
+  ActiveDay,
+  ActiveWeek,
+  Group,
+  EndRecord,
+  Name,
+};
+
+// The tag a key names. Every tag key is ASCII and at most 15 characters, so longer keys and the
+// case of other letters never matter here.
+Tag tag_of(std::string_view key) {
+  if (key.empty() || key.size() > 15) return Tag::None;
+  char buffer[16];
+  for (size_t i = 0; i < key.size(); ++i) {
+    const char c = key[i];
+    buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+  }
+  const std::string_view k(buffer, key.size());
+  switch (k.size()) {
+  case 4:
+    return k == "date" ? Tag::Date : k == "name" ? Tag::Name : Tag::None;
+  case 5:
+    return k == "color" ? Tag::Color : k == "group" ? Tag::Group : Tag::None;
+  case 6:
+    return k == "record" ? Tag::Record : k == "active" ? Tag::Active : Tag::None;
+  case 7:
+    return k == "/record" ? Tag::EndRecord : Tag::None;
+  case 8:
+    return k == "add_file" ? Tag::AddFile : k == "priority" ? Tag::Priority : Tag::None;
+  case 9:
+    return k == "firstname" ? Tag::Name : Tag::None;
+  case 10:
+    return k == "background" ? Tag::Background : k == "active_day" ? Tag::ActiveDay : Tag::None;
+  case 11:
+    return k == "active_week" ? Tag::ActiveWeek : Tag::None;
+  case 12:
+    return k == "active_after" ? Tag::ActiveAfter : Tag::None;
+  case 13:
+    return k == "active_before" ? Tag::ActiveBefore : Tag::None;
+  case 15:
+    return k == "periodic_repeat" ? Tag::PeriodicRepeat : Tag::None;
+  default:
+    return Tag::None;
+  }
+}
+
+// A trimmed line and, for a tag line, its key (not yet lower case) and value.
+struct LineParts {
+  std::string_view line;
+  std::string_view key;
+  std::string_view value;
+  bool tag = false;
+};
+
+LineParts split_parts(std::string_view line) {
+  LineParts p;
+  p.line = trim_blanks(line);
+  if (p.line.empty() || p.line.front() != '<') return p;
+  const std::string_view l = p.line;
+  const size_t eq = l.find('=');
+  if (l.size() < 2 || (eq != std::string_view::npos && eq + 1 == l.size())) throw TagLineError();
+  p.tag = true;
+  if (eq == std::string_view::npos) {
+    p.key = trim_blanks(l.substr(1, l.size() - 2));
+  } else {
+    p.key = trim_blanks(l.substr(1, eq - 1));
+    p.value = trim_blanks(l.substr(eq + 1, l.size() - eq - 2));
+  }
+  return p;
 }
 
 // One line of a record file, tested against the tag table in its order; the first match acts.
-void read_line(Engine& engine, bool main_file, const std::string& path, const std::string& line,
-               const std::string& key, const std::string& value) {
+void read_line(Engine& engine, bool main_file, const std::string& path, const LineParts& p) {
   RecordState& r = engine.record;
-  if (key == "record")
+  const std::string_view value = p.value;
+  switch (p.tag ? tag_of(p.key) : Tag::None) {
+  case Tag::Record:
     begin_record(engine);
-  else if (key == "add_file" && main_file)
-    add_linked_file(engine, path, value);
-  else if (key == "background")
+    return;
+  case Tag::AddFile:
+    if (!main_file) break;
+    add_linked_file(engine, path, std::string(value));
+    return;
+  case Tag::Background:
     r.background = read_int32(value);
-  else if (key == "color")
+    return;
+  case Tag::Color:
     r.color = read_int32(value);
-  else if (key == "priority") {
+    return;
+  case Tag::Priority:
     r.priority = read_int16(value);
     set_sort_key(engine, r.priority, r.record_date);
-  } else if (key == "date") {
+    return;
+  case Tag::Date:
     set_record_date(engine, value);
     r.no_date = false;
-  } else if (key == "active_before")
-    r.lead = read_int16(value);
-  else if (key == "active_after")
-    r.active_after = read_int16(value);
-  else if (key == "active" && value == "always")
-    r.always = true;
-  else if (key == "active" && value == "once")
-    r.once = true;
-  else if (key == "active" && value == "periodic")
-    r.periodic = true;
-  else if (key == "active" && value == "monthly")
-    r.monthly = true;
-  else if (key == "periodic_repeat")
-    r.repeat = read_int16(value);
-  else if (key == "active_day")
-    set_active_day(r, value);
-  else if (key == "active_week")
-    r.week_number = to_int16(std::floor(leading_number(value)));
-  else if (key == "group")
-    set_group(engine, value);
-  else if (key == "/record")
-    end_record(engine);
-  else if (key == "name" || key == "firstname")
     return;
-  else
-    append_template_line(r, line);
+  case Tag::ActiveBefore:
+    r.lead = read_int16(value);
+    return;
+  case Tag::ActiveAfter:
+    r.active_after = read_int16(value);
+    return;
+  case Tag::Active:
+    if (value == "always")
+      r.always = true;
+    else if (value == "once")
+      r.once = true;
+    else if (value == "periodic")
+      r.periodic = true;
+    else if (value == "monthly")
+      r.monthly = true;
+    else
+      break;
+    return;
+  case Tag::PeriodicRepeat:
+    r.repeat = read_int16(value);
+    return;
+  case Tag::ActiveDay:
+    set_active_day(r, value);
+    return;
+  case Tag::ActiveWeek:
+    r.week_number = to_int16(std::floor(leading_number(value)));
+    return;
+  case Tag::Group:
+    set_group(engine, value);
+    return;
+  case Tag::EndRecord:
+    end_record(engine);
+    return;
+  case Tag::Name:
+    return;
+  case Tag::None:
+    break;
+  }
+  r.template_text.append(p.line).append("\r\n");
 }
 
 } // namespace
@@ -118,23 +217,11 @@ void read_line(Engine& engine, bool main_file, const std::string& path, const st
 void tabs_to_blanks(std::string& line) { std::replace(line.begin(), line.end(), '\t', ' '); }
 
 int split_tag_line(std::string& line, std::string& key, std::string& value) {
-  const std::string_view trimmed = trim_blanks(line);
-  line.erase(static_cast<size_t>(trimmed.data() + trimmed.size() - line.data()));
-  line.erase(0, static_cast<size_t>(trimmed.data() - line.data()));
-  key.clear();
-  value.clear();
-  if (line.empty() || line.front() != '<') return kTextLine;
-
-  const std::string_view l = line;
-  const size_t eq = l.find('=');
-  if (l.size() < 2 || eq + 1 == l.size()) throw TagLineError();
-  if (eq == std::string_view::npos) {
-    key = to_lower(trim_blanks(l.substr(1, l.size() - 2)));
-  } else {
-    key = to_lower(trim_blanks(l.substr(1, eq - 1)));
-    value = trim_blanks(l.substr(eq + 1, l.size() - eq - 2));
-  }
-  return kTagLine;
+  const LineParts p = split_parts(line);
+  key = to_lower(p.key);
+  value = p.value;
+  line = std::string(p.line);
+  return p.tag ? kTagLine : kTextLine;
 }
 
 void begin_record(Engine& engine) {
@@ -169,13 +256,15 @@ void read_data_file(Engine& engine, const std::string& path) {
     LineReader reader;
     if (!reader.open(file)) throw std::runtime_error("file not found");
     std::string_view raw;
-    std::string line, key, value;
+    std::string untabbed;
     while (reader.next(raw)) {
       ++engine.lines_read;
-      line.assign(raw);
-      tabs_to_blanks(line);
-      split_tag_line(line, key, value);
-      read_line(engine, main_file, file, line, key, value);
+      if (std::memchr(raw.data(), '\t', raw.size())) {
+        untabbed.assign(raw);
+        tabs_to_blanks(untabbed);
+        raw = untabbed;
+      }
+      read_line(engine, main_file, file, split_parts(raw));
     }
   } catch (const std::exception&) {
     engine.prompts.message(kErrorTexts[2], Icon::Critical);
@@ -203,20 +292,24 @@ int index_records(Engine& engine, const std::string& path, std::vector<int>& sta
   int count = 1;
   int number = 0;
   std::string_view raw;
-  std::string line, key, value;
+  std::string untabbed;
   try {
     while (reader.next(raw)) {
       ++number;
       if (raw.empty()) continue;
-      line.assign(raw);
-      tabs_to_blanks(line);
-      if (split_tag_line(line, key, value) != kTagLine) continue;
-      if (key != "record" && key != "/record") continue;
+      if (std::memchr(raw.data(), '\t', raw.size())) {
+        untabbed.assign(raw);
+        tabs_to_blanks(untabbed);
+        raw = untabbed;
+      }
+      const LineParts p = split_parts(raw);
+      const Tag tag = p.tag ? tag_of(p.key) : Tag::None;
+      if (tag != Tag::Record && tag != Tag::EndRecord) continue;
       if (static_cast<int>(starts.size()) <= count) {
         starts.resize(count + 1, 0);
         ends.resize(count + 1, 0);
       }
-      if (key == "record") {
+      if (tag == Tag::Record) {
         starts[count] = number;
       } else {
         ends[count] = number;

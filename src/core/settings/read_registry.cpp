@@ -122,7 +122,8 @@ ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock
     result.next_refresh = DateTime{clock.now().value + s.Intervall / 1440.0};
   });
   step([&] { s.Standby = is_one(registry, "Standby"); });
-  if (engine.last_start_date == format_ddmmyyyy(clock.today()) && command_line.find("once") != std::string::npos) {
+  if (engine.last_start_date == format_ddmmyyyy(clock.today()) &&
+      command_line.find("once") != std::string::npos) {
     result.end_program = true;
     return result;
   }

@@ -22,11 +22,13 @@ public:
   virtual ~Registry() = default;
   // Sets `value` to the stored number or text; false (and `value` untouched) when the key or the
   // value does not exist or cannot be read.
-  virtual bool registry_read_value(const std::string& subkey, const std::string& name, RegistryValue& value) = 0;
+  virtual bool registry_read_value(const std::string& subkey, const std::string& name,
+                                   RegistryValue& value) = 0;
   // Creates the key if it is missing; true only when it was newly created.
   virtual bool registry_create_key(const std::string& subkey, const std::string& class_text) = 0;
   // Writes into an existing key (it is not created here); false when the key is missing or the write fails.
-  virtual bool registry_write_value(const std::string& subkey, const std::string& name, const RegistryValue& value) = 0;
+  virtual bool registry_write_value(const std::string& subkey, const std::string& name,
+                                    const RegistryValue& value) = 0;
   // True when the value existed and was deleted.
   virtual bool registry_delete_value(const std::string& subkey, const std::string& name) = 0;
 };
@@ -51,7 +53,8 @@ class MemoryRegistry : public Registry {
 public:
   bool registry_read_value(const std::string& subkey, const std::string& name, RegistryValue& value) override;
   bool registry_create_key(const std::string& subkey, const std::string& class_text) override;
-  bool registry_write_value(const std::string& subkey, const std::string& name, const RegistryValue& value) override;
+  bool registry_write_value(const std::string& subkey, const std::string& name,
+                            const RegistryValue& value) override;
   bool registry_delete_value(const std::string& subkey, const std::string& name) override;
 
 private:

@@ -18,8 +18,8 @@ AutostartChoice read_autostart(AutostartEntry& entry) {
   return {true, command->find("/once") != std::string::npos, command->find("dorlight") != std::string::npos};
 }
 
-void write_options(Registry& registry, AutostartEntry& entry, const Settings& s, const AutostartChoice& choice,
-                   const std::string& program_folder) {
+void write_options(Registry& registry, AutostartEntry& entry, const Settings& s,
+                   const AutostartChoice& choice, const std::string& program_folder) {
   if (choice.autostart)
     entry.write_command(autostart_command(program_folder, choice.light_edition, choice.start_once));
   else

@@ -31,6 +31,7 @@ HelpBrowser::HelpBrowser(const QString& folder, QWidget* parent) : QWidget(paren
   browser_->setObjectName("HelpText");
   browser_->setSearchPaths({folder});
   browser_->setOpenExternalLinks(false);
+  browser_->document()->setDocumentMargin(14);
 
   auto* tools = new QToolBar;
   tools->setObjectName("HelpTools");

@@ -76,9 +76,11 @@ QImage moon_image(int index, int size) {
             g += 244 * light;
             b += 214 * light;
           } else {
-            r += 38;
-            g += 42;
-            b += 56;
+            // The unlit part in earthshine, its rim a little lighter so the new moon stays a disc.
+            const double rim = d2 > 0.86 ? 1.35 : 1.0;
+            r += 56 * rim;
+            g += 62 * rim;
+            b += 82 * rim;
           }
         }
       }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <unistd.h>
 
@@ -99,7 +101,9 @@ TEST(Places, FaultsShowTheMessageAndKeepThePlacesRead) {
     EXPECT_EQ(prompts.messages[0].text, kMessage);
     EXPECT_EQ(prompts.messages[0].icon, Icon::Critical);
     EXPECT_EQ(table.place_count, count);
-    if (count > 0) EXPECT_EQ(table.places[count].name, "Ort " + std::to_string(count));
+    if (count > 0) {
+      EXPECT_EQ(table.places[count].name, "Ort " + std::to_string(count));
+    }
   }
 }
 

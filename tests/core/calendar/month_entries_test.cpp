@@ -11,12 +11,6 @@ class MonthEntriesTest : public EngineTest {
 protected:
   const Date today = make_date(2001, 3, 10);
 
-  // The run must take today from its argument, not from the reference date it finds.
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine.reference_date = make_date(1999, 6, 6);
-  }
-
   // The files become data_files 1.. in the order given.
   void use_files(std::initializer_list<std::string> contents) {
     engine.data_file_count = 0;
@@ -29,6 +23,8 @@ protected:
   bool run(int year, int month) {
     view.view_year = year;
     view.view_month = month;
+    // The run must take today from its argument, not from the reference date it finds.
+    engine.reference_date = make_date(1999, 6, 6);
     return collect_month_entries(engine, view, today);
   }
   // Texts of one day, slot 1 first.

@@ -99,8 +99,12 @@ TEST_F(ShowData, EmptyFileShowsTheDateLineWithItsHoliday) {
 
 TEST_F(ShowData, MissingMainFileKeepsThePreviousContent) {
   engine.data_files[1] = (dir / "fehlt.dvx").string();
+  engine.event_today_seen = true; // from an earlier build with PlaySound off
+  settings.PlaySound = true;
   const ShowDataResult r = show_data(engine);
   EXPECT_FALSE(r.display.text);
+  // The sound request does not depend on the content being replaced.
+  EXPECT_EQ(r.display.sound_file, settings.SoundFile);
   ASSERT_EQ(prompts.texts(), std::vector<std::string>{"Datei nicht gefunden"});
   EXPECT_EQ(prompts.messages[0].icon, Icon::Critical);
 }

@@ -149,14 +149,19 @@ TEST_F(Evaluate, LeadTimeOverrideAppliesToEveryRecord) {
 }
 
 TEST_F(Evaluate, DatesOutOfRangeSkipTheFailingStepOnly) {
-  // In December 9999 the next 1 January lies beyond the supported range.
+  // In December 9999 the next 1 January and the next period lie beyond the supported range: those
+  // steps are skipped, the event date stays the reference date, and the later steps still run.
+  engine.last_start_date = "01.12.9999";
   const RecordState& r =
       evaluate({"", Kind::Yearly, d(1, 1, 2000), 5, d(30, 12, 9999), false, Date(), false});
-  EXPECT_EQ(r.event_date, d(30, 12, 9999)); // left as begin_record set it
+  EXPECT_EQ(r.event_date, d(30, 12, 9999));
   EXPECT_TRUE(r.due);
+  EXPECT_TRUE(r.event_today);
+  EXPECT_FALSE(r.missed);
   const RecordState& p =
-      evaluate({"", Kind::Periodic, d(1, 1, 9999), 0, d(30, 12, 9999), false, Date(), false, 32000});
-  EXPECT_EQ(p.event_date, d(1, 1, 10000 - 1) + 363); // periodic step skipped, yearly date kept
+      evaluate({"", Kind::Periodic, d(20, 12, 9999), 0, d(30, 12, 9999), false, Date(), false, 32000});
+  EXPECT_EQ(p.event_date, d(30, 12, 9999));
+  EXPECT_TRUE(p.missed);
 }
 
 TEST(NextAnniversary, SameDayOrLater) {

@@ -231,6 +231,17 @@ TEST_F(Expand, SyntaxErrorShowsTheMessageAndEmptiesTheEntry) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(Expand, HugeLines) {
+  std::string many;
+  for (int i = 0; i < (1 << 20); ++i) many += "<d><foo>";
+  EXPECT_EQ(expand(many, d1961, e2001), std::string(1 << 20, '5'));
+
+  const std::string plain(10 << 20, 'x');
+  EXPECT_EQ(expand(plain, d1961, e2001), plain);
+  EXPECT_EQ(expand(plain + "<d", d1961, e2001), "");
+  EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
 TEST_F(Expand, DateOutOfRangeCountsAsError) {
   engine.reference_date = make_date(9999, 12, 31);
   EXPECT_EQ(expand("<d> <days_before_event>", make_date(2000, 1, 1), e2001), "");

@@ -53,7 +53,7 @@ TEST(TabsToBlanks, EveryTabBecomesOneBlank) {
 
 // Each line, read inside an open record of the main file, and what it does to the record state.
 TEST_F(EngineTest, TagTableActsOnTheRecordState) {
-  engine.group_list = {"", "Geburtstage", "Termine"};
+  engine.group_list = {"", "Geburtstage", "Termine", "Ärzte"};
   settings.RecordColor = 4242;
   const Date t = engine.reference_date;
   using Check = std::function<void(const RecordState&)>;
@@ -94,6 +94,7 @@ TEST_F(EngineTest, TagTableActsOnTheRecordState) {
       {"<active_week=2.7>", [](const RecordState& r) { EXPECT_EQ(r.week_number, 2); }},
       {"<active_week=-0.5>", [](const RecordState& r) { EXPECT_EQ(r.week_number, -1); }},
       {"<group=TERMINE>", [](const RecordState& r) { EXPECT_EQ(r.group, "Termine"); }},
+      {"<group=äRZTE>", [](const RecordState& r) { EXPECT_EQ(r.group, "Ärzte"); }},
       {"<group=Unbekannt>", [](const RecordState& r) { EXPECT_EQ(r.group, ""); }},
       {"<priority=2>",
        [&](const RecordState& r) {
@@ -164,9 +165,9 @@ TEST_F(EngineTest, RecordWithoutDateIsShownEveryDay) {
 TEST_F(EngineTest, ReadingErrorsStopTheFileAndKeepEarlierRecords) {
   const std::string before = crlf({"<record>", "Vorher", "</record>"});
   const std::string after = crlf({"<record>", "Nachher", "</record>"});
-  for (std::string bad :
-       {"<", "\t<\t", "<date=", "<active_before=40000>", "<priority=-32769>", "<color=99999999999>",
-        "<background=&HFFFFFFFFFF>", "<active_week=-40000>", "<periodic_repeat=100000>", "<active_day=70000>"}) {
+  for (std::string bad : {"<", "\t<\t", "<date=", "<active_before=40000>", "<priority=-32769>",
+                          "<color=99999999999>", "<background=&HFFFFFFFFFF>", "<active_week=-40000>",
+                          "<periodic_repeat=100000>", "<active_day=70000>"}) {
     SCOPED_TRACE(bad);
     engine.next_entry = 1;
     prompts.messages.clear();

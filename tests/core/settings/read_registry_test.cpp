@@ -52,8 +52,9 @@ TEST_F(ReadRegistry, FirstStartCreatesTheKeyAppliesEveryDefaultAndStoresToday) {
   EXPECT_EQ(e.last_start_date, "01.01.1980");
 
   EXPECT_EQ(s.location, kDefaultTownName);
-  EXPECT_EQ(std::make_tuple(s.longitude_degree, s.longitude_minute, s.longitude_second, s.longitude_direction),
-            std::make_tuple(12, 9, 0, std::string("O")));
+  EXPECT_EQ(
+      std::make_tuple(s.longitude_degree, s.longitude_minute, s.longitude_second, s.longitude_direction),
+      std::make_tuple(12, 9, 0, std::string("O")));
   EXPECT_EQ(std::make_tuple(s.latitude_degree, s.latitude_minute, s.latitude_second, s.latitude_direction),
             std::make_tuple(48, 33, 0, std::string("N")));
   EXPECT_EQ(s.diff_to_gmt, "1");
@@ -118,8 +119,9 @@ TEST_F(ReadRegistry, StoredValuesWinInEitherStoredForm) {
   EXPECT_EQ(s.BackgroundColor, 65280);
   EXPECT_EQ(engine->last_start_date, "14.03.2024");
   EXPECT_EQ(s.location, "Bremen");
-  EXPECT_EQ(std::make_tuple(s.longitude_degree, s.longitude_minute, s.longitude_second, s.longitude_direction),
-            std::make_tuple(8, 48, 30, std::string("O")));
+  EXPECT_EQ(
+      std::make_tuple(s.longitude_degree, s.longitude_minute, s.longitude_second, s.longitude_direction),
+      std::make_tuple(8, 48, 30, std::string("O")));
   EXPECT_EQ(std::make_tuple(s.latitude_degree, s.latitude_minute, s.latitude_second, s.latitude_direction),
             std::make_tuple(53, 5, 0, std::string("N")));
   EXPECT_EQ(s.NN, "12");
@@ -160,15 +162,19 @@ TEST_F(ReadRegistry, AnEmptyPlaceNameBringsTheWholeDefaultPlaceBack) {
 }
 
 TEST_F(ReadRegistry, OnlyTheExactTextsSwitchTheTrueFalseSettings) {
-  struct Case { const char* stored; bool supress_space, groups, bold, italic; };
+  struct Case {
+    const char* stored;
+    bool supress_space, groups, bold, italic;
+  };
   const Case cases[] = {
-      {"true", true, true, true, true},     {"false", false, false, false, false},
-      {"True", false, true, false, false},  {"False", false, true, false, false},
-      {" true ", true, true, true, true},   {"1", false, true, false, false},
+      {"true", true, true, true, true},    {"false", false, false, false, false},
+      {"True", false, true, false, false}, {"False", false, true, false, false},
+      {" true ", true, true, true, true},  {"1", false, true, false, false},
       {"", false, true, false, false},
   };
   for (const auto& c : cases) {
-    for (const char* name : {"SupressSpace", "Groups", "FontBold", "FontItalic"}) store(name, std::string(c.stored));
+    for (const char* name : {"SupressSpace", "Groups", "FontBold", "FontItalic"})
+      store(name, std::string(c.stored));
     start();
     EXPECT_EQ(settings.SupressSpace, c.supress_space) << c.stored;
     EXPECT_EQ(settings.Groups, c.groups) << c.stored;
@@ -178,9 +184,12 @@ TEST_F(ReadRegistry, OnlyTheExactTextsSwitchTheTrueFalseSettings) {
 }
 
 TEST_F(ReadRegistry, OneZeroFlagsAreOnOnlyForTheNumberOne) {
-  struct Case { RegistryValue stored; bool on; };
-  const Case cases[] = {{int32_t{1}, true},          {int32_t{-1}, false},        {int32_t{2}, false},
-                        {int32_t{0}, false},         {std::string("1"), true},    {std::string("true"), false},
+  struct Case {
+    RegistryValue stored;
+    bool on;
+  };
+  const Case cases[] = {{int32_t{1}, true},        {int32_t{-1}, false},     {int32_t{2}, false},
+                        {int32_t{0}, false},       {std::string("1"), true}, {std::string("true"), false},
                         {std::string("-1"), false}};
   for (const auto& c : cases) {
     for (const char* name : {"PlaySound", "MissedEvents", "Standby"}) store(name, c.stored);
@@ -218,7 +227,7 @@ TEST_F(ReadRegistry, StartOnceEndsOnlyASecondStartOnTheSameDay) {
   EXPECT_EQ(engine->data_files[1], "");
 
   EXPECT_FALSE(start("/no_logo").end_program);
-  EXPECT_FALSE(start("/ONCE").end_program); // the test is case-sensitive
+  EXPECT_FALSE(start("/ONCE").end_program);  // the test is case-sensitive
   EXPECT_TRUE(start("--nonce").end_program); // "once" anywhere in the line
   EXPECT_FALSE(start("/once", make_date(2024, 3, 16)).end_program);
   EXPECT_EQ(stored_text("Date"), "16.03.2024");

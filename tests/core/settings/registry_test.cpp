@@ -8,8 +8,12 @@ namespace {
 
 TEST(Registry, TrimAtNul) {
   using namespace std::string_literals;
-  struct Case { std::string text; const char* trimmed; };
-  const Case cases[] = {{"abc\0def"s, "abc"}, {"  x y  "s, "x y"}, {"\0abc"s, ""}, {""s, ""}, {" 21 \0 7"s, "21"}};
+  struct Case {
+    std::string text;
+    const char* trimmed;
+  };
+  const Case cases[] = {
+      {"abc\0def"s, "abc"}, {"  x y  "s, "x y"}, {"\0abc"s, ""}, {""s, ""}, {" 21 \0 7"s, "21"}};
   for (const auto& c : cases) EXPECT_EQ(trim_at_nul(c.text), c.trimmed) << c.text;
 }
 

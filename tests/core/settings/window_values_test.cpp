@@ -86,8 +86,9 @@ TEST_F(WindowValues, PrintSettingsDefaultAndRoundTrip) {
   s.PrintFontName = "x";
   s.PrintYSize = 1;
   read_print_settings(registry, s);
-  EXPECT_EQ(std::make_tuple(s.PrintYSize, s.PrintLeftborder, s.PrintTopborder, s.PrintFontSize, s.PrintFontName),
-            std::make_tuple(150, 30, 30, 10, std::string("Arial")));
+  EXPECT_EQ(
+      std::make_tuple(s.PrintYSize, s.PrintLeftborder, s.PrintTopborder, s.PrintFontSize, s.PrintFontName),
+      std::make_tuple(150, 30, 30, 10, std::string("Arial")));
 
   s.PrintYSize = 200;
   s.PrintLeftborder = 15;

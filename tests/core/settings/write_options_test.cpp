@@ -27,7 +27,8 @@ public:
 // Remembers the order of writes.
 class LoggingRegistry : public MemoryRegistry {
 public:
-  bool registry_write_value(const std::string& subkey, const std::string& name, const RegistryValue& value) override {
+  bool registry_write_value(const std::string& subkey, const std::string& name,
+                            const RegistryValue& value) override {
     written.push_back(name);
     return MemoryRegistry::registry_write_value(subkey, name, value);
   }
@@ -35,7 +36,10 @@ public:
 };
 
 TEST(Autostart, CommandFollowsLightEditionAndStartOnce) {
-  struct Case { bool light, once; const char* text; };
+  struct Case {
+    bool light, once;
+    const char* text;
+  };
   const Case cases[] = {{false, false, "/opt/dorvalen/bin/dorvalen /no_logo"},
                         {false, true, "/opt/dorvalen/bin/dorvalen /once /no_logo"},
                         {true, false, "/opt/dorvalen/bin/dorlight /no_logo"},
@@ -110,14 +114,20 @@ struct WriteOptions : ::testing::Test {
 TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
   write_options(registry, autostart, s, {true, true, false}, kBin);
   EXPECT_EQ(autostart.command, "/opt/dorvalen/bin/dorvalen /once /no_logo");
-  EXPECT_EQ(registry.written,
-            (std::vector<std::string>{"DataFilename", "EditorFilename", "RecordColor", "BackgroundColor",
-                                      "TextFilename", "SupressSpace", "Groups", "location", "latitude-degree",
-                                      "latitude-minute", "latitude-second", "latitude-direction",
-                                      "longitude-degree", "longitude-minute", "longitude-second",
-                                      "longitude-direction", "Diff to GMT", "NN", "FontName", "FontSize",
-                                      "FontItalic", "FontBold", "PlaySound", "SoundFile", "MissedEvents",
-                                      "Intervall", "Standby"}));
+  EXPECT_EQ(registry.written, (std::vector<std::string>{"DataFilename",     "EditorFilename",
+                                                        "RecordColor",      "BackgroundColor",
+                                                        "TextFilename",     "SupressSpace",
+                                                        "Groups",           "location",
+                                                        "latitude-degree",  "latitude-minute",
+                                                        "latitude-second",  "latitude-direction",
+                                                        "longitude-degree", "longitude-minute",
+                                                        "longitude-second", "longitude-direction",
+                                                        "Diff to GMT",      "NN",
+                                                        "FontName",         "FontSize",
+                                                        "FontItalic",       "FontBold",
+                                                        "PlaySound",        "SoundFile",
+                                                        "MissedEvents",     "Intervall",
+                                                        "Standby"}));
   EXPECT_EQ(stored("RecordColor"), RegistryValue{int32_t{255}});
   EXPECT_EQ(stored("SupressSpace"), RegistryValue{std::string("true")});
   EXPECT_EQ(stored("Groups"), RegistryValue{std::string("false")});
@@ -153,13 +163,15 @@ TEST_F(WriteOptions, WhatIsWrittenIsReadBackAtTheNextStart) {
             std::tie(s.DataFilename, s.EditorFilename, s.TextFilename, s.location, s.latitude_direction,
                      s.longitude_direction, s.diff_to_gmt, s.FontName, s.SoundFile));
   EXPECT_EQ(std::tie(back.RecordColor, back.BackgroundColor, back.latitude_degree, back.latitude_minute,
-                     back.latitude_second, back.longitude_degree, back.longitude_minute, back.longitude_second,
-                     back.Intervall),
-            std::tie(s.RecordColor, s.BackgroundColor, s.latitude_degree, s.latitude_minute, s.latitude_second,
-                     s.longitude_degree, s.longitude_minute, s.longitude_second, s.Intervall));
-  EXPECT_EQ(std::tie(back.SupressSpace, back.Groups, back.FontItalic, back.FontBold, back.PlaySound,
-                     back.MissedEvents, back.Standby),
-            std::tie(s.SupressSpace, s.Groups, s.FontItalic, s.FontBold, s.PlaySound, s.MissedEvents, s.Standby));
+                     back.latitude_second, back.longitude_degree, back.longitude_minute,
+                     back.longitude_second, back.Intervall),
+            std::tie(s.RecordColor, s.BackgroundColor, s.latitude_degree, s.latitude_minute,
+                     s.latitude_second, s.longitude_degree, s.longitude_minute, s.longitude_second,
+                     s.Intervall));
+  EXPECT_EQ(
+      std::tie(back.SupressSpace, back.Groups, back.FontItalic, back.FontBold, back.PlaySound,
+               back.MissedEvents, back.Standby),
+      std::tie(s.SupressSpace, s.Groups, s.FontItalic, s.FontBold, s.PlaySound, s.MissedEvents, s.Standby));
   EXPECT_EQ(back.NN, "12");
   EXPECT_EQ(back.FontSize, 12);
   EXPECT_TRUE(prompts.messages.empty());

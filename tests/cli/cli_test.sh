@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Runs dorvalen-cli on fixture folders and checks its output and exit codes.
+# usage: cli_test.sh PATH/TO/dorvalen-cli PATH/TO/resources
+set -u
+cli="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config" LANG=C LC_ALL=C
+unset DORVALEN_HOME
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# expect_output NAME EXPECTED-EXIT EXPECTED-STDOUT -- ARGS...
+expect_output() {
+  local name="$1" code="$2" expected="$3"; shift 4
+  local out rc
+  out="$("$cli" "$@" 2>"$work/stderr")"; rc=$?
+  [ "$rc" = "$code" ] || fail "$name: exit $rc, expected $code ($(cat "$work/stderr"))"
+  [ "$out" = "$expected" ] || fail "$name: got [$out] expected [$expected]"
+}
+# expect_contains NAME EXPECTED-EXIT NEEDLE -- ARGS...  (stdout and stderr together)
+expect_contains() {
+  local name="$1" code="$2" needle="$3"; shift 4
+  local out rc
+  out="$("$cli" "$@" 2>&1)"; rc=$?
+  [ "$rc" = "$code" ] || fail "$name: exit $rc, expected $code"
+  grep -qF -- "$needle" <<<"$out" || fail "$name: [$needle] not in [$out]"
+}
+crlf() { printf '%s\r\n' "$@"; }
+
+# A fresh data folder is seeded with the example file and shows it.
+expect_contains fresh-show 0 "Mittwoch, 16.12.2026" -- show --home "$work/fresh" --today 2026-12-16 --locale de
+[ -f "$work/fresh/beispiel.dvx" ] && [ -f "$work/fresh/gruppen.dat" ] && [ -f "$work/fresh/orte.dat" ] ||
+  fail "fresh data folder not seeded"
+expect_contains fresh-groups 0 "Geburtstage:" -- show --home "$work/fresh" --today 2026-12-16 --locale de
+
+# Fixture: groups, two birthdays out of file order, an entry without group, a missed record.
+home="$work/home"
+mkdir -p "$home"
+crlf " 2 " '"Geburtstage"' '"Termine"' >"$home/gruppen.dat"
+crlf "<record>" "<date=12.05.1970>" "<active_before=14>" "<group=geburtstage>" "Bert <years_after_date>" "</record>" \
+  "<record>" "<date=03.05.1980>" "<group=Geburtstage>" "<color=255>" "Anna <days_before_event_text>" "</record>" \
+  "<record>" "<active=always>" "Immer" "</record>" \
+  "<record>" "<date=20.04.1990>" "<active_before=0>" "Vorbei am <d.m.>" "</record>" >"$home/main.dvx"
+common=(--home "$home" --file "$home/main.dvx" --today 2001-05-01 --locale de)
+expected="$(printf 'Dienstag, 1.5.2001, Maifeiertag\n\nImmer\n\nGeburtstage:\n\nAnna in 2 Tagen\n\nBert 31\n')"
+expect_output show-text 0 "$expected" -- show "${common[@]}" --last-start 2001-04-01
+expect_contains show-json-entry 0 '{"group": "Geburtstage", "text": "Anna in 2 Tagen\n", "color": 255, "sort_date": "2001-05-03"}' \
+  -- show "${common[@]}" --format json --last-start 2001-04-01
+expect_contains show-json-missed 0 '"missed": [
+    {"date": "1990-04-20", "template": "Vorbei am <d.m.>\n"}' -- show "${common[@]}" --format json --last-start 2001-04-01
+expect_contains show-ansi 0 $'\e[' -- show "${common[@]}" --format ansi
+expect_output days-zero 0 "$(printf 'Dienstag, 1.5.2001, Maifeiertag\n\nImmer\n')" -- show "${common[@]}" --days 0
+expect_output groups-off 0 "$(printf 'Dienstag, 1.5.2001, Maifeiertag\n\nImmer\n\nAnna in 2 Tagen\n\nBert 31\n')" \
+  -- show "${common[@]}" --set Groups=false
+expect_output missed 0 "20.04.2001: Vorbei am 20. 4." -- missed "${common[@]}" --last-start 2001-04-01
+# The month view keeps "<active=always>" in the template, where it expands to an empty line.
+expect_output month 0 "$(printf '01.: \nImmer\n03.: Anna heute\n12.: Bert 31\n')" -- month 2001 5 "${common[@]}"
+
+# A missing main file: the reading error on stderr, no display, exit 1.
+expect_contains missing-file 1 "Datei nicht gefunden" -- show --home "$home" --file "$work/none.dvx" --today 2001-05-01
+
+# Expansion, sun, moon, holidays.
+expect_output expand 0 "40 39 in 4 Tagen 5. März" -- expand --home "$home" --today 2001-03-01 --locale de \
+  --date 1961-03-05 "<years_after_date> <full_years_after_date> <days_before_event_text> <event_d.mmmm>"
+expect_contains expand-syntax 1 "Syntaxfehler in Datei: " -- expand --home "$home" --date 1961-03-05 "Kosten <2 Euro"
+expect_output sun 0 "$(printf 'sunrise 06:20\nsunset 18:33\ndawn1 05:47\ndusk1 19:06\ndawn2 05:09\ndusk2 19:44\ndawn3 04:30\ndusk3 20:23\nlength 12:13')" \
+  -- sun --date 2001-03-21 --longitude 10O --latitude 50N --gmt 1
+expect_contains sun-dst 0 "sunrise 07:20" -- sun --date 21.03.2001 --longitude 10:0:0O --latitude 50N --gmt 1 --dst
+expect_contains sun-polar 1 "does not rise or set" -- sun --date 2001-12-21 --longitude 10O --latitude 80N --gmt 1
+expect_contains sun-range 1 "0..180" -- sun --date 2001-12-21 --longitude 190O --latitude 50N --gmt 1
+expect_output moon 0 "$(printf 'age 26.24\nphase 4. Viertel\npicture 37')" -- moon --at "2001-03-21 12:00" --gmt 1
+[ "$("$cli" holidays 2001 --locale de | wc -l)" = 28 ] || fail "holidays 2001 is not 28 lines"
+expect_output holidays-1900 0 "" -- holidays 1900
+expect_output church-2099 0 "" -- church 2099
+expect_contains church 0 "1. Sonntag nach Epiphanias: Sonntag, 7. Januar" -- church 2001 --locale de
+expect_output holiday 0 "1. Weihnachtsfeiertag" -- holiday 2001-12-25
+expect_output no-holiday 0 "" -- holiday 2001-12-27
+
+# Bad usage gives exit 2 and a usage text.
+expect_contains no-command 2 "usage:" --
+expect_contains unknown-command 2 "unknown command" -- frobnicate
+expect_contains unknown-option 2 "unknown option --bogus" -- show --bogus
+expect_contains bad-date 2 "not a date" -- expand --date 31.02.2001 "x"
+expect_contains bad-days 2 "--days" -- show --home "$home" --days -1
+expect_contains bad-format 2 "--format" -- show --format html
+expect_contains bad-longitude 2 "--longitude" -- sun --date 2001-03-21 --longitude 10X --latitude 50N --gmt 1
+expect_contains help 0 "usage: dorvalen-cli show" -- show --help
+
+# The CLI reads the desktop program's settings but never writes them.
+[ ! -e "$XDG_CONFIG_HOME/dorvalen/dorvalen.conf" ] || fail "the CLI wrote the settings file"
+
+[ "$failures" = 0 ] && echo "all CLI checks passed"
+exit $((failures > 0))
