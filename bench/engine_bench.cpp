@@ -1,6 +1,6 @@
 // Engine benchmark: generates record files of mixed kinds with templates and measures reading,
 // evaluating and expanding them (records per second, peak memory). Not a test; run by hand:
-//   engine_bench [folder]
+//   engine_bench [folder [records]]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,19 +114,23 @@ void measure(const std::string& path, int records) {
   SilentPrompts prompts;
   dv::Engine engine(settings, prompts);
   const long rss_before = peak_rss_kib();
-  double best = 1e9;
+  // Best of five runs, in CPU time (the machine is shared) and in wall time.
+  double best_cpu = 1e9, best_wall = 1e9;
   for (int run = 0; run < 5; ++run) {
     prepare(engine, path);
+    const double cpu = cpu_seconds();
     const auto start = std::chrono::steady_clock::now();
     dv::read_data_file(engine, path);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (took.count() < best) best = took.count();
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    best_cpu = std::min(best_cpu, cpu_seconds() - cpu);
+    best_wall = std::min(best_wall, wall.count());
   }
   std::printf(
-      "%9d records  %7.1f MB  read+evaluate+expand %6.3f s  %5.2f M records/s  due filed %d  missed %d  "
-      "peak RSS %ld KiB (before reading %ld KiB)  messages %d\n",
-      records, std::filesystem::file_size(path) / 1e6, best, records / best / 1e6, engine.next_entry - 1,
-      engine.missed_count, peak_rss_kib(), rss_before, prompts.count);
+      "%9d records  %6.1f MB  read+evaluate+expand: CPU %6.3f s = %5.2f M records/s, wall %6.3f s = %5.2f M "
+      "records/s  due filed %d  missed %d  peak RSS %ld KiB (before reading %ld KiB)  messages %d\n",
+      records, std::filesystem::file_size(path) / 1e6, best_cpu, records / best_cpu / 1e6, best_wall,
+      records / best_wall / 1e6, engine.next_entry - 1, engine.missed_count, peak_rss_kib(), rss_before,
+      prompts.count);
 
   // Expansion alone, for every template of a sample, as if every record were due.
   std::vector<std::string> templates = {
@@ -134,18 +138,16 @@ void measure(const std::string& path, int records) {
       "Termin 2: <days_before_event_text_first>, <dd.mm.yyyy>\r\nRaum 17\r\n",
       "Alle paar Tage 3: <event_d.m.yyyy>\r\n", "Stammtisch 4, <event_ddd> <event_dd.mm.>\r\n",
       "Namenstag 5: Eva\r\n"};
-  const int n = 1000000;
+  const int n = records;
   size_t chars = 0;
-  const auto start = std::chrono::steady_clock::now();
+  const double cpu = cpu_seconds();
   for (int i = 0; i < n; ++i) {
     dv::Date event = engine.reference_date + i % 30;
     chars += dv::expand_template(engine, templates[i % templates.size()], dv::Date(20000 + i % 20000), event)
                  .size();
   }
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  if (records == 100000)
-    std::printf("expand_template alone: %.2f M templates/s (%zu characters)\n", n / took.count() / 1e6,
-                chars);
+  const double took = cpu_seconds() - cpu;
+  std::printf("expand_template alone: CPU %.2f M templates/s (%zu characters)\n", n / took / 1e6, chars);
 }
 
 } // namespace
@@ -154,7 +156,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir =
       argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::temp_directory_path() / "dorvalen_bench";
   std::filesystem::create_directories(dir);
-  for (int records : {100000, 1000000}) {
+  // A record count as second argument measures that size only (for profiling).
+  const std::vector<int> sizes =
+      argc > 2 ? std::vector<int>{std::stoi(argv[2])} : std::vector<int>{100000, 1000000};
+  for (int records : sizes) {
     const std::string path = (dir / ("bench_" + std::to_string(records) + ".dvx")).string();
     generate(path, records);
     std::fflush(stdout);

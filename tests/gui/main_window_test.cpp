@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QThread>
 #include <QtTest>
 
 #include "core/strings/string_table.hpp"
@@ -46,7 +47,7 @@ private slots:
     // 5 May passed between the previous start and today.
     f.write_file("beispiel.dvx", record(make_date(1970, 5, 5), 0, "Vergangen <years_after_date>") +
                                      record(make_date(1990, 5, 10), 0, "Heute"));
-    f.closer.actions["Intro"] = [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); };
+    f.closer.actions["Intro"] = [](QWidget* w) { qDebug() << "key" << QThread::currentThread()->loopLevel(); QTest::keyClick(w, Qt::Key_Space); qDebug() << "after key"; };
     Program& p = f.make("");
 
     QVERIFY(p.start());

@@ -175,13 +175,27 @@ private slots:
     QTest::addColumn<QString>("close");
     QTest::addColumn<int>("after");
     QTest::addColumn<bool>("override");
-    QTest::newRow("zero: only today") << -1 << "" << "0" << "Command1" << 0 << true;
-    QTest::newRow("reopened after 14") << 14 << "14" << "14" << "Command1" << 14 << true;
-    QTest::newRow("comma ends the number") << -1 << "" << "7,9" << "enter" << 7 << true;
-    QTest::newRow("empty is normal") << 14 << "14" << "" << "Command1" << -1 << false;
-    QTest::newRow("normal") << 14 << "14" << "5" << "Command2" << -1 << false;
-    QTest::newRow("not a number") << 0 << "" << "abc" << "Command1" << 0 << true;
-    QTest::newRow("escape keeps the value") << 14 << "14" << "3" << "escape" << 14 << true;
+    QTest::newRow("zero: only today") << -1 << ""
+                                      << "0"
+                                      << "Command1" << 0 << true;
+    QTest::newRow("reopened after 14") << 14 << "14"
+                                       << "14"
+                                       << "Command1" << 14 << true;
+    QTest::newRow("comma ends the number") << -1 << ""
+                                           << "7,9"
+                                           << "enter" << 7 << true;
+    QTest::newRow("empty is normal") << 14 << "14"
+                                     << ""
+                                     << "Command1" << -1 << false;
+    QTest::newRow("normal") << 14 << "14"
+                            << "5"
+                            << "Command2" << -1 << false;
+    QTest::newRow("not a number") << 0 << ""
+                                  << "abc"
+                                  << "Command1" << 0 << true;
+    QTest::newRow("escape keeps the value") << 14 << "14"
+                                            << "3"
+                                            << "escape" << 14 << true;
   }
   void days_ahead_dialog_sets_the_override() {
     QFETCH(int, before);
@@ -197,9 +211,12 @@ private slots:
     QCOMPARE(child<QPushButton>(dialog, "Command2")->text(), QString("normal"));
     dialog.show();
     text->setText(typed);
-    if (close == "enter") QTest::keyClick(text, Qt::Key_Return);
-    else if (close == "escape") QTest::keyClick(text, Qt::Key_Escape);
-    else child<QPushButton>(dialog, close.toLatin1().constData())->click();
+    if (close == "enter")
+      QTest::keyClick(text, Qt::Key_Return);
+    else if (close == "escape")
+      QTest::keyClick(text, Qt::Key_Escape);
+    else
+      child<QPushButton>(dialog, close.toLatin1().constData())->click();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(int(dialog.days_ahead()), after);
     QCOMPARE(dialog.lead_time_override(), override);
@@ -280,7 +297,8 @@ private slots:
     const auto brightest = std::max_element(lit.begin(), lit.end()) - lit.begin() + 1;
     QVERIFY2(brightest == 21 || brightest == 22, qPrintable(QString::number(brightest)));
     for (int i = 1; i < 21; ++i) QVERIFY2(lit[i] > lit[i - 1], qPrintable(QString::number(i + 1)));
-    for (int i = 22; i < kMoonPictureCount; ++i) QVERIFY2(lit[i] < lit[i - 1], qPrintable(QString::number(i + 1)));
+    for (int i = 22; i < kMoonPictureCount; ++i)
+      QVERIFY2(lit[i] < lit[i - 1], qPrintable(QString::number(i + 1)));
     for (int i = 1; i < kMoonPictureCount; ++i) QVERIFY(pictures[i] != pictures[i - 1]);
 
     QCOMPARE(moon_image(0), pictures[0]);

@@ -6,8 +6,8 @@
 namespace dv {
 namespace {
 
-// Days from 1970-01-01 to y-m-d in the proleptic Gregorian calendar (H. Hinnant's algorithm).
-constexpr int64_t days_from_civil(int64_t y, int64_t m, int64_t d) {
+// Days from 1970-01-01 to y-m-d in the proleptic Gregorian calendar for any year (H. Hinnant's algorithm).
+constexpr int64_t days_from_civil_wide(int64_t y, int64_t m, int64_t d) {
   y -= m <= 2;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
   const int64_t yoe = y - era * 400;
@@ -16,9 +16,7 @@ constexpr int64_t days_from_civil(int64_t y, int64_t m, int64_t d) {
   return era * 146097 + doe - 719468;
 }
 
-constexpr int64_t kEpochOffset = days_from_civil(1899, 12, 30);
-
-Ymd civil_from_days(int64_t z) {
+Ymd civil_from_days_wide(int64_t z) {
   z += 719468;
   const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
   const int64_t doe = z - era * 146097;
@@ -31,12 +29,53 @@ Ymd civil_from_days(int64_t z) {
   return Ymd{static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
+// Conversions between day numbers and calendar dates with C. Neri and L. Schneider's Euclidean
+// affine functions: unsigned 32-bit arithmetic only, as every record read needs several of them.
+// Days are counted from 1 March of year -kShiftYears, which keeps everything unsigned.
+constexpr uint32_t kShiftCycles = 82; // 400-year cycles
+constexpr uint32_t kShiftYears = 400 * kShiftCycles;
+constexpr int64_t kShiftDays = 719468 + int64_t{146097} * kShiftCycles;
+
+// Days from 1970-01-01 to y-m-d for months 1..12 (days may be any).
+constexpr int64_t days_from_civil(int64_t y, int64_t m, int64_t d) {
+  if (y < -30000 || y > 30000) return days_from_civil_wide(y, m, d);
+  const uint32_t j = m <= 2;
+  const uint32_t year = static_cast<uint32_t>(y + kShiftYears) - j;
+  const uint32_t month = j ? static_cast<uint32_t>(m) + 12 : static_cast<uint32_t>(m);
+  const uint32_t century = year / 100;
+  const uint32_t year_days = 1461 * year / 4 - century + century / 4;
+  const uint32_t month_days = (979 * month - 2919) / 32;
+  return int64_t{year_days} + month_days + (d - 1) - kShiftDays;
+}
+
+constexpr int64_t kEpochOffset = days_from_civil(1899, 12, 30);
+
+// The date of day z counted from 1970-01-01.
+Ymd civil_from_days(int64_t z) {
+  if (z < -10000000 || z > 10000000) return civil_from_days_wide(z);
+  const uint32_t n = static_cast<uint32_t>(z + kShiftDays);
+  const uint32_t n1 = 4 * n + 3;
+  const uint32_t century = n1 / 146097;
+  const uint32_t n2 = n1 % 146097 / 4 * 4 + 3;
+  const uint64_t p2 = uint64_t{2939745} * n2;
+  const uint32_t year_in_century = static_cast<uint32_t>(p2 >> 32);
+  const uint32_t day_of_year = static_cast<uint32_t>(p2) / 2939745 / 4;
+  const uint32_t n3 = 2141 * day_of_year + 197913;
+  const uint32_t month = n3 >> 16;
+  const uint32_t day = (n3 & 0xFFFF) / 2141 + 1;
+  const uint32_t j = day_of_year >= 306;
+  return Ymd{static_cast<int>(100 * century + year_in_century + j) - static_cast<int>(kShiftYears),
+             static_cast<int>(j ? month - 12 : month), static_cast<int>(day)};
+}
+
 int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 int64_t serial_of(int64_t year, int64_t month, int64_t day) {
-  const int64_t m0 = month - 1;
-  year += floor_div(m0, 12);
-  month = m0 - floor_div(m0, 12) * 12 + 1;
+  if (month < 1 || month > 12) {
+    const int64_t m0 = month - 1;
+    year += floor_div(m0, 12);
+    month = m0 - floor_div(m0, 12) * 12 + 1;
+  }
   return days_from_civil(year, month, 1) - kEpochOffset + day - 1;
 }
 

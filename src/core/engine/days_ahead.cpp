@@ -11,9 +11,9 @@ namespace dv {
 int16_t days_ahead_from_text(std::string_view text) {
   const std::string_view trimmed = trim_blanks(text);
   if (trimmed.empty()) return -1;
-  const double days = std::clamp(round_half_even(leading_number(trimmed)),
-                                 double(std::numeric_limits<int16_t>::min()),
-                                 double(std::numeric_limits<int16_t>::max()));
+  const double days =
+      std::clamp(round_half_even(leading_number(trimmed)), double(std::numeric_limits<int16_t>::min()),
+                 double(std::numeric_limits<int16_t>::max()));
   return to_int16(days);
 }
 

@@ -92,7 +92,8 @@ void FormAbout::showEvent(QShowEvent* event) {
 }
 
 bool FormAbout::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == mail_) {
       open_contact_link(QUrl(QString("mailto:") + kContactMail));
       return true;

@@ -33,7 +33,8 @@ Datumseingabe::Datumseingabe(Date pick_date, const Clock& clock, int language_of
   frame->setFrameShadow(QFrame::Raised);
 
   auto* today = button("Heute_Button", 66, language_offset);
-  connect(today, &QPushButton::clicked, this, [this] { calendar_->setSelectedDate(to_qdate(clock_.today())); });
+  connect(today, &QPushButton::clicked, this,
+          [this] { calendar_->setSelectedDate(to_qdate(clock_.today())); });
 
   calendar_ = new QCalendarWidget;
   calendar_->setObjectName("Calendar1");

@@ -8,7 +8,8 @@
 
 namespace dv {
 
-GlobalActiveSet::GlobalActiveSet(int16_t days_ahead, QWidget* parent) : QDialog(parent), days_ahead_(days_ahead) {
+GlobalActiveSet::GlobalActiveSet(int16_t days_ahead, QWidget* parent)
+    : QDialog(parent), days_ahead_(days_ahead) {
   setObjectName("GlobalActiveSet");
   setWindowTitle("Tage");
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -23,7 +23,8 @@ constexpr Topic kTopics[] = {{1, "neue_datei.html"}};
 
 QString help_folder() { return shipped_resources_path() + "/help"; }
 
-HelpBrowser::HelpBrowser(const QString& folder, QWidget* parent) : QWidget(parent, Qt::Window), folder_(folder) {
+HelpBrowser::HelpBrowser(const QString& folder, QWidget* parent)
+    : QWidget(parent, Qt::Window), folder_(folder) {
   setObjectName("HelpBrowser");
   setWindowTitle("Dorvalen - Hilfe");
 

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTimer>
@@ -20,8 +19,8 @@ namespace {
 
 constexpr int kShowMilliseconds = 2000;
 
-QLabel* add_label(QVBoxLayout* layout, const char* name, const QString& text, double point_factor,
-                  bool bold = false) {
+void add_label(QVBoxLayout* layout, const char* name, const QString& text, double point_factor,
+               bool bold = false) {
   auto* label = new QLabel(text);
   label->setObjectName(name);
   QFont f = label->font();
@@ -29,7 +28,6 @@ QLabel* add_label(QVBoxLayout* layout, const char* name, const QString& text, do
   f.setBold(bold);
   label->setFont(f);
   layout->addWidget(label);
-  return label;
 }
 
 } // namespace
@@ -72,12 +70,10 @@ Intro::Intro(const ProgramVersion& version, QWidget* parent) : QDialog(parent) {
   add_label(texts, "lblProductName", "Dorvalen", 2.4, true);
   add_label(texts, "lblSubtitle", "Ihr persönlicher Erinnerungskalender", 1.1);
   texts->addSpacing(14);
-  add_label(texts, "lblVersion",
-            QString("Version %1.%2.%3 beta")
-                .arg(version.major_part)
-                .arg(version.minor_part)
-                .arg(version.revision),
-            1.0, true);
+  add_label(
+      texts, "lblVersion",
+      QString("Version %1.%2.%3 beta").arg(version.major_part).arg(version.minor_part).arg(version.revision),
+      1.0, true);
   add_label(texts, "lblPlatform", platform_text(), 1.0);
   texts->addStretch();
   add_label(texts, "lblAuthor", QString::fromStdString(string_text(80)), 0.9);

@@ -9,7 +9,7 @@ namespace dv {
 namespace {
 
 constexpr double kSynodicMonth = 29.5306;
-constexpr double kFirstAge = 0.3601;   // age where picture 2 begins
+constexpr double kFirstAge = 0.3601;     // age where picture 2 begins
 constexpr double kPictureStep = 0.72026; // days of age per picture
 
 // The age in the middle of the span a picture stands for.

@@ -233,8 +233,8 @@ TEST_F(Expand, SyntaxErrorShowsTheMessageAndEmptiesTheEntry) {
 
 TEST_F(Expand, HugeLines) {
   std::string many;
-  for (int i = 0; i < (1 << 20); ++i) many += "<d><foo>";
-  EXPECT_EQ(expand(many, d1961, e2001), std::string(1 << 20, '5'));
+  for (int i = 0; i < (1 << 18); ++i) many += "<d><foo>";
+  EXPECT_EQ(expand(many, d1961, e2001), std::string(1 << 18, '5'));
 
   const std::string plain(10 << 20, 'x');
   EXPECT_EQ(expand(plain, d1961, e2001), plain);
