@@ -36,7 +36,7 @@ struct Random {
   }
 };
 
-const char* const kFirstNames[] = {"Anna", "Bernd", "Clara", "Dieter", "Eva", "Frank", "Gisela", "Hans"};
+const char* const kFirstNames[] = {"Anna", "Bärbel", "Clara", "Dieter", "Eva", "Frank", "Jürgen", "Hans"};
 const char* const kWeekdays[] = {"sunday",   "monday", "tuesday", "wednesday",
                                  "thursday", "friday", "saturday"};
 

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
-#include <QThread>
 #include <QtTest>
 
 #include "core/strings/string_table.hpp"
@@ -47,7 +46,7 @@ private slots:
     // 5 May passed between the previous start and today.
     f.write_file("beispiel.dvx", record(make_date(1970, 5, 5), 0, "Vergangen <years_after_date>") +
                                      record(make_date(1990, 5, 10), 0, "Heute"));
-    f.closer.actions["Intro"] = [](QWidget* w) { qDebug() << "key" << QThread::currentThread()->loopLevel(); QTest::keyClick(w, Qt::Key_Space); qDebug() << "after key"; };
+    f.closer.actions["Intro"] = [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); };
     Program& p = f.make("");
 
     QVERIFY(p.start());
@@ -131,6 +130,7 @@ private slots:
 
   void midnight_reloads_once_per_tick_until_caught_up() {
     ProgramFixture f;
+    write_number_value(f.registry, "Intervall", 100000); // the interval refresh stays away
     QVERIFY(f.make().start());
     Form1& w = f.window();
     auto* day = w.findChild<QLabel*>("Label4");
@@ -146,13 +146,12 @@ private slots:
       w.timer1_tick();
       QCOMPARE(f.engine().next_day_change, test_today() + 1 + tick);
       QCOMPARE(f.engine().reference_date, today);
+      // The labels are set before the reload within a tick, so they follow one tick later.
+      QCOMPARE(day->text(), QString(tick == 1 ? "130. Tag" : "133. Tag"));
     }
     QVERIFY(display_text(w).startsWith("Mittwoch, 13.5.2026"));
     QVERIFY(!w.isVisible());
-    // The labels follow one tick after the reload.
-    QCOMPARE(day->text(), QString("130. Tag"));
     w.timer1_tick();
-    QCOMPARE(day->text(), QString("133. Tag"));
     QCOMPARE(f.engine().next_day_change, today + 1);
     QCOMPARE(w.findChild<QLabel*>("Label5")->text(), QString("20. Woche"));
     QCOMPARE(w.findChild<QLabel*>("Label6")->text(), QString("2. Quartal"));
@@ -175,6 +174,7 @@ private slots:
     w.timer1_tick();
     QVERIFY(w.isVisible());
     QCOMPARE(w.state().next_refresh.value, make_datetime(test_today(), 10, 0).value);
+    w.timer1_tick();
     // Without a notification area the user is told once, when the window is back.
     QVERIFY(QSystemTrayIcon::isSystemTrayAvailable() ||
             w.findChild<QLabel*>("Label1")->text().startsWith("Kein Infobereich"));

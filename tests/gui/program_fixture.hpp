@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -44,8 +46,10 @@ public:
 
 private:
   void poll() {
+    // A window shown with exec() can be closed only once its event loop runs; some platforms
+    // deliver timers already while it is being shown.
+    if (QThread::currentThread()->loopLevel() == 0) return;
     QWidget* modal = QApplication::activeModalWidget();
-    qDebug() << "poll" << modal << QApplication::topLevelWidgets();
     if (!modal) last_ = nullptr;
     if (!modal || modal == last_) return;
     last_ = modal;
@@ -61,7 +65,7 @@ private:
     }
   }
   QTimer timer_;
-  QWidget* last_ = nullptr;
+  QPointer<QWidget> last_; // cleared when that window is destroyed
 };
 
 // Sunday, 10 May 2026, 9:00.

@@ -187,6 +187,11 @@ std::optional<Date> parse_date_text(std::string_view text, int reference_year) {
     return d;
   }
 
+  // dd.mm.yyyy, the form most texts have, without the general split below.
+  if (text.size() == 10 && text[2] == '.' && text[5] == '.' && all_digits(text.substr(0, 2)) &&
+      all_digits(text.substr(3, 2)) && all_digits(text.substr(6)))
+    return checked(to_int(text.substr(6)), to_int(text.substr(3, 2)), to_int(text.substr(0, 2)));
+
   // ISO yyyy-mm-dd
   if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
     const auto y = text.substr(0, 4), m = text.substr(5, 2), d = text.substr(8, 2);

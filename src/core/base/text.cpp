@@ -5,13 +5,6 @@
 
 namespace dv {
 
-std::string_view trim_blanks(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return s.substr(b, e - b);
-}
-
 namespace {
 
 template <bool Lower> std::string change_case(std::string_view s) {

@@ -11,7 +11,12 @@ namespace dv {
 enum class Encoding { Utf8, Cp1252 };
 
 // Leading and trailing blanks (spaces only) removed.
-std::string_view trim_blanks(std::string_view s);
+inline std::string_view trim_blanks(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return s.substr(b, e - b);
+}
 // Lower case for ASCII and the Latin-1 letters of UTF-8 text (Ä to ä).
 std::string to_lower(std::string_view utf8);
 // Upper case likewise.

@@ -59,9 +59,10 @@ void evaluate_periodic(Engine& engine) {
 }
 
 // The record is missed when its yearly date fell after the previous start and before today.
-void test_missed(Engine& engine, Date this_year, const Ymd& t, const Ymd& rd) {
+void test_missed(Engine& engine, const Ymd& t, const Ymd& rd) {
   const Date today = engine.reference_date;
-  const Date a = this_year > today ? make_date(t.year - 1, rd.month, rd.day) : this_year;
+  Date a = make_date(t.year, rd.month, rd.day);
+  if (a > today) a = make_date(t.year - 1, rd.month, rd.day);
   if (!(a < today)) return;
   const auto last_start = parse_date_text(engine.last_start_date, t.year);
   if (!last_start) return;
@@ -88,11 +89,9 @@ void evaluate_record(Engine& engine) {
   const Date today = engine.reference_date;
   const Ymd t = to_ymd(today);
   const Ymd rd = to_ymd(r.record_date);
-  // The anniversary in today's year always exists; the next or previous year's may not.
-  const Date this_year = make_date(t.year, rd.month, rd.day);
 
   if (engine.lead_time_override) r.lead = engine.days_ahead;
-  run_step([&] { r.event_date = this_year < today ? make_date(t.year + 1, rd.month, rd.day) : this_year; });
+  run_step([&] { r.event_date = anniversary(rd, t, today); });
   if (r.monthly) run_step([&] { evaluate_monthly(engine, t); });
   if (r.periodic && r.repeat > 0) run_step([&] { evaluate_periodic(engine); });
   if (r.once) {
@@ -106,7 +105,7 @@ void evaluate_record(Engine& engine) {
   r.event_today = r.event_date == today && !r.always && !r.no_date;
   if (r.once && r.record_date < today) r.due = false;
   if (r.always) r.due = true;
-  run_step([&] { test_missed(engine, this_year, t, rd); });
+  run_step([&] { test_missed(engine, t, rd); });
 }
 
 void end_record(Engine& engine) {

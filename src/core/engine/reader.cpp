@@ -82,16 +82,8 @@ enum class Tag {
   Name,
 };
 
-// The tag a key names. Every tag key is ASCII and at most 15 characters, so longer keys and the
-// case of other letters never matter here.
-Tag tag_of(std::string_view key) {
-  if (key.empty() || key.size() > 15) return Tag::None;
-  char buffer[16];
-  for (size_t i = 0; i < key.size(); ++i) {
-    const char c = key[i];
-    buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-  }
-  const std::string_view k(buffer, key.size());
+// The tag a key in lower case names.
+Tag exact_tag(std::string_view k) {
   switch (k.size()) {
   case 4:
     return k == "date" ? Tag::Date : k == "name" ? Tag::Name : Tag::None;
@@ -118,6 +110,19 @@ Tag tag_of(std::string_view key) {
   default:
     return Tag::None;
   }
+}
+
+// The tag a key names, ignoring case. Every tag key is ASCII and at most 15 characters, so the
+// case of other letters never matters here.
+Tag tag_of(std::string_view key) {
+  const Tag tag = exact_tag(key); // keys are normally written in lower case
+  if (tag != Tag::None || key.size() > 15) return tag;
+  char buffer[16];
+  for (size_t i = 0; i < key.size(); ++i) {
+    const char c = key[i];
+    buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+  }
+  return exact_tag(std::string_view(buffer, key.size()));
 }
 
 // A trimmed line and, for a tag line, its key (not yet lower case) and value.
@@ -254,7 +259,7 @@ void read_data_file(Engine& engine, const std::string& path) {
   const bool main_file = engine.data_files.size() > 1 && file == engine.data_files[1];
   try {
     LineReader reader;
-    if (!reader.open(file)) throw std::runtime_error("file not found");
+    if (!file_exists(file) || !reader.open(file)) throw std::runtime_error("file not found");
     std::string_view raw;
     std::string untabbed;
     while (reader.next(raw)) {
@@ -285,7 +290,7 @@ int index_records(Engine& engine, const std::string& path, std::vector<int>& sta
   starts.assign(1, 0);
   ends.assign(1, 0);
   LineReader reader;
-  if (!reader.open(path)) {
+  if (!file_exists(path) || !reader.open(path)) {
     engine.prompts.message(kErrorTexts[2], Icon::Critical);
     return 0;
   }

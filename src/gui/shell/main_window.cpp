@@ -129,6 +129,11 @@ Form1::Form1(const ShellParts& parts, QWidget* parent) : QMainWindow(parent), pa
   connect(close_button_, &QPushButton::clicked, this, &Form1::close_main_window);
 
   build_panel();
+  // A quiet tint for panel and status line, so that the coloured display stands out.
+  inner_->setStyleSheet("#Frame1 { background: #eef2f8; border: 1px solid #b8c2d4; border-radius: 4px; }"
+                        "#Label4, #Label5, #Label6, #Label1 { background: #ffffff; border: 1px solid #c4ccdc;"
+                        " border-radius: 3px; color: #2a3550; }"
+                        "#Label2 { color: #2a3550; }");
   build_menus();
   build_toolbar();
 

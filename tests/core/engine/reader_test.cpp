@@ -182,11 +182,13 @@ TEST_F(EngineTest, ReadingErrorsStopTheFileAndKeepEarlierRecords) {
 
 TEST_F(EngineTest, MissingFileIsAReadingErrorAndAGoodFileSetsTheFlagAgain) {
   read_data_file(engine, (dir / "fehlt.dvx").string());
-  EXPECT_EQ(prompts.texts(), Lines{"Datei nicht gefunden"});
+  read_data_file(engine, dir.string()); // a folder is no file
+  EXPECT_EQ(prompts.texts(), (Lines{"Datei nicht gefunden", "Datei nicht gefunden"}));
+  EXPECT_EQ(prompts.messages[0].icon, Icon::Critical);
   EXPECT_FALSE(engine.file_read);
   read_main("");
   EXPECT_TRUE(engine.file_read);
-  EXPECT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages.size(), 2u);
 }
 
 TEST_F(EngineTest, BinaryGarbageIsReadAsText) {
