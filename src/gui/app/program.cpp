@@ -144,6 +144,8 @@ int program_start(QApplication& app) {
   Form1& window = program.main_window();
   prompts.set_parent(&window);
   QObject::connect(&window, &Form1::program_ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+  if (!program.start()) return 0;
+  // From here on a second start brings this window to the front, from the tray too.
   QObject::connect(&instance, &SingleInstance::raise_requested, &window, [&window] {
     if (window.ended()) return;
     if (window.isMinimized()) window.showNormal();
@@ -151,8 +153,6 @@ int program_start(QApplication& app) {
     window.raise();
     window.activateWindow();
   });
-
-  if (!program.start()) return 0;
   return app.exec();
 }
 
