@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "core/base/prompts.hpp"
+#include "core/base/text.hpp"
 
 namespace dv::cli {
 
 class CliPrompts : public Prompts {
 public:
   Answer message(const std::string& text, Icon, Buttons buttons, const std::string&) override {
-    std::string shown = text;
-    for (size_t p; (p = shown.find("\r\n")) != std::string::npos;) shown.replace(p, 2, "\n");
+    const std::string shown = lf_line_ends(text);
     std::fprintf(stderr, "%s\n", shown.c_str());
     messages.push_back(shown);
     // No one is there to answer: questions take the safe choice.

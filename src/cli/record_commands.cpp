@@ -6,6 +6,7 @@
 #include "cli/json.hpp"
 #include "cli/session.hpp"
 #include "core/base/number.hpp"
+#include "core/base/text.hpp"
 #include "core/calendar/month_entries.hpp"
 #include "core/calendar/month_list.hpp"
 #include "core/display/ansi_writer.hpp"
@@ -28,11 +29,6 @@ std::string iso_date(Date d) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", p.year, p.month, p.day);
   return buf;
-}
-
-std::string unix_lines(std::string text) {
-  for (size_t p; (p = text.find("\r\n")) != std::string::npos;) text.replace(p, 2, "\n");
-  return text;
 }
 
 void apply_last_start(Session& s, const Options& options) {
@@ -70,7 +66,7 @@ int command_show(const Options& options) {
   } else if (format == "ansi") {
     std::fputs(write_ansi(text).c_str(), stdout);
   } else {
-    const std::string plain = unix_lines(text.plain_text());
+    const std::string plain = lf_line_ends(text.plain_text());
     std::string out = "{\n  \"date_line\": " + json_string(plain.substr(0, plain.find('\n'))) + ",\n";
     out += "  \"text\": " + json_string(plain) + ",\n  \"entries\": [";
     bool first = true;
@@ -79,7 +75,7 @@ int command_show(const Options& options) {
                                     ? s.engine.group_list[static_cast<size_t>(row.group)]
                                     : "";
       out += std::string(first ? "\n" : ",\n") + "    {\"group\": " + json_string(group) +
-             ", \"text\": " + json_string(unix_lines(row.text)) + ", \"color\": " + std::to_string(row.color) +
+             ", \"text\": " + json_string(lf_line_ends(row.text)) + ", \"color\": " + std::to_string(row.color) +
              ", \"sort_date\": " + json_string(iso_date(row.sort_date)) + "}";
       first = false;
     }
@@ -88,7 +84,7 @@ int command_show(const Options& options) {
     for (int i = 1; i <= s.engine.missed_count; ++i) {
       const MissedEntry& m = s.engine.missed_list[static_cast<size_t>(i)];
       out += std::string(i == 1 ? "\n" : ",\n") + "    {\"date\": " + json_string(iso_date(m.record_date)) +
-             ", \"template\": " + json_string(unix_lines(m.template_text)) + "}";
+             ", \"template\": " + json_string(lf_line_ends(m.template_text)) + "}";
     }
     out += s.engine.missed_count ? "\n  ],\n" : "],\n";
     out += std::string("  \"event_today\": ") + (event_today ? "true" : "false") + ",\n";
@@ -104,7 +100,7 @@ int command_missed(const Options& options) {
   Session s(options);
   apply_last_start(s, options);
   show_data(s.engine);
-  std::fputs(unix_lines(missed_events_text(s.engine, s.engine.reference_date)).c_str(), stdout);
+  std::fputs(lf_line_ends(missed_events_text(s.engine, s.engine.reference_date)).c_str(), stdout);
   return 0;
 }
 
@@ -118,7 +114,7 @@ int command_expand(const Options& options) {
   const size_t messages_before = s.prompts.messages.size();
   const std::string text = expand_template(s.engine, options.positional[0], record_date, event);
   if (s.prompts.messages.size() > messages_before) return 1;
-  std::printf("%s\n", unix_lines(text).c_str());
+  std::printf("%s\n", lf_line_ends(text).c_str());
   return 0;
 }
 
@@ -135,7 +131,7 @@ int command_month(const Options& options) {
   Session s(options);
   show_data(s.engine); // finds the linked files
   const bool complete = collect_month_entries(s.engine, view, s.engine.reference_date);
-  std::fputs(unix_lines(month_list_text(view, s.names)).c_str(), stdout);
+  std::fputs(lf_line_ends(month_list_text(view, s.names)).c_str(), stdout);
   return complete ? 0 : 1;
 }
 

@@ -94,6 +94,20 @@ struct Utf8Validator {
 
 } // namespace
 
+std::string lf_line_ends(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out += text[i];
+      continue;
+    }
+    out += '\n';
+    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return out;
+}
+
 std::string to_lower(std::string_view s) { return change_case<true>(s); }
 std::string to_upper(std::string_view s) { return change_case<false>(s); }
 

@@ -24,6 +24,9 @@ std::string to_upper(std::string_view utf8);
 // Whether both are equal after to_lower, without building the lower-case texts.
 bool equal_ignoring_case(std::string_view a, std::string_view b);
 
+// CR LF and a lone CR become "\n", for terminals and Unix tools.
+std::string lf_line_ends(std::string_view text);
+
 bool is_valid_utf8(std::string_view bytes);
 std::string cp1252_to_utf8(std::string_view bytes);
 // Characters Windows-1252 cannot hold become "?".

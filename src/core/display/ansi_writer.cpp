@@ -1,5 +1,7 @@
 #include "core/display/ansi_writer.hpp"
 
+#include "core/base/text.hpp"
+
 namespace dv {
 namespace {
 
@@ -43,12 +45,6 @@ std::string write_ansi(const FormattedText& text) {
   return out;
 }
 
-std::string write_plain_text(const FormattedText& text) {
-  std::string out;
-  for (const TextRun& run : text.runs)
-    split_lines(
-        run.text, [&](const std::string& piece) { out += piece; }, [&] { out += '\n'; });
-  return out;
-}
+std::string write_plain_text(const FormattedText& text) { return lf_line_ends(text.plain_text()); }
 
 } // namespace dv

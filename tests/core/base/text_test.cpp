@@ -59,6 +59,7 @@ TEST(Text, RoundTripsWindows1252AndCase) {
   EXPECT_EQ(to_lower("ÄÖÜ Geburtstage"), "äöü geburtstage");
   EXPECT_EQ(to_upper("äöü"), "ÄÖÜ");
   EXPECT_EQ(trim_blanks("  a b  "), "a b");
+  EXPECT_EQ(lf_line_ends("a\r\nb\rc\nd\r\n"), "a\nb\nc\nd\n");
   EXPECT_FALSE(is_valid_utf8("\xED\xA0\x80")); // surrogate
   EXPECT_FALSE(is_valid_utf8("\xC3"));
 }
