@@ -29,8 +29,8 @@ Angle parse_angle(const std::string& text, const char* directions, const char* o
   std::smatch m;
   const std::string letter = text.empty() ? "" : std::string(1, text.back());
   if (!std::regex_match(text, m, form) || std::string(directions).find(text.back()) == std::string::npos)
-    throw UsageError(std::string("--") + option + " takes DEG[:MIN[:SEC]] followed by " + directions[0] + " or " +
-                     directions[1]);
+    throw UsageError(std::string("--") + option + " takes DEG[:MIN[:SEC]] followed by " + directions[0] +
+                     " or " + directions[1]);
   Angle a;
   a.degree = std::stod(m[1]);
   a.minute = m[2].matched ? std::stod(m[2]) : 0;
@@ -69,8 +69,10 @@ int command_sun(const Options& options) {
   const Date date = parse_cli_date(required(options, "date"));
   const Angle lon = parse_angle(required(options, "longitude"), "OW", "longitude");
   const Angle lat = parse_angle(required(options, "latitude"), "NS", "latitude");
-  TypedPlace place{lon.degree, lon.minute, lon.second, lon.direction, lat.degree, lat.minute, lat.second,
-                   lat.direction, parse_hours(required(options, "gmt")), options.has("dst")};
+  TypedPlace place{lon.degree,        lon.minute,    lon.second,
+                   lon.direction,     lat.degree,    lat.minute,
+                   lat.second,        lat.direction, parse_hours(required(options, "gmt")),
+                   options.has("dst")};
   const PlaceSunTimes result = place_sun_times(place, date);
   if (result.outcome == SunOutcome::OutOfRange) {
     std::fprintf(stderr, "Longitude must lie within 0..180 and latitude within 0..90 degrees\n");
@@ -82,9 +84,9 @@ int command_sun(const Options& options) {
   }
   const SunTimes& t = result.times;
   const std::pair<const char*, int> rows[] = {
-      {"sunrise", t.morning[1]}, {"sunset", t.evening[1]}, {"dawn1", t.morning[2]}, {"dusk1", t.evening[2]},
-      {"dawn2", t.morning[3]},   {"dusk2", t.evening[3]},  {"dawn3", t.morning[4]}, {"dusk3", t.evening[4]},
-      {"length", result.day_length}};
+      {"sunrise", t.morning[1]}, {"sunset", t.evening[1]}, {"dawn1", t.morning[2]},
+      {"dusk1", t.evening[2]},   {"dawn2", t.morning[3]},  {"dusk2", t.evening[3]},
+      {"dawn3", t.morning[4]},   {"dusk3", t.evening[4]},  {"length", result.day_length}};
   for (const auto& [name, minutes] : rows) std::printf("%s %s\n", name, format_hh_mm(minutes).c_str());
   return 0;
 }
@@ -100,8 +102,8 @@ int command_moon(const Options& options) {
   const DateTime moment = make_datetime(parse_cli_date(m[1]), hour, minute);
   const MoonView view = moon_at(moment, parse_hours(required(options, "gmt")), options.has("dst"));
   const int offset = options.value("locale") == "en" ? 1000 : 0;
-  std::printf("age %.2f\nphase %s\npicture %d\n", view.phase.age, phase_name(view.phase.phase, offset).c_str(),
-              view.picture);
+  std::printf("age %.2f\nphase %s\npicture %d\n", view.phase.age,
+              phase_name(view.phase.phase, offset).c_str(), view.picture);
   return 0;
 }
 

@@ -50,9 +50,9 @@ const std::map<std::string, std::string> kCommandHelp = {
     {"month", "usage: dorvalen-cli month YEAR MONTH\nThe month list: every record falling in the month.\n"},
 };
 
-const std::set<std::string> kValuedOptions = {"home", "today", "locale", "set", "file", "days",
-                                              "last-start", "format", "date", "event", "longitude",
-                                              "latitude", "gmt", "at"};
+const std::set<std::string> kValuedOptions = {"home",      "today",      "locale", "set",  "file",
+                                              "days",      "last-start", "format", "date", "event",
+                                              "longitude", "latitude",   "gmt",    "at"};
 
 } // namespace
 
@@ -60,9 +60,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   using namespace dv::cli;
   const std::map<std::string, std::function<int(const Options&)>> commands = {
-      {"show", command_show},         {"missed", command_missed},   {"expand", command_expand},
-      {"sun", command_sun},           {"moon", command_moon},       {"holidays", command_holidays},
-      {"church", command_church},     {"holiday", command_holiday}, {"month", command_month}};
+      {"show", command_show},     {"missed", command_missed},   {"expand", command_expand},
+      {"sun", command_sun},       {"moon", command_moon},       {"holidays", command_holidays},
+      {"church", command_church}, {"holiday", command_holiday}, {"month", command_month}};
 
   std::vector<std::string> args(argv + 1, argv + argc);
   Options options;

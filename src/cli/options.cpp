@@ -24,8 +24,10 @@ Options parse_options(const std::vector<std::string>& args, const std::set<std::
           if (i + 1 >= args.size()) throw UsageError("option --" + name + " needs a value");
           inline_value = args[++i];
         }
-        if (name == "set") o.settings.push_back(*inline_value);
-        else o.values[name] = *inline_value;
+        if (name == "set")
+          o.settings.push_back(*inline_value);
+        else
+          o.values[name] = *inline_value;
       } else {
         if (inline_value) throw UsageError("option --" + name + " takes no value");
         o.flags.insert(name);

@@ -32,7 +32,8 @@ std::string iso_date(Date d) {
 }
 
 void apply_last_start(Session& s, const Options& options) {
-  if (const auto last = options.value("last-start")) s.engine.last_start_date = format_ddmmyyyy(parse_cli_date(*last));
+  if (const auto last = options.value("last-start"))
+    s.engine.last_start_date = format_ddmmyyyy(parse_cli_date(*last));
 }
 
 std::string json_messages(const std::vector<std::string>& messages) {
@@ -46,7 +47,8 @@ std::string json_messages(const std::vector<std::string>& messages) {
 int command_show(const Options& options) {
   check_options(options, with_common({"days", "last-start", "format"}), 0, 0);
   const std::string format = options.value("format").value_or("text");
-  if (format != "text" && format != "ansi" && format != "json") throw UsageError("--format takes text, ansi or json");
+  if (format != "text" && format != "ansi" && format != "json")
+    throw UsageError("--format takes text, ansi or json");
   Session s(options);
   apply_last_start(s, options);
   if (const auto days = options.value("days")) {
@@ -59,7 +61,8 @@ int command_show(const Options& options) {
   const ShowDataResult result = show_data(s.engine);
   if (!result.display.text) return 1; // the last file could not be read; its message is on stderr
   const FormattedText& text = *result.display.text;
-  const bool event_today = event_today_before || s.engine.event_today_seen || !result.display.sound_file.empty();
+  const bool event_today =
+      event_today_before || s.engine.event_today_seen || !result.display.sound_file.empty();
 
   if (format == "text") {
     std::fputs(write_plain_text(text).c_str(), stdout);
@@ -75,7 +78,8 @@ int command_show(const Options& options) {
                                     ? s.engine.group_list[static_cast<size_t>(row.group)]
                                     : "";
       out += std::string(first ? "\n" : ",\n") + "    {\"group\": " + json_string(group) +
-             ", \"text\": " + json_string(lf_line_ends(row.text)) + ", \"color\": " + std::to_string(row.color) +
+             ", \"text\": " + json_string(lf_line_ends(row.text)) +
+             ", \"color\": " + std::to_string(row.color) +
              ", \"sort_date\": " + json_string(iso_date(row.sort_date)) + "}";
       first = false;
     }
@@ -110,7 +114,8 @@ int command_expand(const Options& options) {
   if (!date) throw UsageError("--date is required");
   Session s(options);
   const Date record_date = parse_cli_date(*date);
-  Date event = options.value("event") ? parse_cli_date(*options.value("event")) : next_anniversary(s.engine, record_date);
+  Date event = options.value("event") ? parse_cli_date(*options.value("event"))
+                                      : next_anniversary(s.engine, record_date);
   const size_t messages_before = s.prompts.messages.size();
   const std::string text = expand_template(s.engine, options.positional[0], record_date, event);
   if (s.prompts.messages.size() > messages_before) return 1;

@@ -32,18 +32,22 @@ LocaleNames names_for(const std::string& locale) {
 std::unique_ptr<Clock> clock_for(const Options& options) {
   if (const auto today = options.value("today")) {
     const SystemClock system;
-    return std::make_unique<FixedClock>(make_datetime(parse_cli_date(*today), 12, 0), system.daylight_saving());
+    return std::make_unique<FixedClock>(make_datetime(parse_cli_date(*today), 12, 0),
+                                        system.daylight_saving());
   }
   return std::make_unique<SystemClock>();
 }
 
 } // namespace
 
-LocaleNames locale_names(const Options& options) { return names_for(options.value("locale").value_or("system")); }
+LocaleNames locale_names(const Options& options) {
+  return names_for(options.value("locale").value_or("system"));
+}
 
 Session::Session(const Options& options)
-    : home(options.value("home") ? QDir(QString::fromStdString(*options.value("home"))).absolutePath().toStdString()
-                                 : data_folder_path().toStdString()),
+    : home(options.value("home")
+               ? QDir(QString::fromStdString(*options.value("home"))).absolutePath().toStdString()
+               : data_folder_path().toStdString()),
       names(locale_names(options)), store(std::make_unique<QSettingsRegistry>()),
       registry(std::make_unique<OverlayRegistry>(*store)), clock(clock_for(options)),
       engine(settings, prompts, names) {
@@ -57,9 +61,6 @@ Session::Session(const Options& options)
   seed_data_folder(QString::fromStdString(home), shipped_resources_path());
   const Date today = clock->today();
   read_registry(*registry, engine, *clock, "", home);
-  // Relative names in the settings mean files in the data folder.
-  engine.data_files[1] =
-      resolve_data_file(QString::fromStdString(home), QString::fromStdString(engine.data_files[1])).toStdString();
   if (const auto file = options.value("file"))
     engine.data_files[1] = QFileInfo(QString::fromStdString(*file)).absoluteFilePath().toStdString();
   load_groups(engine, home + "/gruppen.dat");

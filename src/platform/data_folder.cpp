@@ -6,11 +6,14 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "core/base/path.hpp"
+
 namespace dv {
 
 namespace {
-const char* const kShippedFiles[] = {"beispiel.dvx", "namenstage.dvx", "gruppen.dat", "orte.dat",    "geb_text.dat",
-                                     "term_text.dat", "texte.dat",  "neues.txt", "standard.wav"};
+const char* const kShippedFiles[] = {"beispiel.dvx", "namenstage.dvx", "gruppen.dat",
+                                     "orte.dat",     "geb_text.dat",   "term_text.dat",
+                                     "texte.dat",    "neues.txt",      "standard.wav"};
 }
 
 QString data_folder_path() {
@@ -29,7 +32,8 @@ QStringList seed_data_folder(const QString& folder, const QString& shipped_folde
     const QString source = shipped_folder + "/" + name;
     if (QFileInfo::exists(target) || !QFileInfo::exists(source)) continue;
     if (QFile::copy(source, target)) {
-      QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+      QFile::setPermissions(target,
+                            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
       copied << name;
     }
   }
@@ -45,8 +49,7 @@ QString shipped_resources_path() {
 }
 
 QString resolve_data_file(const QString& folder, const QString& name) {
-  if (name.isEmpty() || QDir::isAbsolutePath(name)) return name;
-  return QDir::cleanPath(folder + "/" + name);
+  return QString::fromStdString(resolve_in_folder(folder.toStdString(), name.toStdString()));
 }
 
 } // namespace dv

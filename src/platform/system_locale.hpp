@@ -4,8 +4,8 @@
 
 namespace dv {
 
-// German and English systems (and the C locale) get the built-in tables; any other language takes its names from the
-// system, with a four-digit year in the short date.
+// German and English systems (and the C locale) get the built-in tables; any other language takes its names
+// from the system, with a four-digit year in the short date.
 LocaleNames system_locale_names();
 
 } // namespace dv

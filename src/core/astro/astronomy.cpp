@@ -5,8 +5,8 @@ namespace dv {
 PlaceSunTimes place_sun_times(const TypedPlace& place, Date date) {
   PlaceSunTimes result;
   double longitude = place.longitude_degree + place.longitude_minute / 60 + place.longitude_second / 3600;
-  double latitude = static_cast<float>(place.latitude_degree + place.latitude_minute / 60 +
-                                       place.latitude_second / 3600);
+  double latitude =
+      static_cast<float>(place.latitude_degree + place.latitude_minute / 60 + place.latitude_second / 3600);
   if (longitude < 0 || longitude > 180 || latitude < 0 || latitude > 90) {
     result.outcome = SunOutcome::OutOfRange;
     return result;

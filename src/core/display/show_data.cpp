@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/astro/holidays.hpp"
+#include "core/base/path.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
 #include "core/engine/startup.hpp"
@@ -122,7 +123,8 @@ ShowDataResult show_data(Engine& engine) {
   engine.data_file_count = 1;
   engine.data_files.resize(2);
   run_step(engine, "show_data", [&] {
-    if (auto file = file_switch_value(engine.command_line)) engine.data_files[1] = std::move(*file);
+    if (auto file = file_switch_value(engine.command_line))
+      engine.data_files[1] = resolve_in_folder(engine.program_folder, *file);
   });
   for (DisplayEntry& entry : engine.display) entry.text.clear();
   // Reading the main file may add linked files; they are read after it in this same loop.

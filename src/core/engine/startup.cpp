@@ -82,10 +82,12 @@ std::string missed_events_text(Engine& engine, Date today) {
     items.push_back({event, std::move(text)});
   }
   engine.reference_date = saved_reference;
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.event < b.event; });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.event < b.event; });
   std::string out;
   for (const auto& it : items)
-    out += std::string(trim_blanks(engine.locale->short_date(it.event))) + ": " + std::string(trim_blanks(it.text));
+    out += std::string(trim_blanks(engine.locale->short_date(it.event))) + ": " +
+           std::string(trim_blanks(it.text));
   return out;
 }
 

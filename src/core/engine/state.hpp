@@ -75,6 +75,8 @@ struct Engine {
   bool daylight_flag = false;
   Date next_day_change;
   int language_offset = 0;
+  // Where file names without a folder live (the data folder).
+  std::string program_folder;
   // The whole command line; switches are found in it as plain substrings.
   std::string command_line;
 

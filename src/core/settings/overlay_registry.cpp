@@ -11,7 +11,8 @@ void OverlayRegistry::override_value(const std::string& name, const std::string&
 
 bool OverlayRegistry::registry_read_value(const std::string& subkey, const std::string& name,
                                           RegistryValue& value) {
-  if (overrides_.registry_read_value(subkey, name, value) || written_.registry_read_value(subkey, name, value))
+  if (overrides_.registry_read_value(subkey, name, value) ||
+      written_.registry_read_value(subkey, name, value))
     return true;
   if (deleted_.count(to_lower(subkey + "\\" + name))) return false;
   return base_.registry_read_value(subkey, name, value);

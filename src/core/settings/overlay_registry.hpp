@@ -15,7 +15,8 @@ public:
 
   bool registry_read_value(const std::string& subkey, const std::string& name, RegistryValue& value) override;
   bool registry_create_key(const std::string& subkey, const std::string& class_text) override;
-  bool registry_write_value(const std::string& subkey, const std::string& name, const RegistryValue& value) override;
+  bool registry_write_value(const std::string& subkey, const std::string& name,
+                            const RegistryValue& value) override;
   bool registry_delete_value(const std::string& subkey, const std::string& name) override;
 
 private:

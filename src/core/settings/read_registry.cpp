@@ -3,15 +3,11 @@
 #include <exception>
 
 #include "core/base/number.hpp"
+#include "core/base/path.hpp"
 
 namespace dv {
 
 namespace {
-
-std::string in_folder(const std::string& folder, const std::string& name) {
-  if (folder.empty() || folder.back() == '/') return folder + name;
-  return folder + "/" + name;
-}
 
 std::string text_or(Registry& registry, const std::string& name, const std::string& fallback) {
   return read_text_value(registry, name).value_or(fallback);
@@ -71,9 +67,9 @@ ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock
 
   step([&] { registry.registry_create_key(kProgramKey, kProgramKeyClass); });
   step([&] {
-    s.DataFilename = text_or(registry, "DataFilename", in_folder(program_folder, "beispiel.dvx"));
+    s.DataFilename = text_or(registry, "DataFilename", resolve_in_folder(program_folder, "beispiel.dvx"));
     s.EditorFilename = text_or(registry, "EditorFilename", kDefaultEditor);
-    s.TextFilename = text_or(registry, "TextFilename", in_folder(program_folder, "texte.dat"));
+    s.TextFilename = text_or(registry, "TextFilename", resolve_in_folder(program_folder, "texte.dat"));
   });
   step([&] {
     s.RecordColor = int32_or(registry, "RecordColor", 0);
@@ -134,7 +130,8 @@ ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock
   });
   step([&] {
     if (engine.data_files.size() < 2) engine.data_files.resize(2);
-    engine.data_files[1] = s.DataFilename;
+    engine.program_folder = program_folder;
+    engine.data_files[1] = resolve_in_folder(program_folder, s.DataFilename);
     result.editor_path = s.EditorFilename;
   });
   step([&] { write_text_value(registry, "Date", format_ddmmyyyy(clock.today())); });

@@ -6,11 +6,13 @@ namespace dv {
 namespace {
 
 TEST(Number, LeadingNumberRule) {
-  struct Case { const char* text; double value; };
+  struct Case {
+    const char* text;
+    double value;
+  };
   const Case cases[] = {
-      {"14", 14},   {"  14 Tage", 14}, {"-3", -3},  {"+7", 7},     {"2.5", 2.5}, {"1.2.3", 1.2},
-      {"abc", 0},   {"", 0},           {"&HFF", 255}, {"&h10x", 16}, {"- 4", -4}, {".5", 0.5},
-      {"12abc", 12},
+      {"14", 14}, {"  14 Tage", 14}, {"-3", -3},    {"+7", 7},   {"2.5", 2.5}, {"1.2.3", 1.2}, {"abc", 0},
+      {"", 0},    {"&HFF", 255},     {"&h10x", 16}, {"- 4", -4}, {".5", 0.5},  {"12abc", 12},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(leading_number(c.text), c.value) << c.text;
 }

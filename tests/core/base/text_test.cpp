@@ -53,7 +53,8 @@ TEST(LineReader, DecodesUtf8ElseWindows1252) {
 }
 
 TEST(Text, RoundTripsWindows1252AndCase) {
-  EXPECT_EQ(utf8_to_cp1252("Grüße €"), "Gr\xFC\xDF" "e \x80");
+  EXPECT_EQ(utf8_to_cp1252("Grüße €"), "Gr\xFC\xDF"
+                                       "e \x80");
   EXPECT_EQ(cp1252_to_utf8(utf8_to_cp1252("Grüße €")), "Grüße €");
   EXPECT_EQ(utf8_to_cp1252("日"), "?");
   EXPECT_EQ(to_lower("ÄÖÜ Geburtstage"), "äöü geburtstage");

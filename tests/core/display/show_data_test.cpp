@@ -127,6 +127,13 @@ TEST_F(ShowData, FileSwitchReplacesTheMainFileAtEveryBuild) {
   EXPECT_EQ(engine.data_files[1], other);
 }
 
+TEST_F(ShowData, AFileSwitchWithoutFolderMeansAFileOfTheDataFolder) {
+  file("other.dvx", "<record>\r\nAndere Datei\r\n</record>\r\n");
+  engine.program_folder = dir.string();
+  engine.command_line = "/file=other.dvx";
+  EXPECT_EQ(shown(), kDateLine + "Andere Datei\r\n\r\n");
+}
+
 TEST_F(ShowData, NoEventsEndsTheProgramOnlyWhenNothingIsDue) {
   engine.command_line = "/no_logo no_events";
   const ShowDataResult empty = show_data(engine);

@@ -48,7 +48,8 @@ TEST(Startup, MissedTextExpandsAsOnTheEventDayInDateOrder) {
   engine.missed_list[1] = {"B <days_before_event_text>\r\n", make_date(1970, 3, 8)};
   engine.missed_list[2] = {"A <years_after_date>\r\n", make_date(1961, 3, 5)};
   engine.missed_list[3] = {"C\r\n", make_date(1999, 3, 8)};
-  EXPECT_EQ(missed_events_text(engine, today), "05.03.2001: A 40\r\n08.03.2001: B heute\r\n08.03.2001: C\r\n");
+  EXPECT_EQ(missed_events_text(engine, today),
+            "05.03.2001: A 40\r\n08.03.2001: B heute\r\n08.03.2001: C\r\n");
   EXPECT_EQ(engine.reference_date, today);
   EXPECT_TRUE(prompts.messages.empty());
 }

@@ -259,3 +259,19 @@ TEST_F(ReadRegistry, AFaultyCoordinateStillLeavesAPlace) {
 
 } // namespace
 } // namespace dv
+
+namespace dv {
+namespace {
+
+TEST_F(ReadRegistry, AMainFileWithoutFolderLivesInTheDataFolder) {
+  store("DataFilename", std::string("familie.dvx"));
+  start();
+  EXPECT_EQ(engine->data_files[1], kFolder + "/familie.dvx");
+  EXPECT_EQ(engine->program_folder, kFolder);
+  store("DataFilename", std::string("/srv/shared/team.dvx"));
+  start();
+  EXPECT_EQ(engine->data_files[1], "/srv/shared/team.dvx");
+}
+
+} // namespace
+} // namespace dv
