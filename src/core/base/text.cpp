@@ -1,5 +1,6 @@
 #include "core/base/text.hpp"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -60,12 +61,12 @@ struct Utf8Validator {
       const unsigned char c = p[i];
       if (pending == 0) {
         if (c < 0x80) {
-          // Fast path over ASCII runs, eight bytes at a time.
-          uint64_t word;
-          while (i + 1 + sizeof word <= n) {
-            std::memcpy(&word, p + i + 1, sizeof word);
-            if (word & 0x8080808080808080ull) break;
-            i += sizeof word;
+          // Fast path over ASCII runs, sixteen bytes at a time (record files are mostly ASCII).
+          uint64_t words[2];
+          while (i + 1 + sizeof words <= n) {
+            std::memcpy(words, p + i + 1, sizeof words);
+            if ((words[0] | words[1]) & 0x8080808080808080ull) break;
+            i += sizeof words;
           }
           continue;
         }
@@ -224,47 +225,69 @@ bool LineReader::fill() {
   return got > 0;
 }
 
+// Index of the first CR or LF from `from` on (end_ when none), noting any TAB passed. Lines are
+// short, so one pass beats a search per byte value: eight bytes at a time, stopping only at bytes
+// below 0x0E (TAB, LF and CR all are).
+size_t LineReader::find_line_end(size_t from) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  constexpr uint64_t kHighBits = 0x8080808080808080ull;
+  constexpr uint64_t kAdd = 0x7272727272727272ull; // 0x80 - 0x0E in every byte
+  const char* data = buffer_.data();
+  size_t i = from;
+  while (i + sizeof(uint64_t) <= end_) {
+    uint64_t word;
+    std::memcpy(&word, data + i, sizeof word);
+    // The high bit of each byte below 0x0E; no carry crosses bytes, so it is exact per byte.
+    const uint64_t low = ~(((word & kLow7) + kAdd) | word) & kHighBits;
+    if (low == 0) {
+      i += sizeof word;
+      continue;
+    }
+    i += (std::endian::native == std::endian::little ? std::countr_zero(low) : std::countl_zero(low)) / 8;
+    if (data[i] == '\n' || data[i] == '\r') return i;
+    if (data[i] == '\t') has_tab_ = true;
+    ++i;
+  }
+  for (; i < end_; ++i) {
+    if (data[i] == '\n' || data[i] == '\r') return i;
+    if (data[i] == '\t') has_tab_ = true;
+  }
+  return end_;
+}
+
 bool LineReader::next(std::string_view& line) {
   if (!file_) return false;
+  const auto deliver = [&](size_t length) {
+    const std::string_view raw(buffer_.data() + begin_, length);
+    if (encoding_ == Encoding::Cp1252) {
+      converted_ = cp1252_to_utf8(raw);
+      line = converted_;
+    } else {
+      line = raw;
+    }
+  };
+  has_tab_ = false;
   size_t scan = begin_;
   while (true) {
-    const char* start = buffer_.data() + scan;
-    const size_t avail = end_ - scan;
-    const void* lf = std::memchr(start, '\n', avail);
-    const void* cr = std::memchr(start, '\r', lf ? static_cast<const char*>(lf) - start : avail);
-    const char* stop = static_cast<const char*>(cr ? cr : lf);
-    if (stop) {
-      size_t pos = static_cast<size_t>(stop - buffer_.data());
-      if (*stop == '\r' && pos + 1 == end_ && !eof_) {
+    const size_t pos = find_line_end(scan);
+    if (pos < end_) {
+      if (buffer_[pos] == '\r' && pos + 1 == end_ && !eof_) {
         // A CR at the end of the buffer: look at the next byte before deciding.
-        const size_t offset = scan - begin_;
+        const size_t offset = pos - begin_;
         fill();
         scan = begin_ + offset;
         continue;
       }
-      size_t skip = 1;
-      if (*stop == '\r' && pos + 1 < end_ && buffer_[pos + 1] == '\n') skip = 2;
-      std::string_view raw(buffer_.data() + begin_, pos - begin_);
-      begin_ = pos + skip;
-      if (encoding_ == Encoding::Cp1252) {
-        converted_ = cp1252_to_utf8(raw);
-        line = converted_;
-      } else {
-        line = raw;
-      }
+      const bool crlf = buffer_[pos] == '\r' && pos + 1 < end_ && buffer_[pos + 1] == '\n';
+      deliver(pos - begin_);
+      begin_ = pos + (crlf ? 2 : 1);
       return true;
     }
     const size_t offset = end_ - begin_;
     if (!fill()) {
       if (begin_ == end_) return false;
-      std::string_view raw(buffer_.data() + begin_, end_ - begin_);
+      deliver(end_ - begin_);
       begin_ = end_;
-      if (encoding_ == Encoding::Cp1252) {
-        converted_ = cp1252_to_utf8(raw);
-        line = converted_;
-      } else {
-        line = raw;
-      }
       return true;
     }
     scan = begin_ + offset;

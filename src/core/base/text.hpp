@@ -47,17 +47,21 @@ public:
   bool open(const std::string& path);
   // The view stays valid until the next call.
   bool next(std::string_view& line);
+  // Whether the line last returned holds a TAB (found by the same scan that finds its end).
+  bool line_has_tab() const { return has_tab_; }
   Encoding encoding() const { return encoding_; }
   void close();
 
 private:
   bool fill();
+  size_t find_line_end(size_t from);
   std::FILE* file_ = nullptr;
   std::vector<char> buffer_;
   size_t begin_ = 0;
   size_t end_ = 0;
   bool eof_ = false;
   Encoding encoding_ = Encoding::Utf8;
+  bool has_tab_ = false;
   std::string converted_;
 };
 

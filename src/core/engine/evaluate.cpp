@@ -15,6 +15,40 @@ template <class Step> void run_step(Step&& step) {
   }
 }
 
+// reference_date as a calendar date.
+const Ymd& reference_ymd(const Engine& engine) {
+  Engine::DateCache& c = engine.date_cache;
+  if (!c.reference_known || c.reference != engine.reference_date) {
+    c.reference_ymd = to_ymd(engine.reference_date);
+    c.reference = engine.reference_date;
+    c.reference_known = true;
+  }
+  return c.reference_ymd;
+}
+
+// A record date as a calendar date.
+const Ymd& record_ymd(const Engine& engine, Date d) {
+  Engine::DateCache& c = engine.date_cache;
+  if (!c.record_known || c.record != d) {
+    c.record_ymd = to_ymd(d);
+    c.record = d;
+    c.record_known = true;
+  }
+  return c.record_ymd;
+}
+
+// last_start_date as a date, dd.mm taken in the given year; nothing when it is no date.
+const std::optional<Date>& last_start(const Engine& engine, int year) {
+  Engine::DateCache& c = engine.date_cache;
+  if (!c.last_start_known || c.last_start_year != year || c.last_start_text != engine.last_start_date) {
+    c.last_start = parse_date_text(engine.last_start_date, year);
+    c.last_start_text = engine.last_start_date;
+    c.last_start_year = year;
+    c.last_start_known = true;
+  }
+  return c.last_start;
+}
+
 // The anniversary of a date with the given parts on or after today (of year t.year).
 Date anniversary(const Ymd& parts, const Ymd& t, Date today) {
   const Date a = make_date(t.year, parts.month, parts.day);
@@ -64,15 +98,15 @@ void test_missed(Engine& engine, const Ymd& t, const Ymd& rd) {
   Date a = make_date(t.year, rd.month, rd.day);
   if (a > today) a = make_date(t.year - 1, rd.month, rd.day);
   if (!(a < today)) return;
-  const auto last_start = parse_date_text(engine.last_start_date, t.year);
-  if (!last_start) return;
-  engine.record.missed = a > *last_start;
+  const std::optional<Date>& start = last_start(engine, t.year);
+  if (!start) return;
+  engine.record.missed = a > *start;
 }
 
 } // namespace
 
 Date next_anniversary(const Engine& engine, Date d) {
-  return anniversary(to_ymd(d), to_ymd(engine.reference_date), engine.reference_date);
+  return anniversary(record_ymd(engine, d), reference_ymd(engine), engine.reference_date);
 }
 
 Date nth_weekday_date(const Engine& engine, Date first_of_month) {
@@ -87,8 +121,8 @@ Date nth_weekday_date(const Engine& engine, Date first_of_month) {
 void evaluate_record(Engine& engine) {
   RecordState& r = engine.record;
   const Date today = engine.reference_date;
-  const Ymd t = to_ymd(today);
-  const Ymd rd = to_ymd(r.record_date);
+  const Ymd t = reference_ymd(engine);
+  const Ymd rd = record_ymd(engine, r.record_date);
 
   if (engine.lead_time_override) r.lead = engine.days_ahead;
   run_step([&] { r.event_date = anniversary(rd, t, today); });
@@ -151,7 +185,7 @@ void set_record_date(Engine& engine, std::string_view value) {
   RecordState& r = engine.record;
   if (value.empty()) {
     r.record_date = engine.reference_date;
-  } else if (const auto d = parse_date_text(value, year_of(engine.reference_date))) {
+  } else if (const auto d = parse_date_text(value, reference_ymd(engine).year)) {
     r.record_date = *d;
   } else {
     engine.prompts.message(kErrorTexts[1], Icon::Critical);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string_view>
@@ -264,7 +263,7 @@ void read_data_file(Engine& engine, const std::string& path) {
     std::string untabbed;
     while (reader.next(raw)) {
       ++engine.lines_read;
-      if (std::memchr(raw.data(), '\t', raw.size())) {
+      if (reader.line_has_tab()) {
         untabbed.assign(raw);
         tabs_to_blanks(untabbed);
         raw = untabbed;
@@ -302,7 +301,7 @@ int index_records(Engine& engine, const std::string& path, std::vector<int>& sta
     while (reader.next(raw)) {
       ++number;
       if (raw.empty()) continue;
-      if (std::memchr(raw.data(), '\t', raw.size())) {
+      if (reader.line_has_tab()) {
         untabbed.assign(raw);
         tabs_to_blanks(untabbed);
         raw = untabbed;

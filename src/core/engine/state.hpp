@@ -2,6 +2,7 @@
 // The program-wide state of the reminder engine. The program owns one; tests build their own.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,23 @@ struct Engine {
   bool file_read = false;
 
   RecordState record;
+
+  // Conversions every evaluated record needs, redone only when their source changes: callers
+  // set reference_date and last_start_date directly, so each is keyed by the value it came from.
+  struct DateCache {
+    bool reference_known = false;
+    Date reference;
+    Ymd reference_ymd;
+    // The last record date converted: the sort key and the evaluation both need it.
+    bool record_known = false;
+    Date record;
+    Ymd record_ymd;
+    bool last_start_known = false;
+    std::string last_start_text;
+    int last_start_year = 0;
+    std::optional<Date> last_start;
+  };
+  mutable DateCache date_cache;
 };
 
 } // namespace dv

@@ -40,6 +40,39 @@ TEST(LineReader, LinesLongerThanTheBufferAndCrAtBufferEdge) {
   EXPECT_EQ(lines_of(edge + "\r\nz"), (std::vector<std::string>{edge, "z"}));
 }
 
+// Lines as read, each with "+" appended when the reader reported a TAB in it.
+std::vector<std::string> lines_with_tab_marks(const std::string& bytes) {
+  LineReader reader;
+  EXPECT_TRUE(reader.open(temp_file(bytes)));
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (reader.next(line)) lines.push_back(std::string(line) + (reader.line_has_tab() ? "+" : ""));
+  return lines;
+}
+
+TEST(LineReader, ReportsTabsPerLineAmongOtherControlBytes) {
+  using V = std::vector<std::string>;
+  // Other bytes below 0x0E (vertical tab, form feed, NUL) neither end a line nor count as TAB.
+  const std::string controls("a\x0B\x0C\x00b", 5);
+  EXPECT_EQ(lines_with_tab_marks("0123456789abcdef\tx\r\n" + controls + "\r\n\tz\rlong line without"),
+            (V{"0123456789abcdef\tx+", controls, "\tz+", "long line without"}));
+  // A TAB early in a line that only ends after the buffer was refilled.
+  const std::string tail(70000, 'q');
+  EXPECT_EQ(lines_with_tab_marks("\t" + tail + "\nnext"), (V{"\t" + tail + "+", "next"}));
+  // Windows-1252 lines keep the flag.
+  EXPECT_EQ(lines_with_tab_marks("\xE4\tb\r\nc"), (V{"\xC3\xA4\tb+", "c"}));
+}
+
+TEST(LineReader, FindsAStrayByteAtAnyPlaceOfALongAsciiRun) {
+  for (size_t at = 0; at < 40; ++at) {
+    std::string bytes(40, 'a');
+    bytes[at] = '\xE4';
+    LineReader reader;
+    ASSERT_TRUE(reader.open(temp_file(bytes)));
+    EXPECT_EQ(reader.encoding(), Encoding::Cp1252) << at;
+  }
+}
+
 TEST(LineReader, DecodesUtf8ElseWindows1252) {
   auto utf8 = read_text_file(temp_file("M\xC3\xA4rz\r\n"));
   ASSERT_TRUE(utf8);
