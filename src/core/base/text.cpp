@@ -50,49 +50,6 @@ void append_utf8(std::string& out, char32_t cp) {
   }
 }
 
-// Incremental UTF-8 validation; `pending` carries the bytes still expected across chunks.
-struct Utf8Validator {
-  int pending = 0;
-  unsigned char lower = 0x80, upper = 0xBF;
-  bool ok = true;
-
-  void feed(const unsigned char* p, size_t n) {
-    for (size_t i = 0; i < n && ok; ++i) {
-      const unsigned char c = p[i];
-      if (pending == 0) {
-        if (c < 0x80) {
-          // Fast path over ASCII runs, sixteen bytes at a time (record files are mostly ASCII).
-          uint64_t words[2];
-          while (i + 1 + sizeof words <= n) {
-            std::memcpy(words, p + i + 1, sizeof words);
-            if ((words[0] | words[1]) & 0x8080808080808080ull) break;
-            i += sizeof words;
-          }
-          continue;
-        }
-        lower = 0x80, upper = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF)
-          pending = 1;
-        else if (c >= 0xE0 && c <= 0xEF) {
-          pending = 2;
-          if (c == 0xE0) lower = 0xA0;
-          if (c == 0xED) upper = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-          pending = 3;
-          if (c == 0xF0) lower = 0x90;
-          if (c == 0xF4) upper = 0x8F;
-        } else
-          ok = false;
-      } else {
-        if (c < lower || c > upper) ok = false;
-        lower = 0x80, upper = 0xBF;
-        --pending;
-      }
-    }
-  }
-  bool finish() const { return ok && pending == 0; }
-};
-
 } // namespace
 
 std::string lf_line_ends(std::string_view text) {
@@ -129,6 +86,43 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
     }
   }
   return true;
+}
+
+void Utf8Validator::feed(const unsigned char* p, size_t n) {
+  for (size_t i = 0; i < n && ok; ++i) {
+    const unsigned char c = p[i];
+    if (pending == 0) {
+      if (c < 0x80) {
+        // Fast path over ASCII runs, sixteen bytes at a time (record files are mostly ASCII).
+        uint64_t words[2];
+        while (i + 1 + sizeof words <= n) {
+          std::memcpy(words, p + i + 1, sizeof words);
+          if ((words[0] | words[1]) & 0x8080808080808080ull) break;
+          i += sizeof words;
+        }
+        continue;
+      }
+      if (first_non_ascii == kNone) first_non_ascii = fed + i;
+      lower = 0x80, upper = 0xBF;
+      if (c >= 0xC2 && c <= 0xDF)
+        pending = 1;
+      else if (c >= 0xE0 && c <= 0xEF) {
+        pending = 2;
+        if (c == 0xE0) lower = 0xA0;
+        if (c == 0xED) upper = 0x9F;
+      } else if (c >= 0xF0 && c <= 0xF4) {
+        pending = 3;
+        if (c == 0xF0) lower = 0x90;
+        if (c == 0xF4) upper = 0x8F;
+      } else
+        ok = false;
+    } else {
+      if (c < lower || c > upper) ok = false;
+      lower = 0x80, upper = 0xBF;
+      --pending;
+    }
+  }
+  fed += n;
 }
 
 bool is_valid_utf8(std::string_view bytes) {
@@ -194,20 +188,43 @@ void LineReader::close() {
   file_ = nullptr;
 }
 
-bool LineReader::open(const std::string& path) {
+bool LineReader::open(const std::string& path, EncodingCheck check) {
   close();
   file_ = std::fopen(path.c_str(), "rb");
   if (!file_) return false;
   buffer_.resize(1 << 16);
-  Utf8Validator v;
+  begin_ = end_ = buffer_offset_ = 0;
+  eof_ = started_over_ = false;
+  validator_ = Utf8Validator{};
+  encoding_ = Encoding::Utf8;
+  checking_ = check == EncodingCheck::AsRead;
+  if (checking_) return true;
   size_t got;
-  while (v.ok && (got = std::fread(buffer_.data(), 1, buffer_.size(), file_)) > 0)
-    v.feed(reinterpret_cast<const unsigned char*>(buffer_.data()), got);
-  encoding_ = v.finish() ? Encoding::Utf8 : Encoding::Cp1252;
+  while (validator_.ok && (got = std::fread(buffer_.data(), 1, buffer_.size(), file_)) > 0)
+    validator_.feed(reinterpret_cast<const unsigned char*>(buffer_.data()), got);
+  encoding_ = validator_.finish() ? Encoding::Utf8 : Encoding::Cp1252;
   std::rewind(file_);
-  begin_ = end_ = 0;
-  eof_ = false;
   return true;
+}
+
+// Feeds newly read bytes to the check. When the file proves not to be UTF-8, it is Windows-1252
+// from the first byte on: lines still to come are decoded so, and lines already given out must be
+// read again if any of them held a byte above 0x7F.
+void LineReader::check_encoding(size_t from, size_t count) {
+  if (count > 0) validator_.feed(reinterpret_cast<const unsigned char*>(buffer_.data() + from), count);
+  const bool utf8 = count > 0 ? validator_.ok : validator_.finish();
+  if (utf8 && count > 0) return;
+  checking_ = false;
+  if (utf8) return;
+  encoding_ = Encoding::Cp1252;
+  if (validator_.first_non_ascii < buffer_offset_ + begin_) start_over();
+}
+
+void LineReader::start_over() {
+  std::rewind(file_);
+  begin_ = end_ = buffer_offset_ = 0;
+  eof_ = false;
+  started_over_ = true;
 }
 
 // Moves the unread rest to the front and reads more; false when nothing more can come.
@@ -216,11 +233,16 @@ bool LineReader::fill() {
   if (begin_ > 0) {
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
     end_ -= begin_;
+    buffer_offset_ += begin_;
     begin_ = 0;
   }
   if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
   const size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
   if (got == 0) eof_ = true;
+  if (checking_) {
+    check_encoding(end_, got);
+    if (started_over_) return false;
+  }
   end_ += got;
   return got > 0;
 }
@@ -256,7 +278,11 @@ size_t LineReader::find_line_end(size_t from) {
 }
 
 bool LineReader::next(std::string_view& line) {
-  if (!file_) return false;
+  if (!file_ || started_over_) {
+    // The caller has seen the start-over; reading goes on from the first line.
+    if (!file_) return false;
+    started_over_ = false;
+  }
   const auto deliver = [&](size_t length) {
     const std::string_view raw(buffer_.data() + begin_, length);
     if (encoding_ == Encoding::Cp1252) {
@@ -275,6 +301,7 @@ bool LineReader::next(std::string_view& line) {
         // A CR at the end of the buffer: look at the next byte before deciding.
         const size_t offset = pos - begin_;
         fill();
+        if (started_over_) return false;
         scan = begin_ + offset;
         continue;
       }
@@ -285,7 +312,7 @@ bool LineReader::next(std::string_view& line) {
     }
     const size_t offset = end_ - begin_;
     if (!fill()) {
-      if (begin_ == end_) return false;
+      if (started_over_ || begin_ == end_) return false;
       deliver(end_ - begin_);
       begin_ = end_;
       return true;

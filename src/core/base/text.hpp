@@ -1,5 +1,6 @@
 #pragma once
 // Text helpers: blanks, case, and the two encodings record files come in (UTF-8, Windows-1252).
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -34,6 +35,25 @@ std::string utf8_to_cp1252(std::string_view utf8);
 // Text as it goes into a file of the given encoding.
 std::string encode_text(std::string_view utf8, Encoding encoding);
 
+// Incremental UTF-8 validation over consecutive pieces of one text.
+struct Utf8Validator {
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  void feed(const unsigned char* p, size_t n);
+  bool finish() const { return ok && pending == 0; }
+
+  int pending = 0; // continuation bytes still expected
+  unsigned char lower = 0x80, upper = 0xBF;
+  bool ok = true;
+  size_t fed = 0;                 // bytes fed so far
+  size_t first_non_ascii = kNone; // offset of the first byte above 0x7F
+};
+
+// How a LineReader learns whether a file is UTF-8.
+enum class EncodingCheck {
+  WholeFileFirst, // a first pass over the whole file, before the first line
+  AsRead,         // while reading; see LineReader::started_over
+};
+
 // Reads a text file line by line without holding it whole: CR LF, LF and a lone CR end a line,
 // the last line need not end. Lines come as UTF-8; a file that is not valid UTF-8 is read as
 // Windows-1252 (found by a first pass over the file).
@@ -44,18 +64,30 @@ public:
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  bool open(const std::string& path);
+  bool open(const std::string& path, EncodingCheck check = EncodingCheck::WholeFileFirst);
   // The view stays valid until the next call.
   bool next(std::string_view& line);
   // Whether the line last returned holds a TAB (found by the same scan that finds its end).
   bool line_has_tab() const { return has_tab_; }
+  // Final once the file is read to its end (with EncodingCheck::AsRead).
   Encoding encoding() const { return encoding_; }
+  // EncodingCheck::AsRead saves the first pass: the file counts as UTF-8 until a byte shows it is
+  // not. Lines given out until then were ASCII unless this is true: next() then returned false,
+  // and the reader begins again at the first line as Windows-1252; the caller undoes what it did
+  // with the lines read so far.
+  bool started_over() const { return started_over_; }
   void close();
 
 private:
   bool fill();
   size_t find_line_end(size_t from);
+  void check_encoding(size_t from, size_t count);
+  void start_over();
   std::FILE* file_ = nullptr;
+  bool checking_ = false; // AsRead and not yet decided
+  Utf8Validator validator_;
+  size_t buffer_offset_ = 0; // file offset of buffer_[0]
+  bool started_over_ = false;
   std::vector<char> buffer_;
   size_t begin_ = 0;
   size_t end_ = 0;

@@ -249,6 +249,37 @@ void begin_record(Engine& engine) {
   engine.display[engine.next_entry].prefix.clear();
 }
 
+namespace {
+
+// What reading a file changes in the engine, kept so that a file found to be Windows-1252 halfway
+// through can be read again from its start.
+struct FileStart {
+  explicit FileStart(const Engine& e)
+      : next_entry(e.next_entry), missed_count(e.missed_count), data_file_count(e.data_file_count),
+        data_files(e.data_files.size()), record(e.record),
+        entry(e.display[static_cast<size_t>(e.next_entry)]), event_today_seen(e.event_today_seen),
+        last_sun_times(e.last_sun_times) {}
+  void restore(Engine& e) const {
+    e.next_entry = next_entry;
+    e.missed_count = missed_count;
+    e.data_file_count = data_file_count;
+    e.data_files.resize(data_files);
+    e.record = record;
+    e.display[static_cast<size_t>(next_entry)] = entry;
+    e.event_today_seen = event_today_seen;
+    e.last_sun_times = last_sun_times;
+    e.lines_read = 0;
+  }
+  int next_entry, missed_count, data_file_count;
+  size_t data_files;
+  RecordState record;
+  DisplayEntry entry;
+  bool event_today_seen;
+  SunTimes last_sun_times;
+};
+
+} // namespace
+
 void read_data_file(Engine& engine, const std::string& path) {
   // A copy: the caller's path may be an entry of data_files, which linked files make grow.
   const std::string file = path;
@@ -258,10 +289,18 @@ void read_data_file(Engine& engine, const std::string& path) {
   const bool main_file = engine.data_files.size() > 1 && file == engine.data_files[1];
   try {
     LineReader reader;
-    if (!file_exists(file) || !reader.open(file)) throw std::runtime_error("file not found");
+    // The encoding is decided while reading, which saves a pass over large files.
+    if (!file_exists(file) || !reader.open(file, EncodingCheck::AsRead))
+      throw std::runtime_error("file not found");
+    const FileStart start(engine);
     std::string_view raw;
     std::string untabbed;
-    while (reader.next(raw)) {
+    while (true) {
+      if (!reader.next(raw)) {
+        if (!reader.started_over()) break;
+        start.restore(engine);
+        continue;
+      }
       ++engine.lines_read;
       if (reader.line_has_tab()) {
         untabbed.assign(raw);

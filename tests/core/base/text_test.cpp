@@ -85,6 +85,51 @@ TEST(LineReader, DecodesUtf8ElseWindows1252) {
   EXPECT_FALSE(read_text_file("/nonexistent/dir/file"));
 }
 
+TEST(LineReader, DecidesTheEncodingWhileReading) {
+  const std::string filler(100000, 'x'); // beyond the first buffer
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> before_start_over; // empty: no start-over
+    std::vector<std::string> lines;
+    Encoding encoding;
+  };
+  const Case cases[] = {
+      {"utf-8", "M\xC3\xA4rz\r\n" + filler + "\r\n\xE2\x82\xAC", {}, {"März", filler, "€"}, Encoding::Utf8},
+      {"ascii, then windows-1252",
+       "Mai\r\n" + filler + "\r\nM\xE4rz",
+       {},
+       {"Mai", filler, "März"},
+       Encoding::Cp1252},
+      {"utf-8, then windows-1252",
+       "M\xC3\xA4rz\r\n" + filler + "\r\nM\xE4rz",
+       {"März"},
+       {"MÃ¤rz", filler, "März"},
+       Encoding::Cp1252},
+      {"cut sequence at the end",
+       "M\xC3\xA4rz\r\n" + filler + "\r\n\xC3",
+       {"März", filler},
+       {"MÃ¤rz", filler, "Ã"},
+       Encoding::Cp1252},
+  };
+  for (const auto& c : cases) {
+    LineReader reader;
+    ASSERT_TRUE(reader.open(temp_file(c.bytes), EncodingCheck::AsRead)) << c.name;
+    std::vector<std::string> got;
+    std::string_view line;
+    while (reader.next(line)) got.emplace_back(line);
+    if (!c.before_start_over.empty()) {
+      EXPECT_TRUE(reader.started_over()) << c.name;
+      EXPECT_EQ(got, c.before_start_over) << c.name;
+      got.clear();
+      while (reader.next(line)) got.emplace_back(line);
+    }
+    EXPECT_FALSE(reader.started_over()) << c.name;
+    EXPECT_EQ(got, c.lines) << c.name;
+    EXPECT_EQ(reader.encoding(), c.encoding) << c.name;
+  }
+}
+
 TEST(Text, RoundTripsWindows1252AndCase) {
   EXPECT_EQ(utf8_to_cp1252("Grüße €"), "Gr\xFC\xDF"
                                        "e \x80");

@@ -281,3 +281,22 @@ TEST_F(EngineTest, IndexRecordsFindsRecordLines) {
 
 } // namespace
 } // namespace dv
+
+namespace dv::test {
+namespace {
+
+// UTF-8 umlauts first, a Windows-1252 byte far beyond the first buffer: the whole file is
+// Windows-1252, and the records read before that is known are not filed twice.
+TEST_F(EngineTest, AFileFoundToBeWindows1252HalfwayIsReadAgainFromItsStart) {
+  std::string bytes = crlf({"<record>", "<active_before=3>", "M\xC3\xA4rz", "</record>"});
+  for (int i = 0; i < 3000; ++i)
+    bytes += crlf({"<record>", "<date=1.1.1990>", "<active_before=0>", "</record>"});
+  bytes += crlf({"<record>", "<active_before=3>", "M\xE4rz", "</record>"});
+  read_main(bytes);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"MÃ¤rz\r\n", "März\r\n"}));
+  EXPECT_TRUE(engine.file_read);
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+} // namespace
+} // namespace dv::test
