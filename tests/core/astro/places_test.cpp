@@ -9,6 +9,7 @@
 
 #include "core/astro/places.hpp"
 #include "support/recording_prompts.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace dv {
 namespace {
@@ -18,8 +19,7 @@ const std::string kMessage = "Datei orte.dat nicht vorhanden oder Fehlerhaft";
 // A fresh folder, with "orte.dat" holding `bytes` unless nothing is given.
 std::string folder_with(const std::optional<std::string>& bytes) {
   static int n = 0;
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("dv_places_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+  const auto folder = test::scratch_folder() / ("places_" + std::to_string(n++));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   if (bytes) std::ofstream(folder / "orte.dat", std::ios::binary) << *bytes;

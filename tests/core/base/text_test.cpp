@@ -6,14 +6,14 @@
 
 #include "core/base/locale.hpp"
 #include "core/base/text.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace dv {
 namespace {
 
 std::string temp_file(const std::string& bytes) {
   static int n = 0;
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("dv_text_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+  const auto path = test::scratch_folder() / ("text_" + std::to_string(n++));
   std::ofstream(path, std::ios::binary) << bytes;
   return path.string();
 }
