@@ -49,10 +49,25 @@ const std::optional<Date>& last_start(const Engine& engine, int year) {
   return c.last_start;
 }
 
-// The anniversary of a date with the given parts on or after today (of year t.year).
-Date anniversary(const Ymd& parts, const Ymd& t, Date today) {
-  const Date a = make_date(t.year, parts.month, parts.day);
-  return a < today ? make_date(t.year + 1, parts.month, parts.day) : a;
+// The day and month of record date d in the year of reference_date (with carrying).
+Date in_reference_year(const Engine& engine, Date d) {
+  Engine::DateCache& c = engine.date_cache;
+  if (!c.this_year_known || c.this_year_record != d || c.this_year_reference != engine.reference_date) {
+    const Ymd& parts = record_ymd(engine, d);
+    c.this_year = make_date(reference_ymd(engine).year, parts.month, parts.day);
+    c.this_year_record = d;
+    c.this_year_reference = engine.reference_date;
+    c.this_year_known = true;
+  }
+  return c.this_year;
+}
+
+// The anniversary of record date d on or after reference_date.
+Date anniversary(const Engine& engine, Date d) {
+  const Date a = in_reference_year(engine, d);
+  if (!(a < engine.reference_date)) return a;
+  const Ymd& parts = record_ymd(engine, d);
+  return make_date(reference_ymd(engine).year + 1, parts.month, parts.day);
 }
 
 void evaluate_monthly(Engine& engine, const Ymd& t) {
@@ -95,7 +110,7 @@ void evaluate_periodic(Engine& engine) {
 // The record is missed when its yearly date fell after the previous start and before today.
 void test_missed(Engine& engine, const Ymd& t, const Ymd& rd) {
   const Date today = engine.reference_date;
-  Date a = make_date(t.year, rd.month, rd.day);
+  Date a = in_reference_year(engine, engine.record.record_date);
   if (a > today) a = make_date(t.year - 1, rd.month, rd.day);
   if (!(a < today)) return;
   const std::optional<Date>& start = last_start(engine, t.year);
@@ -105,9 +120,7 @@ void test_missed(Engine& engine, const Ymd& t, const Ymd& rd) {
 
 } // namespace
 
-Date next_anniversary(const Engine& engine, Date d) {
-  return anniversary(record_ymd(engine, d), reference_ymd(engine), engine.reference_date);
-}
+Date next_anniversary(const Engine& engine, Date d) { return anniversary(engine, d); }
 
 Date nth_weekday_date(const Engine& engine, Date first_of_month) {
   const RecordState& r = engine.record;
@@ -125,7 +138,7 @@ void evaluate_record(Engine& engine) {
   const Ymd rd = record_ymd(engine, r.record_date);
 
   if (engine.lead_time_override) r.lead = engine.days_ahead;
-  run_step([&] { r.event_date = anniversary(rd, t, today); });
+  run_step([&] { r.event_date = anniversary(engine, r.record_date); });
   if (r.monthly) run_step([&] { evaluate_monthly(engine, t); });
   if (r.periodic && r.repeat > 0) run_step([&] { evaluate_periodic(engine); });
   if (r.once) {

@@ -113,6 +113,12 @@ struct Engine {
     bool record_known = false;
     Date record;
     Ymd record_ymd;
+    // The record date's day and month in the reference year: the sort key, the event date and the
+    // missed test all start from it.
+    bool this_year_known = false;
+    Date this_year_record;
+    Date this_year_reference;
+    Date this_year;
     bool last_start_known = false;
     std::string last_start_text;
     int last_start_year = 0;
