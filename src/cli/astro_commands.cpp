@@ -13,11 +13,6 @@ namespace dv::cli {
 
 namespace {
 
-const std::set<std::string> with_common(std::set<std::string> own) {
-  own.insert(kCommonOptions.begin(), kCommonOptions.end());
-  return own;
-}
-
 struct Angle {
   double degree = 0, minute = 0, second = 0;
   std::string direction;

@@ -19,11 +19,6 @@ namespace dv::cli {
 
 namespace {
 
-std::set<std::string> with_common(std::set<std::string> own) {
-  own.insert(kCommonOptions.begin(), kCommonOptions.end());
-  return own;
-}
-
 std::string iso_date(Date d) {
   const Ymd p = to_ymd(d);
   char buf[16];

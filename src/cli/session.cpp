@@ -40,6 +40,11 @@ std::unique_ptr<Clock> clock_for(const Options& options) {
 
 } // namespace
 
+std::set<std::string> with_common(std::set<std::string> own) {
+  own.insert(kCommonOptions.begin(), kCommonOptions.end());
+  return own;
+}
+
 LocaleNames locale_names(const Options& options) {
   return names_for(options.value("locale").value_or("system"));
 }

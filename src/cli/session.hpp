@@ -15,6 +15,8 @@ namespace dv::cli {
 
 // The options every command accepts.
 inline const std::set<std::string> kCommonOptions = {"home", "today", "locale", "set", "file", "help"};
+// A command's own options together with the common ones.
+std::set<std::string> with_common(std::set<std::string> own);
 
 // A date given as YYYY-MM-DD or dd.mm.yyyy.
 Date parse_cli_date(const std::string& text);

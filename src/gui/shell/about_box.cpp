@@ -4,11 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/strings/string_table.hpp"
 #include "gui/shell/logo.hpp"
+#include "gui/ui/ok_button.hpp"
 #include "gui/ui/screen_centre.hpp"
 
 namespace dv {
@@ -64,14 +64,7 @@ FormAbout::FormAbout(int language_offset, const ProgramVersion& version, QWidget
   mail_->installEventFilter(this);
   web_->installEventFilter(this);
 
-  auto* ok = new QPushButton(text(42, language_offset));
-  ok->setObjectName("Command1");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addStretch();
+  auto* buttons = ok_button_row(this, text(42, language_offset), "Command1", true);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(28, 20, 28, 16);

@@ -1,9 +1,8 @@
 #include "gui/shell/display_missed.hpp"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/ui/ok_button.hpp"
 #include "gui/ui/rich_text_view.hpp"
 
 namespace dv {
@@ -17,17 +16,9 @@ DisplayMissed::DisplayMissed(const std::string& last_start_date, const std::stri
   text_->setObjectName("RText1");
   text_->set_plain_text(text);
 
-  auto* ok = new QPushButton("OK");
-  ok->setObjectName("OKButton");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_);
-  layout->addLayout(buttons);
+  layout->addLayout(ok_button_row(this, "OK", "OKButton"));
   resize(520, 360);
 }
 

@@ -1,10 +1,9 @@
 #include "gui/shell/first_start.hpp"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/strings/string_table.hpp"
+#include "gui/ui/ok_button.hpp"
 #include "gui/ui/rich_text_view.hpp"
 
 namespace dv {
@@ -24,17 +23,10 @@ FirstStart::FirstStart(const std::string& news, int language_offset, const Progr
   text_->setObjectName("RTBox1");
   text_->set_plain_text(news);
 
-  auto* ok = new QPushButton(QString::fromStdString(string_text(42 + language_offset)));
-  ok->setObjectName("Command1");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_);
-  layout->addLayout(buttons);
+  layout->addLayout(
+      ok_button_row(this, QString::fromStdString(string_text(42 + language_offset)), "Command1"));
   resize(560, 420);
 }
 
