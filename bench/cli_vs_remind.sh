@@ -37,7 +37,8 @@ for n in (10_000, 100_000, 1_000_000):
         serial = (born - datetime.date(1899, 12, 30)).days
         dvx.append(f"\r\n<record>\r\n<date={serial}>\r\n<active_before=7>\r\n<group=Geburtstage>\r\n"
                    f"Person {i} hat <days_before_event_text> Geburtstag und wird <years_after_date>.\r\n</record>")
-        rem.append(f"REM {born.day} {months[born.month-1]} +7 MSG Person {i} hat %b Geburtstag.%")
+        rem.append(f"REM {born.day} {months[born.month-1]} +7 MSG Person {i} hat %b Geburtstag "
+                   f"und wird [year(trigdate())-{born.year}].%")
     open(f"{work}/r{n}.dvx", "w").write("".join(dvx) + "\r\n")
     open(f"{work}/r{n}.rem", "w").write("\n".join(rem) + "\n")
 PY
@@ -46,9 +47,9 @@ PY
 measure() {
   local best="" rss
   for _ in $(seq "$runs"); do
-    local t0 t1 s
-    t0=$(date +%s.%N); "$@" >/dev/null 2>&1 || true; t1=$(date +%s.%N)
-    s=$(echo "$t1 - $t0" | bc)
+    local s TIMEFORMAT=%R
+    # the shell's own timer: no helper process inside the measured span
+    s=$( { time "$@" >/dev/null 2>&1; } 2>&1 ) || true
     if [ -z "$best" ] || [ "$(echo "$s < $best" | bc)" = 1 ]; then best=$s; fi
   done
   rss=$(/usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1)
