@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "core/strings/string_table.hpp"
-#include "gui/shell/tray.hpp"
+#include "gui/shell/tray_icon.hpp"
 #include "gui/ui/rich_text_view.hpp"
 #include "program_fixture.hpp"
 
@@ -20,7 +20,7 @@ using test::test_today;
 
 namespace {
 
-QString display_text(Form1& w) { return QString::fromStdString(w.display_view()->plain_text()); }
+QString display_text(MainWindow& w) { return QString::fromStdString(w.display_view()->plain_text()); }
 
 QByteArray file_bytes(const QString& path) {
   QFile f(path);
@@ -100,7 +100,7 @@ private slots:
   void unload_counts_down_in_the_caption_and_closes() {
     ProgramFixture f;
     QVERIFY(f.make("no_logo /unload=3").start());
-    QSignalSpy ended(&f.window(), &Form1::program_ended);
+    QSignalSpy ended(&f.window(), &MainWindow::program_ended);
     for (const char* left : {"3", "2", "1"}) {
       f.window().timer2_tick();
       QCOMPARE(f.window().windowTitle(),
@@ -132,7 +132,7 @@ private slots:
     ProgramFixture f;
     write_number_value(f.registry, "Intervall", 100000); // the interval refresh stays away
     QVERIFY(f.make().start());
-    Form1& w = f.window();
+    MainWindow& w = f.window();
     auto* day = w.findChild<QLabel*>("Label4");
     w.timer1_tick();
     QCOMPARE(day->text(), QString("130. Tag"));
@@ -163,7 +163,7 @@ private slots:
     write_number_value(f.registry, "Standby", 1);
     write_number_value(f.registry, "Intervall", 30);
     QVERIFY(f.make().start());
-    Form1& w = f.window();
+    MainWindow& w = f.window();
     w.close_main_window();
     QVERIFY(!w.isVisible());
 
@@ -184,10 +184,10 @@ private slots:
     ProgramFixture f;
     write_number_value(f.registry, "Standby", 1);
     QVERIFY(f.make().start());
-    Form1& w = f.window();
+    MainWindow& w = f.window();
     auto* button = w.findChild<QPushButton*>("Command1");
     QCOMPARE(button->text(), QString("Stand By"));
-    auto* tray = w.findChild<TaskbarForm*>("TaskbarForm");
+    auto* tray = w.findChild<TrayIcon*>("TaskbarForm");
     QVERIFY(tray);
 
     button->click();
@@ -219,7 +219,7 @@ private slots:
   void resize_keeps_the_minimum_and_lays_out_the_panel() {
     ProgramFixture f;
     QVERIFY(f.make().start());
-    Form1& w = f.window();
+    MainWindow& w = f.window();
     w.resize(100, 100);
     QCOMPARE(w.size(), QSize(twips_to_px(w, 6900), twips_to_px(w, 6390)));
 
@@ -284,7 +284,7 @@ private slots:
   void days_ahead_zero_shows_only_today() {
     ProgramFixture f;
     QVERIFY(f.make().start());
-    Form1& w = f.window();
+    MainWindow& w = f.window();
     QVERIFY(display_text(w).contains("Ben hat bald"));
 
     auto answer = [&](const QString& text, const char* button) {
@@ -330,7 +330,7 @@ private slots:
   void menus_carry_names_string_numbers_and_language() {
     ProgramFixture f;
     QVERIFY(f.make().start());
-    Form1& w = f.window();
+    MainWindow& w = f.window();
     for (const char* name : {"file_open", "export", "printRTbox", "standby", "exit_programm", "start_editor",
                              "helpcontents", "about"})
       QVERIFY2(w.findChild<QAction*>(name)->isEnabled(), name);
@@ -363,7 +363,7 @@ private slots:
     ProgramFixture f;
     write_text_value(f.registry, "EditorFilename", "/kein/editor/hier");
     QVERIFY(f.make().start());
-    Form1& w = f.window();
+    MainWindow& w = f.window();
     bool running_during = true;
     f.closer.actions["FormAbout"] = [&](QWidget* d) {
       running_during = w.findChild<QTimer*>("Timer1")->isActive();

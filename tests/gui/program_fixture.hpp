@@ -106,7 +106,7 @@ struct ProgramFixture {
     closer.main = &program->main_window();
     return *program;
   }
-  Form1& window() { return program->main_window(); }
+  MainWindow& window() { return program->main_window(); }
   Engine& engine() { return program->engine(); }
 
   QTemporaryDir dir;

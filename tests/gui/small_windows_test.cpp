@@ -15,11 +15,11 @@
 #include "gui/shell/about_box.hpp"
 #include "gui/shell/date_picker.hpp"
 #include "gui/shell/days_ahead_dialog.hpp"
-#include "gui/shell/display_missed.hpp"
-#include "gui/shell/first_start.hpp"
+#include "gui/shell/first_start_dialog.hpp"
 #include "gui/shell/help_browser.hpp"
-#include "gui/shell/intro.hpp"
+#include "gui/shell/missed_events_dialog.hpp"
 #include "gui/shell/moon_picture.hpp"
+#include "gui/shell/splash_screen.hpp"
 #include "gui/ui/qt_date.hpp"
 #include "gui/ui/rich_text_view.hpp"
 
@@ -47,7 +47,7 @@ class SmallWindowsTest : public QObject {
 
 private slots:
   void splash_labels_and_look() {
-    Intro intro(version_);
+    SplashScreen intro(version_);
     QCOMPARE(intro.objectName(), QString("Intro"));
     QCOMPARE(child<QLabel>(intro, "lblVersion")->text(), QString("Version 2.5.5 beta"));
     QCOMPARE(child<QLabel>(intro, "lblProductName")->text(), QString("Dorvalen"));
@@ -58,7 +58,7 @@ private slots:
   }
 
   void splash_closes_on_its_timer() {
-    Intro intro(version_);
+    SplashScreen intro(version_);
     intro.show();
     auto* timer = child<QTimer>(intro, "Timer1");
     QVERIFY(timer->isActive());
@@ -70,20 +70,20 @@ private slots:
 
   void splash_closes_on_key_or_click() {
     {
-      Intro intro(version_);
+      SplashScreen intro(version_);
       intro.show();
       QTest::keyClick(&intro, Qt::Key_Space);
       QVERIFY(!intro.isVisible());
     }
     {
-      Intro intro(version_);
+      SplashScreen intro(version_);
       intro.show();
       QTest::mouseClick(child<QFrame>(intro, "Frame1"), Qt::LeftButton);
       QVERIFY(!intro.isVisible());
     }
     {
       // A click on a label lands on the frame below it.
-      Intro intro(version_);
+      SplashScreen intro(version_);
       intro.show();
       QTest::mouseClick(child<QLabel>(intro, "lblVersion"), Qt::LeftButton);
       QVERIFY(!intro.isVisible());
@@ -91,7 +91,7 @@ private slots:
   }
 
   void first_start_caption_and_text() {
-    FirstStart news("Zeile eins\r\nZeile zwei\r\n", 0, version_);
+    FirstStartDialog news("Zeile eins\r\nZeile zwei\r\n", 0, version_);
     QCOMPARE(news.windowTitle(), QString("Neu in Dorvalen2.5.5"));
     auto* box = child<RichTextView>(news, "RTBox1");
     QCOMPARE(box->plain_text(), std::string("Zeile eins\r\nZeile zwei\r\n"));
@@ -102,13 +102,13 @@ private slots:
     ok->click();
     QVERIFY(!news.isVisible());
 
-    FirstStart english("", 1000, version_);
+    FirstStartDialog english("", 1000, version_);
     QCOMPARE(english.windowTitle(), QString("New in Dorvalen2.5.5"));
     QCOMPARE(child<RichTextView>(english, "RTBox1")->plain_text(), std::string());
   }
 
   void missed_window_caption_and_text() {
-    DisplayMissed missed("01.03.2001", "02.03.2001: Anna hat heute Geburtstag\r\n");
+    MissedEventsDialog missed("01.03.2001", "02.03.2001: Anna hat heute Geburtstag\r\n");
     QCOMPARE(missed.windowTitle(), QString("Seit dem letzten Start (01.03.2001) abgelaufen..."));
     QCOMPARE(child<RichTextView>(missed, "RText1")->toPlainText(),
              QString("02.03.2001: Anna hat heute Geburtstag\n"));
@@ -121,7 +121,7 @@ private slots:
     const Date start = make_date(2001, 3, 5);
     const FixedClock clock(make_datetime(make_date(2024, 2, 29), 9, 0));
     {
-      Datumseingabe picker(start, clock, 0);
+      DatePicker picker(start, clock, 0);
       auto* calendar = child<QCalendarWidget>(picker, "Calendar1");
       QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
       QCOMPARE(picker.date(), start);
@@ -134,7 +134,7 @@ private slots:
       QCOMPARE(picker.date(), make_date(2001, 3, 20));
     }
     {
-      Datumseingabe picker(start, clock, 0);
+      DatePicker picker(start, clock, 0);
       picker.show();
       child<QPushButton>(picker, "Heute_Button")->click();
       QCOMPARE(picker.date(), make_date(2024, 2, 29));
@@ -142,7 +142,7 @@ private slots:
       QVERIFY(!picker.date_ok());
     }
     {
-      Datumseingabe picker(start, clock, 1000);
+      DatePicker picker(start, clock, 1000);
       QCOMPARE(child<QPushButton>(picker, "Heute_Button")->text(), QString("Today"));
       QCOMPARE(child<QPushButton>(picker, "Command2")->text(), QString("Cancel"));
       picker.show();
@@ -156,7 +156,7 @@ private slots:
     const FixedClock clock(make_datetime(make_date(2024, 2, 29), 9, 0));
     auto answer = [](const char* button) {
       QTimer::singleShot(0, [button] {
-        auto* picker = qobject_cast<Datumseingabe*>(QApplication::activeModalWidget());
+        auto* picker = qobject_cast<DatePicker*>(QApplication::activeModalWidget());
         QVERIFY(picker);
         child<QPushButton>(*picker, "Heute_Button")->click();
         child<QPushButton>(*picker, button)->click();
@@ -204,7 +204,7 @@ private slots:
     QFETCH(QString, close);
     QFETCH(int, after);
     QFETCH(bool, override);
-    GlobalActiveSet dialog(static_cast<int16_t>(before));
+    DaysAheadDialog dialog(static_cast<int16_t>(before));
     QCOMPARE(dialog.windowTitle(), QString("Tage"));
     auto* text = child<QLineEdit>(dialog, "Text1");
     QCOMPARE(text->text(), shown);
@@ -227,14 +227,14 @@ private slots:
     for (const char* scheme : {"mailto", "https", "http", "file", "javascript", "ftp"})
       QDesktopServices::setUrlHandler(scheme, &catcher, "open");
 
-    FormAbout about(0, version_);
+    AboutBox about(0, version_);
     QCOMPARE(about.windowTitle(), QString("Über Dorvalen"));
     const QString info = child<QLabel>(about, "Label1")->text();
     QVERIFY2(info.contains("\nVersion  2. 5. 5 "), qPrintable(info));
     QVERIFY(info.endsWith("\n\nAnregungen und Fehler bitte an"));
     QCOMPARE(child<QLabel>(about, "Label2")->toolTip(), QString("Klicken um Mail zu schicken"));
     QCOMPARE(child<QLabel>(about, "Label3")->toolTip(), QString("Klicken um Browser zu starten"));
-    QCOMPARE(FormAbout(1000, version_).windowTitle(), QString("About Dorvalen"));
+    QCOMPARE(AboutBox(1000, version_).windowTitle(), QString("About Dorvalen"));
 
     about.show();
     QTest::mouseClick(child<QLabel>(about, "Label2"), Qt::LeftButton);

@@ -9,10 +9,10 @@
 #include "core/engine/startup.hpp"
 #include "core/settings/read_registry.hpp"
 #include "core/strings/string_table.hpp"
-#include "gui/shell/display_missed.hpp"
-#include "gui/shell/first_start.hpp"
-#include "gui/shell/intro.hpp"
+#include "gui/shell/first_start_dialog.hpp"
 #include "gui/shell/main_window.hpp"
+#include "gui/shell/missed_events_dialog.hpp"
+#include "gui/shell/splash_screen.hpp"
 #include "gui/ui/message_prompts.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/qsettings_registry.hpp"
@@ -36,7 +36,7 @@ std::string file_text(const std::string& path) {
 
 Program::Program(const ProgramParts& parts)
     : parts_(parts), engine_(settings_, parts.prompts),
-      form_(std::make_unique<Form1>(
+      form_(std::make_unique<MainWindow>(
           ShellParts{engine_, parts.registry, parts.clock, parts.sound, parts.data_folder})) {
   engine_.command_line = parts.command_line;
 }
@@ -48,7 +48,7 @@ bool Program::start() {
   engine_.language_offset = kGermanOffset;
 
   if (!has_switch(engine_.command_line, "no_logo")) {
-    Intro intro(kProgramVersion);
+    SplashScreen intro(kProgramVersion);
     intro.exec();
   }
 
@@ -109,8 +109,8 @@ bool Program::set_parameter() {
 void Program::check_version() {
   const int current = current_version_number();
   if (first_start_due(read_text_value(parts_.registry, "Version"), current)) {
-    FirstStart news(file_text(parts_.data_folder + "/neues.txt"), engine_.language_offset, kProgramVersion,
-                    form_.get());
+    FirstStartDialog news(file_text(parts_.data_folder + "/neues.txt"), engine_.language_offset,
+                          kProgramVersion, form_.get());
     news.setWindowIcon(form_->windowIcon());
     news.exec();
   }
@@ -119,8 +119,8 @@ void Program::check_version() {
 
 void Program::show_missed_events() {
   if (engine_.missed_count <= 0 || !settings_.MissedEvents) return;
-  DisplayMissed missed(engine_.last_start_date, missed_events_text(engine_, parts_.clock.today()),
-                       form_.get());
+  MissedEventsDialog missed(engine_.last_start_date, missed_events_text(engine_, parts_.clock.today()),
+                            form_.get());
   missed.setWindowIcon(form_->windowIcon());
   missed.exec();
 }
@@ -141,9 +141,9 @@ int program_start(QApplication& app) {
   MessagePrompts prompts;
   SoundPlayer sound;
   Program program({registry, clock, prompts, sound, folder.toStdString(), arguments.join(' ').toStdString()});
-  Form1& window = program.main_window();
+  MainWindow& window = program.main_window();
   prompts.set_parent(&window);
-  QObject::connect(&window, &Form1::program_ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+  QObject::connect(&window, &MainWindow::program_ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
   if (!program.start()) return 0;
   // From here on a second start brings this window to the front, from the tray too.
   QObject::connect(&instance, &SingleInstance::raise_requested, &window, [&window] {

@@ -13,7 +13,7 @@
 
 namespace dv {
 
-class Form1;
+class MainWindow;
 class SoundPlayer;
 
 // What the program runs on; the process entry passes the real ones, tests their own.
@@ -35,7 +35,7 @@ public:
   // program ended on the way ("once" on a second start, "no_events" with nothing due).
   bool start();
 
-  Form1& main_window() { return *form_; }
+  MainWindow& main_window() { return *form_; }
   Engine& engine() { return engine_; }
 
 private:
@@ -47,7 +47,7 @@ private:
   ProgramParts parts_;
   Settings settings_;
   Engine engine_;
-  std::unique_ptr<Form1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 // The process entry: ends at once (after raising the running instance's window) when the program

@@ -42,7 +42,7 @@ bool open_contact_link(const QUrl& url) {
   return true;
 }
 
-FormAbout::FormAbout(int language_offset, const ProgramVersion& version, QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(int language_offset, const ProgramVersion& version, QWidget* parent) : QDialog(parent) {
   setObjectName("FormAbout");
   setWindowTitle(text(78, language_offset));
 
@@ -79,12 +79,12 @@ FormAbout::FormAbout(int language_offset, const ProgramVersion& version, QWidget
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void FormAbout::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   move_to_screen_centre(this);
 }
 
-bool FormAbout::eventFilter(QObject* watched, QEvent* event) {
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == mail_) {

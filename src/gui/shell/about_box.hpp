@@ -17,10 +17,10 @@ inline constexpr const char* kWebAddress = "https://example.org/dorvalen";
 // Returns whether the link was handed over.
 bool open_contact_link(const QUrl& url);
 
-class FormAbout : public QDialog {
+class AboutBox : public QDialog {
   Q_OBJECT
 public:
-  FormAbout(int language_offset, const ProgramVersion& version, QWidget* parent = nullptr);
+  AboutBox(int language_offset, const ProgramVersion& version, QWidget* parent = nullptr);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

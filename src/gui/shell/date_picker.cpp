@@ -23,7 +23,7 @@ QPushButton* button(const char* name, int number, int language_offset) {
 
 } // namespace
 
-Datumseingabe::Datumseingabe(Date pick_date, const Clock& clock, int language_offset, QWidget* parent)
+DatePicker::DatePicker(Date pick_date, const Clock& clock, int language_offset, QWidget* parent)
     : QDialog(parent), clock_(clock) {
   setObjectName("Datumseingabe");
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -70,20 +70,20 @@ Datumseingabe::Datumseingabe(Date pick_date, const Clock& clock, int language_of
   calendar_->setFocus();
 }
 
-Date Datumseingabe::date() const { return from_qdate(calendar_->selectedDate()); }
+Date DatePicker::date() const { return from_qdate(calendar_->selectedDate()); }
 
-void Datumseingabe::close_with(bool ok) {
+void DatePicker::close_with(bool ok) {
   date_ok_ = ok;
   ok ? accept() : reject();
 }
 
-void Datumseingabe::showEvent(QShowEvent* event) {
+void DatePicker::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   move_to_screen_centre(this);
 }
 
 std::optional<Date> pick_date(QWidget* parent, Date pick_date, const Clock& clock, int language_offset) {
-  Datumseingabe picker(pick_date, clock, language_offset, parent);
+  DatePicker picker(pick_date, clock, language_offset, parent);
   picker.exec();
   if (!picker.date_ok()) return std::nullopt;
   return picker.date();

@@ -11,11 +11,11 @@ class QCalendarWidget;
 
 namespace dv {
 
-class Datumseingabe : public QDialog {
+class DatePicker : public QDialog {
   Q_OBJECT
 public:
   // Opens on `pick_date`; "Heute" goes to the clock's today.
-  Datumseingabe(Date pick_date, const Clock& clock, int language_offset, QWidget* parent = nullptr);
+  DatePicker(Date pick_date, const Clock& clock, int language_offset, QWidget* parent = nullptr);
 
   // True when the picker was closed with OK.
   bool date_ok() const { return date_ok_; }

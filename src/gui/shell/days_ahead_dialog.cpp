@@ -8,7 +8,7 @@
 
 namespace dv {
 
-GlobalActiveSet::GlobalActiveSet(int16_t days_ahead, QWidget* parent)
+DaysAheadDialog::DaysAheadDialog(int16_t days_ahead, QWidget* parent)
     : QDialog(parent), days_ahead_(days_ahead) {
   setObjectName("GlobalActiveSet");
   setWindowTitle("Tage");
@@ -44,6 +44,6 @@ GlobalActiveSet::GlobalActiveSet(int16_t days_ahead, QWidget* parent)
   text_->setFocus();
 }
 
-bool GlobalActiveSet::lead_time_override() const { return overrides_lead_time(days_ahead_); }
+bool DaysAheadDialog::lead_time_override() const { return overrides_lead_time(days_ahead_); }
 
 } // namespace dv

@@ -7,11 +7,11 @@ class QLineEdit;
 
 namespace dv {
 
-class GlobalActiveSet : public QDialog {
+class DaysAheadDialog : public QDialog {
   Q_OBJECT
 public:
   // Shows `days_ahead` when it is positive.
-  explicit GlobalActiveSet(int16_t days_ahead, QWidget* parent = nullptr);
+  explicit DaysAheadDialog(int16_t days_ahead, QWidget* parent = nullptr);
 
   // The value after the dialog: the typed number, -1 for "normal" or an empty field; unchanged
   // when the dialog was closed otherwise.

@@ -23,12 +23,12 @@
 #include "core/strings/string_table.hpp"
 #include "gui/shell/about_box.hpp"
 #include "gui/shell/days_ahead_dialog.hpp"
-#include "gui/shell/display_missed.hpp"
 #include "gui/shell/help_browser.hpp"
 #include "gui/shell/logo.hpp"
+#include "gui/shell/missed_events_dialog.hpp"
 #include "gui/shell/moon_picture.hpp"
 #include "gui/shell/toolbar_icons.hpp"
-#include "gui/shell/tray.hpp"
+#include "gui/shell/tray_icon.hpp"
 #include "gui/ui/rich_text_view.hpp"
 #include "gui/ui/screen_centre.hpp"
 #include "platform/data_folder.hpp"
@@ -105,7 +105,7 @@ QLabel* panel_label(QWidget* parent, const char* name) {
 
 } // namespace
 
-Form1::Form1(const ShellParts& parts, QWidget* parent) : QMainWindow(parent), parts_(parts) {
+MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(parent), parts_(parts) {
   setObjectName("Form1");
   setWindowIcon(QIcon(QPixmap::fromImage(logo_image(64))));
   setWindowTitle("Dorvalen - Version " + version_text() + " beta");
@@ -126,7 +126,7 @@ Form1::Form1(const ShellParts& parts, QWidget* parent) : QMainWindow(parent), pa
   close_button_ = new QPushButton(inner_);
   close_button_->setObjectName("Command1");
   close_button_->setProperty("Tag", 45);
-  connect(close_button_, &QPushButton::clicked, this, &Form1::close_main_window);
+  connect(close_button_, &QPushButton::clicked, this, &MainWindow::close_main_window);
 
   build_panel();
   // A quiet tint for panel and status line, so that the coloured display stands out.
@@ -140,19 +140,19 @@ Form1::Form1(const ShellParts& parts, QWidget* parent) : QMainWindow(parent), pa
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
   timer1_->setInterval(1000);
-  connect(timer1_, &QTimer::timeout, this, &Form1::timer1_tick);
+  connect(timer1_, &QTimer::timeout, this, &MainWindow::timer1_tick);
   timer2_ = new QTimer(this);
   timer2_->setObjectName("Timer2");
   timer2_->setInterval(1000);
-  connect(timer2_, &QTimer::timeout, this, &Form1::timer2_tick);
+  connect(timer2_, &QTimer::timeout, this, &MainWindow::timer2_tick);
 
-  tray_ = new TaskbarForm(windowIcon(), this);
-  connect(tray_, &TaskbarForm::show_requested, this, [this] {
+  tray_ = new TrayIcon(windowIcon(), this);
+  connect(tray_, &TrayIcon::show_requested, this, [this] {
     show();
     raise();
     activateWindow();
   });
-  connect(tray_, &TaskbarForm::quit_requested, this, [this] {
+  connect(tray_, &TrayIcon::quit_requested, this, [this] {
     save_window_placement();
     state_.quit_requested = true;
   });
@@ -161,12 +161,16 @@ Form1::Form1(const ShellParts& parts, QWidget* parent) : QMainWindow(parent), pa
   resize(px_x(kRestoredWidth), px_y(kMinHeight));
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-int Form1::px_x(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0)); }
-int Form1::px_y(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiY() / 1440.0)); }
+int MainWindow::px_x(double twips) const {
+  return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
+}
+int MainWindow::px_y(double twips) const {
+  return static_cast<int>(std::lround(twips * logicalDpiY() / 1440.0));
+}
 
-void Form1::build_panel() {
+void MainWindow::build_panel() {
   frame_ = new QFrame(inner_);
   frame_->setObjectName("Frame1");
   static_cast<QFrame*>(frame_)->setFrameShape(QFrame::StyledPanel);
@@ -199,8 +203,8 @@ void Form1::build_panel() {
   logo_->resize(px_x(kLogoSize), px_y(kLogoSize));
 }
 
-QAction* Form1::add_command(QMenu* menu, const char* name, const QString& caption, int tag,
-                            void (Form1::*command)()) {
+QAction* MainWindow::add_command(QMenu* menu, const char* name, const QString& caption, int tag,
+                                 void (MainWindow::*command)()) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromUtf8(name));
   if (tag) action->setProperty("Tag", tag);
@@ -212,7 +216,7 @@ QAction* Form1::add_command(QMenu* menu, const char* name, const QString& captio
   return action;
 }
 
-void Form1::build_menus() {
+void MainWindow::build_menus() {
   auto add_menu = [this](const char* name, int tag) {
     QMenu* menu = menuBar()->addMenu(string_text(tag).c_str());
     menu->setObjectName(QString::fromUtf8(name));
@@ -223,19 +227,19 @@ void Form1::build_menus() {
 
   QMenu* file = add_menu("file", 1);
   add_command(file, "file_new", {}, 21, nullptr);
-  add_command(file, "file_open", {}, 4, &Form1::file_open);
+  add_command(file, "file_open", {}, 4, &MainWindow::file_open);
   file->addSeparator();
-  add_command(file, "export", {}, 5, &Form1::export_display);
-  add_command(file, "printRTbox", {}, 6, &Form1::print_display);
+  add_command(file, "export", {}, 5, &MainWindow::export_display);
+  add_command(file, "printRTbox", {}, 6, &MainWindow::print_display);
   file->addSeparator();
-  add_command(file, "standby", "&Stand By", 0, &Form1::standby);
-  add_command(file, "exit_programm", {}, 7, &Form1::exit_program);
+  add_command(file, "standby", "&Stand By", 0, &MainWindow::standby);
+  add_command(file, "exit_programm", {}, 7, &MainWindow::exit_program);
 
   QMenu* records = add_menu("datensätze", 20);
   add_command(records, "GebEingabe", {}, 8, nullptr);
   add_command(records, "import", {}, 9, nullptr);
   add_command(records, "TermEingabe", {}, 10, nullptr);
-  add_command(records, "start_editor", {}, 11, &Form1::start_editor);
+  add_command(records, "start_editor", {}, 11, &MainWindow::start_editor);
   add_command(records, "datensatz_eingeben", {}, 12, nullptr);
   add_command(records, "datensatzliste", {}, 13, nullptr);
   add_command(records, "FromTill", {}, 14, nullptr)->setVisible(false);
@@ -252,12 +256,12 @@ void Form1::build_menus() {
   add_command(tools, "options", {}, 17, nullptr);
 
   QMenu* help = add_menu("help", 3);
-  add_command(help, "helpcontents", {}, 18, &Form1::help_contents);
+  add_command(help, "helpcontents", {}, 18, &MainWindow::help_contents);
   help->addSeparator();
-  add_command(help, "about", {}, 19, &Form1::about);
+  add_command(help, "about", {}, 19, &MainWindow::about);
 }
 
-void Form1::build_toolbar() {
+void MainWindow::build_toolbar() {
   toolbar_ = new QToolBar(inner_);
   toolbar_->setObjectName("Toolbar2");
   toolbar_->setIconSize(QSize(22, 22));
@@ -279,7 +283,7 @@ void Form1::build_toolbar() {
   }
 }
 
-void Form1::dispatch_toolbar_key(const QString& key) {
+void MainWindow::dispatch_toolbar_key(const QString& key) {
   if (key == "next") {
     show_next_days();
     return;
@@ -291,7 +295,7 @@ void Form1::dispatch_toolbar_key(const QString& key) {
   }
 }
 
-void Form1::apply_language(int offset) {
+void MainWindow::apply_language(int offset) {
   for (QAction* action : findChildren<QAction*>()) {
     const QVariant tag = action->property("Tag");
     if (tag.isValid()) action->setText(QString::fromStdString(string_text(tag.toInt() + offset)));
@@ -302,12 +306,12 @@ void Form1::apply_language(int offset) {
   update_close_caption();
 }
 
-void Form1::update_close_caption() {
+void MainWindow::update_close_caption() {
   const int number = parts_.engine.settings.Standby ? 54 : 45;
   close_button_->setText(QString::fromStdString(string_text(number + parts_.engine.language_offset)));
 }
 
-void Form1::apply_placement() {
+void MainWindow::apply_placement() {
   const Settings& s = parts_.engine.settings;
   resize(px_x(s.Width), px_y(s.Height));
   move_to_screen_centre(this);
@@ -317,7 +321,7 @@ void Form1::apply_placement() {
   if (s.WindowState == 1) setWindowState(Qt::WindowMinimized);
 }
 
-void Form1::save_window_placement() {
+void MainWindow::save_window_placement() {
   WindowPlacement placement;
   placement.state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
   placement.left = x() * 1440.0 / logicalDpiX();
@@ -329,7 +333,7 @@ void Form1::save_window_placement() {
 
 // Layout
 
-void Form1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
   bool& was_maximised = parts_.engine.settings.was_maximised;
@@ -341,12 +345,12 @@ void Form1::changeEvent(QEvent* event) {
   }
 }
 
-void Form1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   lay_out();
 }
 
-void Form1::lay_out() {
+void MainWindow::lay_out() {
   const double to_twips_x = 1440.0 / logicalDpiX();
   const double to_twips_y = 1440.0 / logicalDpiY();
   const double inner_width = inner_->width() * to_twips_x;
@@ -371,7 +375,7 @@ void Form1::lay_out() {
 
 // Display
 
-void Form1::show_display(const DisplayResult& result) {
+void MainWindow::show_display(const DisplayResult& result) {
   if (result.text) {
     shown_text_ = *result.text;
     rtbox_->set_formatted_text(shown_text_);
@@ -382,7 +386,7 @@ void Form1::show_display(const DisplayResult& result) {
   }
 }
 
-void Form1::reload() {
+void MainWindow::reload() {
   const ShowDataResult result = show_data(parts_.engine);
   if (result.end_program) {
     end_program();
@@ -391,7 +395,7 @@ void Form1::reload() {
   show_display(result.display);
 }
 
-int Form1::run_dialog(QDialog& dialog) {
+int MainWindow::run_dialog(QDialog& dialog) {
   const bool running = timer1_->isActive();
   timer1_->stop();
   const int result = dialog.exec();
@@ -399,14 +403,14 @@ int Form1::run_dialog(QDialog& dialog) {
   return result;
 }
 
-void Form1::start_timers() {
+void MainWindow::start_timers() {
   timer1_->start();
   timer2_->start();
 }
 
 // Closing and stand-by
 
-void Form1::close_main_window() {
+void MainWindow::close_main_window() {
   if (!parts_.engine.settings.Standby && !state_.standby_request) {
     save_window_placement();
     end_program();
@@ -417,7 +421,7 @@ void Form1::close_main_window() {
   hide();
 }
 
-void Form1::end_program() {
+void MainWindow::end_program() {
   if (ended_) return;
   ended_ = true;
   timer1_->stop();
@@ -428,23 +432,23 @@ void Form1::end_program() {
   emit program_ended();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // The title-bar close box ends at once, without saving the placement.
   end_program();
   event->accept();
 }
 
-void Form1::standby() {
+void MainWindow::standby() {
   state_.standby_request = true;
   close_main_window();
 }
 
-void Form1::exit_program() {
+void MainWindow::exit_program() {
   parts_.engine.settings.Standby = false;
   close_main_window();
 }
 
-void Form1::show_again() {
+void MainWindow::show_again() {
   show();
   if (tray_note_pending_) {
     tray_note_pending_ = false;
@@ -455,7 +459,7 @@ void Form1::show_again() {
 
 // Timers
 
-void Form1::timer1_tick() {
+void MainWindow::timer1_tick() {
   if (state_.quit_requested) {
     parts_.engine.settings.Standby = false;
     close_main_window();
@@ -465,7 +469,7 @@ void Form1::timer1_tick() {
   refresh_if_due();
 }
 
-void Form1::update_side_panel() {
+void MainWindow::update_side_panel() {
   Engine& engine = parts_.engine;
   const MoonPhase moon =
       moon_phase(parts_.clock.now(), leading_number(engine.settings.diff_to_gmt), engine.daylight_flag);
@@ -491,7 +495,7 @@ void Form1::update_side_panel() {
   }
 }
 
-void Form1::refresh_if_due() {
+void MainWindow::refresh_if_due() {
   Engine& engine = parts_.engine;
   const DateTime now = parts_.clock.now();
   if (now.value < state_.next_refresh.value) {
@@ -507,7 +511,7 @@ void Form1::refresh_if_due() {
   state_.next_refresh = DateTime{now.value + engine.settings.Intervall / 1440.0};
 }
 
-void Form1::timer2_tick() {
+void MainWindow::timer2_tick() {
   ++state_.tick_count;
   const std::optional<double> seconds = unload_seconds(parts_.engine.command_line);
   if (!seconds) {
@@ -525,7 +529,7 @@ void Form1::timer2_tick() {
 
 // Commands
 
-void Form1::file_open() {
+void MainWindow::file_open() {
   const bool running = timer1_->isActive();
   timer1_->stop();
   if (const auto choice = parts_.engine.prompts.open_file("Datei öffnen", kOpenFilter, 2)) {
@@ -536,15 +540,15 @@ void Form1::file_open() {
   if (running && !ended_) timer1_->start();
 }
 
-void Form1::show_missed_if_due() {
+void MainWindow::show_missed_if_due() {
   Engine& engine = parts_.engine;
   if (ended_ || engine.missed_count <= 0 || !engine.settings.MissedEvents) return;
-  DisplayMissed missed(engine.last_start_date, missed_events_text(engine, parts_.clock.today()), this);
+  MissedEventsDialog missed(engine.last_start_date, missed_events_text(engine, parts_.clock.today()), this);
   missed.setWindowIcon(windowIcon());
   run_dialog(missed);
 }
 
-void Form1::export_display() {
+void MainWindow::export_display() {
   const auto choice = parts_.engine.prompts.save_file("Exportieren", kExportFilter, 3, "rtf");
   if (!choice) return;
   QFile file(QString::fromStdString(choice->path));
@@ -554,7 +558,7 @@ void Form1::export_display() {
   file.write(content.data(), static_cast<qint64>(content.size()));
 }
 
-void Form1::print_display() {
+void MainWindow::print_display() {
   QTextCursor cursor = rtbox_->textCursor();
   const bool has_selection = cursor.hasSelection();
   const auto choice = parts_.engine.prompts.choose_printer(has_selection);
@@ -579,7 +583,7 @@ void Form1::print_display() {
   }
 }
 
-void Form1::start_editor() {
+void MainWindow::start_editor() {
   const bool running = timer1_->isActive();
   timer1_->stop();
   const QString file = resolve_data_file(QString::fromStdString(parts_.data_folder),
@@ -592,7 +596,7 @@ void Form1::start_editor() {
   if (running) timer1_->start();
 }
 
-void Form1::help_contents() {
+void MainWindow::help_contents() {
   if (!help_) {
     help_ = new HelpBrowser(help_folder(), this);
     help_->setAttribute(Qt::WA_DeleteOnClose);
@@ -604,15 +608,15 @@ void Form1::help_contents() {
   help_->activateWindow();
 }
 
-void Form1::about() {
-  FormAbout box(parts_.engine.language_offset, kProgramVersion, this);
+void MainWindow::about() {
+  AboutBox box(parts_.engine.language_offset, kProgramVersion, this);
   box.setWindowIcon(windowIcon());
   run_dialog(box);
 }
 
-void Form1::show_next_days() {
+void MainWindow::show_next_days() {
   Engine& engine = parts_.engine;
-  GlobalActiveSet dialog(engine.days_ahead, this);
+  DaysAheadDialog dialog(engine.days_ahead, this);
   dialog.setWindowIcon(windowIcon());
   run_dialog(dialog);
   engine.days_ahead = dialog.days_ahead();

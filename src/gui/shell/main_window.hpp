@@ -22,7 +22,7 @@ namespace dv {
 class HelpBrowser;
 class RichTextView;
 class SoundPlayer;
-class TaskbarForm;
+class TrayIcon;
 
 // What the main window works with; the program owns all of it.
 struct ShellParts {
@@ -42,11 +42,11 @@ struct MainWindowState {
   bool quit_requested = false;
 };
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
-  explicit Form1(const ShellParts& parts, QWidget* parent = nullptr);
-  ~Form1() override;
+  explicit MainWindow(const ShellParts& parts, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   MainWindowState& state() { return state_; }
   RichTextView* display_view() const { return rtbox_; }
@@ -110,7 +110,7 @@ private:
   int px_x(double twips) const;
   int px_y(double twips) const;
   QAction* add_command(QMenu* menu, const char* name, const QString& caption, int tag,
-                       void (Form1::*command)());
+                       void (MainWindow::*command)());
 
   ShellParts parts_;
   MainWindowState state_;
@@ -136,7 +136,7 @@ private:
   QPushButton* close_button_;
   QTimer* timer1_;
   QTimer* timer2_;
-  TaskbarForm* tray_;
+  TrayIcon* tray_;
   QPointer<HelpBrowser> help_;
 };
 

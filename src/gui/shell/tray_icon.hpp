@@ -9,10 +9,10 @@
 
 namespace dv {
 
-class TaskbarForm : public QObject {
+class TrayIcon : public QObject {
   Q_OBJECT
 public:
-  explicit TaskbarForm(const QIcon& icon, QObject* parent = nullptr);
+  explicit TrayIcon(const QIcon& icon, QObject* parent = nullptr);
 
   // Puts the icon up (once, however often the window hides). False when the desktop has no
   // notification area; the window then comes back only through the refresh timer.

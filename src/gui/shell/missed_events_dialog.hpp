@@ -7,11 +7,11 @@ namespace dv {
 
 class RichTextView;
 
-class DisplayMissed : public QDialog {
+class MissedEventsDialog : public QDialog {
   Q_OBJECT
 public:
   // `last_start_date` as "dd.mm.yyyy"; `text` the composed list, lines ending in CR LF.
-  DisplayMissed(const std::string& last_start_date, const std::string& text, QWidget* parent = nullptr);
+  MissedEventsDialog(const std::string& last_start_date, const std::string& text, QWidget* parent = nullptr);
 
 private:
   RichTextView* text_;

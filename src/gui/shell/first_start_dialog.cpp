@@ -1,4 +1,4 @@
-#include "gui/shell/first_start.hpp"
+#include "gui/shell/first_start_dialog.hpp"
 
 #include <QVBoxLayout>
 
@@ -8,8 +8,8 @@
 
 namespace dv {
 
-FirstStart::FirstStart(const std::string& news, int language_offset, const ProgramVersion& version,
-                       QWidget* parent)
+FirstStartDialog::FirstStartDialog(const std::string& news, int language_offset,
+                                   const ProgramVersion& version, QWidget* parent)
     : QDialog(parent) {
   setObjectName("FirstStart");
   // No blank between the name and the version number.

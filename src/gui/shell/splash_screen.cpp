@@ -1,4 +1,4 @@
-#include "gui/shell/intro.hpp"
+#include "gui/shell/splash_screen.hpp"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -44,7 +44,7 @@ QString platform_text() {
   return text;
 }
 
-Intro::Intro(const ProgramVersion& version, QWidget* parent) : QDialog(parent) {
+SplashScreen::SplashScreen(const ProgramVersion& version, QWidget* parent) : QDialog(parent) {
   setObjectName("Intro");
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
   setAutoFillBackground(true);
@@ -96,7 +96,7 @@ Intro::Intro(const ProgramVersion& version, QWidget* parent) : QDialog(parent) {
   connect(timer_, &QTimer::timeout, this, &QDialog::accept);
 }
 
-void Intro::showEvent(QShowEvent* event) {
+void SplashScreen::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   move_to_screen_centre(this);
   activateWindow();
@@ -104,9 +104,9 @@ void Intro::showEvent(QShowEvent* event) {
   timer_->start();
 }
 
-void Intro::keyPressEvent(QKeyEvent*) { accept(); }
+void SplashScreen::keyPressEvent(QKeyEvent*) { accept(); }
 
-bool Intro::eventFilter(QObject* watched, QEvent* event) {
+bool SplashScreen::eventFilter(QObject* watched, QEvent* event) {
   if (watched == frame_ && event->type() == QEvent::MouseButtonPress) {
     accept();
     return true;

@@ -1,8 +1,8 @@
-#include "gui/shell/tray.hpp"
+#include "gui/shell/tray_icon.hpp"
 
 namespace dv {
 
-TaskbarForm::TaskbarForm(const QIcon& icon, QObject* parent) : QObject(parent), icon_(icon) {
+TrayIcon::TrayIcon(const QIcon& icon, QObject* parent) : QObject(parent), icon_(icon) {
   setObjectName("TaskbarForm");
   icon_.setToolTip("Dorvalen");
   menu_.setObjectName("Popup_m");
@@ -29,14 +29,14 @@ TaskbarForm::TaskbarForm(const QIcon& icon, QObject* parent) : QObject(parent), 
   });
 }
 
-bool TaskbarForm::put_up() {
+bool TrayIcon::put_up() {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
   if (!up_) icon_.show();
   up_ = true;
   return true;
 }
 
-void TaskbarForm::take_down() {
+void TrayIcon::take_down() {
   icon_.hide();
   up_ = false;
 }

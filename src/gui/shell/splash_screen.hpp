@@ -14,10 +14,10 @@ namespace dv {
 // The platform the program runs on, e.g. "Linux 6.1.0, GNOME".
 QString platform_text();
 
-class Intro : public QDialog {
+class SplashScreen : public QDialog {
   Q_OBJECT
 public:
-  explicit Intro(const ProgramVersion& version, QWidget* parent = nullptr);
+  explicit SplashScreen(const ProgramVersion& version, QWidget* parent = nullptr);
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;

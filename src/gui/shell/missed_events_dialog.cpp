@@ -1,4 +1,4 @@
-#include "gui/shell/display_missed.hpp"
+#include "gui/shell/missed_events_dialog.hpp"
 
 #include <QVBoxLayout>
 
@@ -7,7 +7,8 @@
 
 namespace dv {
 
-DisplayMissed::DisplayMissed(const std::string& last_start_date, const std::string& text, QWidget* parent)
+MissedEventsDialog::MissedEventsDialog(const std::string& last_start_date, const std::string& text,
+                                       QWidget* parent)
     : QDialog(parent) {
   setObjectName("DisplayMissed");
   setWindowTitle("Seit dem letzten Start (" + QString::fromStdString(last_start_date) + ") abgelaufen...");

@@ -9,12 +9,12 @@ namespace dv {
 
 class RichTextView;
 
-class FirstStart : public QDialog {
+class FirstStartDialog : public QDialog {
   Q_OBJECT
 public:
   // `news` is the content of "neues.txt" (empty when the file is missing).
-  FirstStart(const std::string& news, int language_offset, const ProgramVersion& version,
-             QWidget* parent = nullptr);
+  FirstStartDialog(const std::string& news, int language_offset, const ProgramVersion& version,
+                   QWidget* parent = nullptr);
 
 private:
   RichTextView* text_;
