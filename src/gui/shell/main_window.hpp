@@ -85,6 +85,22 @@ public:
   void standby();
   void exit_program();
 
+  // Commands that open the record, calendar and options windows; each is defined in the
+  // main_window_*.cpp file of its area.
+  void new_data_file();
+  void enter_birthday();
+  void import_birthdays();
+  void enter_appointment();
+  void enter_record();
+  void record_list();
+  void holiday_list();
+  void church_sundays();
+  void astronomy();
+  void convert_file();
+  void overview_calendar();
+  void month_list();
+  void options();
+
   // Timer handlers, public so that tests can tick with their own clock.
   void timer1_tick();
   void timer2_tick();
