@@ -1,0 +1,30 @@
+#include "core/records/text_line_check.hpp"
+
+#include "core/engine/reader.hpp"
+
+namespace dv {
+
+namespace {
+
+bool breaks_structure(const std::string& line) {
+  if (line.find("<add_file=") != std::string::npos) return true;
+  std::string read = line;
+  tabs_to_blanks(read);
+  std::string key, value;
+  try {
+    if (split_tag_line(read, key, value) != kTagLine) return false;
+  } catch (const TagLineError&) {
+    return true;
+  }
+  return key == "record" || key == "/record" || key == "add_file";
+}
+
+} // namespace
+
+std::optional<std::string> structure_breaking_line(const std::vector<std::string>& utf8_lines) {
+  for (const std::string& line : utf8_lines)
+    if (breaks_structure(line)) return line;
+  return std::nullopt;
+}
+
+} // namespace dv

@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "core/records/record_file_writer.hpp"
+#include "support/scratch_folder.hpp"
+
+namespace dv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_all(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void write_all(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A fresh folder per test, so that leftover temporary files can be seen.
+fs::path fresh_folder(const std::string& name) {
+  const fs::path folder = test::scratch_folder() / ("writer_" + name);
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(BackupPath, NameRules) {
+  const struct {
+    const char* path;
+    const char* backup;
+  } cases[] = {
+      {"termine.dvx", "termine.bak"}, {"/a/b/x.dvx", "/a/b/x.bak"}, {"liste.txt", "liste.bak"},
+      {"alt.bak", "alt.bak.bak"},     {"/a/b/abc", "/a/b/abc.bak"}, {"/a/abcd", "/a/abak"},
+      {"/x.y/ab", "/x.y/ab.bak"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(backup_path(c.path), c.backup);
+  }
+}
+
+TEST(RecordFileLines, SplitsLinesLikeTheReader) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+      {"LF and lone CR", "a\nb\rc", {"a", "b", "c"}},
+      {"empty lines kept", "a\r\n\r\n\nb", {"a", "", "", "b"}},
+      {"CR CR LF is two ends", "a\r\r\nb", {"a", "", "b"}},
+      {"empty file", "", {}},
+      {"only a line end", "\r\n", {""}},
+  };
+  const fs::path folder = fresh_folder("split");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_all(folder / "f.dvx", c.bytes);
+    RecordFileLines lines;
+    ASSERT_TRUE(lines.load(folder / "f.dvx"));
+    ASSERT_EQ(lines.count(), c.lines.size());
+    for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lines.line(i + 1), c.lines[i]);
+  }
+}
+
+TEST(RecordFileLines, RefusesWhatIsNoRegularFile) {
+  const fs::path folder = fresh_folder("irregular");
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+  RecordFileLines lines;
+  EXPECT_FALSE(lines.load(folder / "fifo")); // and does not block
+  EXPECT_FALSE(lines.load(folder));
+  EXPECT_FALSE(lines.load(folder / "missing.dvx"));
+}
+
+TEST(RewriteRecordFile, KeepsLinesByteForByteAndMakesTheBackup) {
+  const fs::path folder = fresh_folder("rewrite");
+  const fs::path file = folder / "t.dvx";
+  // Windows-1252: "ü" is one byte; LF-only line ends become CR LF.
+  const std::string old = "<record>\n\xfc\x62\x65r\n</record>\n<record>\nzwei\n</record>";
+  write_all(file, old);
+  RecordFileLines lines;
+  ASSERT_TRUE(lines.load(file));
+  EXPECT_EQ(lines.encoding(), Encoding::Cp1252);
+  EXPECT_EQ(lines.text(2), "über");
+  RecordFileRewrite rewrite(lines);
+  rewrite.keep(1, 3);
+  rewrite.add("Grüße");
+  rewrite.keep(7, 6); // empty range
+  ASSERT_TRUE(rewrite_record_file(file, rewrite));
+  EXPECT_EQ(read_all(file), "<record>\r\n\xfc\x62\x65r\r\n</record>\r\nGr\xfc\xdf\x65\r\n");
+  EXPECT_EQ(read_all(folder / "t.bak"), old);
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{"t.bak", "t.dvx"}));
+}
+
+TEST(RewriteRecordFile, WritesThroughASymbolicLinkAndKeepsTheMode) {
+  const fs::path folder = fresh_folder("symlink");
+  write_all(folder / "real.dvx", "alt\r\n");
+  fs::permissions(folder / "real.dvx", fs::perms(0640));
+  fs::create_symlink("real.dvx", folder / "link.dvx");
+  RecordFileLines lines;
+  ASSERT_TRUE(lines.load(folder / "link.dvx"));
+  RecordFileRewrite rewrite(lines);
+  rewrite.add("neu");
+  ASSERT_TRUE(rewrite_record_file(folder / "link.dvx", rewrite));
+  EXPECT_TRUE(fs::is_symlink(folder / "link.dvx"));
+  EXPECT_EQ(read_all(folder / "real.dvx"), "neu\r\n");
+  EXPECT_EQ(read_all(folder / "real.bak"), "alt\r\n");
+  EXPECT_EQ(fs::status(folder / "real.dvx").permissions(), fs::perms(0640));
+}
+
+TEST(AppendRecordLines, EndsAnOpenLastLineKeepsTheEncodingAndCreatesMissingFiles) {
+  const fs::path folder = fresh_folder("append");
+  write_all(folder / "w.dvx", "\xe4");
+  ASSERT_TRUE(append_record_lines(folder / "w.dvx", {"<record>", "Bär", "</record>"}, Backup::None));
+  EXPECT_EQ(read_all(folder / "w.dvx"), "\xe4\r\n<record>\r\nB\xe4r\r\n</record>\r\n");
+  EXPECT_FALSE(fs::exists(folder / "w.bak"));
+
+  ASSERT_TRUE(append_record_lines(folder / "neu.dvx", {"Bär"}, Backup::Make));
+  EXPECT_EQ(read_all(folder / "neu.dvx"), "Bär\r\n");
+  EXPECT_FALSE(fs::exists(folder / "neu.bak"));
+}
+
+TEST(AppendRecordLines, BackupHoldsTheContentBeforeAndStaysApartFromLaterAppends) {
+  const fs::path folder = fresh_folder("append_backup");
+  write_all(folder / "a.dvx", "eins\n");
+  ASSERT_TRUE(append_record_lines(folder / "a.dvx", {"zwei"}, Backup::Make));
+  EXPECT_EQ(read_all(folder / "a.dvx"), "eins\nzwei\r\n");
+  EXPECT_EQ(read_all(folder / "a.bak"), "eins\n");
+  ASSERT_TRUE(append_record_lines(folder / "a.dvx", {"drei"}, Backup::None));
+  EXPECT_EQ(read_all(folder / "a.dvx"), "eins\nzwei\r\ndrei\r\n");
+  EXPECT_EQ(read_all(folder / "a.bak"), "eins\n");
+}
+
+TEST(CopyRecordFile, ReplacesTheTargetOnly) {
+  const fs::path folder = fresh_folder("copy");
+  write_all(folder / "a.dvx", "A\r\n");
+  write_all(folder / "b.dvx", "B\r\n");
+  ASSERT_TRUE(copy_record_file(folder / "a.dvx", folder / "b.dvx"));
+  EXPECT_EQ(read_all(folder / "b.dvx"), "A\r\n");
+  EXPECT_EQ(read_all(folder / "a.dvx"), "A\r\n");
+  EXPECT_FALSE(copy_record_file(folder / "missing.dvx", folder / "b.dvx"));
+  EXPECT_EQ(read_all(folder / "b.dvx"), "A\r\n");
+  ASSERT_TRUE(write_record_file(folder / "c.dvx", {"ä", ""}));
+  EXPECT_EQ(read_all(folder / "c.dvx"), "ä\r\n\r\n");
+}
+
+// Fails the n-th call of one kind of step; a failing write first writes half of its bytes.
+class FailingSteps : public FileSteps {
+public:
+  enum Step { CreateTemp, OpenAppend, Write, Flush, Close, Link, Rename };
+  FailingSteps(Step step, int nth) : step_(step), nth_(nth) {}
+
+  int create_temp(std::string& path) override {
+    return fails(CreateTemp) ? fail<int>(ENOSPC, -1) : FileSteps::create_temp(path);
+  }
+  int open_append(const std::string& path) override {
+    return fails(OpenAppend) ? fail<int>(EACCES, -1) : FileSteps::open_append(path);
+  }
+  bool write(int fd, std::string_view bytes) override {
+    if (!fails(Write)) return FileSteps::write(fd, bytes);
+    FileSteps::write(fd, bytes.substr(0, bytes.size() / 2));
+    return fail(ENOSPC, false);
+  }
+  bool flush(int fd) override { return fails(Flush) ? fail(EIO, false) : FileSteps::flush(fd); }
+  bool close(int fd) override {
+    const bool ok = FileSteps::close(fd);
+    return fails(Close) ? fail(EIO, false) : ok;
+  }
+  bool link(const std::string& from, const std::string& to) override {
+    return fails(Link) ? fail(EPERM, false) : FileSteps::link(from, to);
+  }
+  bool rename(const std::string& from, const std::string& to) override {
+    return fails(Rename) ? fail(EACCES, false) : FileSteps::rename(from, to);
+  }
+
+private:
+  bool fails(Step step) { return step == step_ && ++seen_ == nth_; }
+  template <class T> static T fail(int error, T result) {
+    errno = error;
+    return result;
+  }
+  Step step_;
+  int nth_;
+  int seen_ = 0;
+};
+
+TEST(RewriteRecordFile, EveryFailingStepLeavesTheFileAndItsBackupIntact) {
+  const std::string old = "<record>\r\nalt\r\n</record>\r\n";
+  const std::string older = "<record>\r\nälter\r\n</record>\r\n";
+  const struct {
+    const char* what;
+    FailingSteps::Step step;
+    int nth;
+    bool ok; // a failing hard link falls back to a copy
+  } cases[] = {
+      {"temporary file cannot be created", FailingSteps::CreateTemp, 1, false},
+      {"write fails part way", FailingSteps::Write, 1, false},
+      {"flush fails", FailingSteps::Flush, 1, false},
+      {"close fails", FailingSteps::Close, 1, false},
+      {"backup name cannot be reserved", FailingSteps::CreateTemp, 2, false},
+      {"no hard links: backup copied", FailingSteps::Link, 1, true},
+      {"backup rename refused", FailingSteps::Rename, 1, false},
+      {"rename over the file refused", FailingSteps::Rename, 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = fresh_folder("fault");
+    const fs::path file = folder / "d.dvx";
+    write_all(file, old);
+    write_all(folder / "d.bak", older);
+    RecordFileLines lines;
+    ASSERT_TRUE(lines.load(file));
+    RecordFileRewrite rewrite(lines);
+    rewrite.keep(1, 1);
+    rewrite.add("neu");
+    rewrite.keep(3, 3);
+    FailingSteps steps(c.step, c.nth);
+    const WriteOutcome outcome = rewrite_record_file(file, rewrite, steps);
+    EXPECT_EQ(outcome.ok, c.ok) << outcome.reason;
+    const std::string now = read_all(file);
+    const std::string backup = read_all(folder / "d.bak");
+    if (c.ok) {
+      EXPECT_EQ(now, "<record>\r\nneu\r\n</record>\r\n");
+      EXPECT_EQ(backup, old);
+    } else {
+      EXPECT_FALSE(outcome.reason.empty());
+      EXPECT_EQ(now, old);
+      EXPECT_TRUE(backup == old || backup == older) << backup;
+    }
+    EXPECT_EQ(names_in(folder), (std::vector<std::string>{"d.bak", "d.dvx"}));
+  }
+}
+
+// The copy fallback's own write failing: link fails first, then the copy's write.
+TEST(RewriteRecordFile, FailingBackupCopyKeepsTheFile) {
+  class NoLinkFailingCopy : public FailingSteps {
+  public:
+    NoLinkFailingCopy() : FailingSteps(Write, 2) {}
+    bool link(const std::string&, const std::string&) override {
+      errno = EPERM;
+      return false;
+    }
+  };
+  const fs::path folder = fresh_folder("fault_copy");
+  write_all(folder / "d.dvx", "alt\r\n");
+  RecordFileLines lines;
+  ASSERT_TRUE(lines.load(folder / "d.dvx"));
+  RecordFileRewrite rewrite(lines);
+  rewrite.add("neu");
+  NoLinkFailingCopy steps;
+  EXPECT_FALSE(rewrite_record_file(folder / "d.dvx", rewrite, steps));
+  EXPECT_EQ(read_all(folder / "d.dvx"), "alt\r\n");
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{"d.dvx"}));
+}
+
+TEST(AppendRecordLines, AFailingStepLeavesTheFileAsItWas) {
+  const struct {
+    const char* what;
+    FailingSteps::Step step;
+  } cases[] = {
+      {"open refused", FailingSteps::OpenAppend},
+      {"write fails part way", FailingSteps::Write},
+      {"flush fails", FailingSteps::Flush},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = fresh_folder("append_fault");
+    write_all(folder / "a.dvx", "alt");
+    FailingSteps steps(c.step, 1);
+    const WriteOutcome outcome =
+        append_record_lines(folder / "a.dvx", {"<record>", "neu", "</record>"}, Backup::None, steps);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(write_failure_text((folder / "a.dvx").string(), outcome).find("a.dvx"), std::string::npos);
+    EXPECT_EQ(read_all(folder / "a.dvx"), "alt");
+  }
+}
+
+// A rewrite killed at any moment leaves the data file and its backup complete: old or new.
+TEST(RewriteRecordFile, SurvivesBeingKilledAtAnyMoment) {
+  const fs::path folder = fresh_folder("kill");
+  const fs::path file = folder / "big.dvx";
+  std::string a, b;
+  for (int i = 0; i < 40000; ++i) {
+    a += "<record>\r\n<date=01.01.2000>\r\nDatensatz A " + std::to_string(i) + "\r\n</record>\r\n";
+    b += "<record>\r\n<date=02.02.2002>\r\nDatensatz B " + std::to_string(i) + "\r\n</record>\r\n";
+  }
+  write_all(file, a);
+  write_all(folder / "a.txt", a);
+  write_all(folder / "b.txt", b);
+  std::mt19937 random(4711);
+  for (int round = 0; round < 25; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      RecordFileLines lines_a, lines_b;
+      if (!lines_a.load(folder / "a.txt") || !lines_b.load(folder / "b.txt")) ::_exit(2);
+      RecordFileRewrite to_a(lines_a), to_b(lines_b);
+      to_a.keep(1, lines_a.count());
+      to_b.keep(1, lines_b.count());
+      for (int n = 0;; ++n)
+        if (!rewrite_record_file(file, n % 2 ? to_a : to_b)) ::_exit(3);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 60000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << WEXITSTATUS(status);
+    const std::string now = read_all(file);
+    EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
+    if (fs::exists(folder / "big.bak")) {
+      const std::string backup = read_all(folder / "big.bak");
+      EXPECT_TRUE(backup == a || backup == b) << "round " << round << ": backup " << backup.size();
+    }
+  }
+}
+
+} // namespace
+} // namespace dv
