@@ -13,5 +13,8 @@ int command_holidays(const Options& options);
 int command_church(const Options& options);
 int command_holiday(const Options& options);
 int command_month(const Options& options);
+int command_record(const Options& options);
+int command_add(const Options& options);
+int command_replace(const Options& options);
 
 } // namespace dv::cli

@@ -21,6 +21,9 @@ const char* const kUsage =
     "  moon --at \"YYYY-MM-DD HH:MM\" --gmt H [--dst]\n"
     "  holidays YEAR | church YEAR | holiday DATE\n"
     "  month YEAR MONTH                         the month list\n"
+    "  record N [--format text|json]            record N as the record editor loads it\n"
+    "  add [RECORD OPTIONS]                     append a record as the editor's \"Anfügen\"\n"
+    "  replace N [RECORD OPTIONS]               rewrite record N as the editor's \"Speichern\"\n"
     "\n"
     "common options:\n"
     "  --home DIR          data folder (default $DORVALEN_HOME or ~/.local/share/dorvalen)\n"
@@ -29,6 +32,11 @@ const char* const kUsage =
     "  --set NAME=VALUE    override one setting for this run (repeatable)\n"
     "  --file PATH         main record file\n"
     "dates: YYYY-MM-DD or dd.mm.yyyy\n";
+
+const std::string kRecordOptions =
+    "  --kind always|yearly|once|periodic|monthly   applied first; boxes it disables ignore their options\n"
+    "  --date TEXT  --lead TEXT  --period TEXT  --day TEXT  --week TEXT  --weekday sunday..saturday\n"
+    "  --color N  --group NAME  --text TEXT (a line feed separates lines; - reads standard input)\n";
 
 const std::map<std::string, std::string> kCommandHelp = {
     {"show", "usage: dorvalen-cli show [--days N] [--last-start DATE] [--format text|ansi|json]\n"
@@ -48,11 +56,21 @@ const std::map<std::string, std::string> kCommandHelp = {
     {"church", "usage: dorvalen-cli church YEAR\nThe Sundays of the church year (1901-2098).\n"},
     {"holiday", "usage: dorvalen-cli holiday DATE\nThe holiday name of a date, or an empty line.\n"},
     {"month", "usage: dorvalen-cli month YEAR MONTH\nThe month list: every record falling in the month.\n"},
+    {"record",
+     "usage: dorvalen-cli record N [--format text|json]\n"
+     "The values of record N of the main file (or --file) as the record editor shows them; a number\n"
+     "past the last record gives a new record's values.\n"},
+    {"add", "usage: dorvalen-cli add [RECORD OPTIONS]\n" + kRecordOptions +
+                "Starts from a new record and appends it to the main file (or --file).\n"},
+    {"replace",
+     "usage: dorvalen-cli replace N [RECORD OPTIONS]\n" + kRecordOptions +
+         "Starts from record N as loaded and writes it in its place; without --text the text stays.\n"},
 };
 
-const std::set<std::string> kValuedOptions = {"home",      "today",      "locale", "set",  "file",
-                                              "days",      "last-start", "format", "date", "event",
-                                              "longitude", "latitude",   "gmt",    "at"};
+const std::set<std::string> kValuedOptions = {
+    "home",   "today", "locale",    "set",      "file",  "days",  "last-start", "format",
+    "date",   "event", "longitude", "latitude", "gmt",   "at",    "kind",       "lead",
+    "period", "day",   "week",      "weekday",  "color", "group", "text"};
 
 } // namespace
 
@@ -62,7 +80,8 @@ int main(int argc, char** argv) {
   const std::map<std::string, std::function<int(const Options&)>> commands = {
       {"show", command_show},     {"missed", command_missed},   {"expand", command_expand},
       {"sun", command_sun},       {"moon", command_moon},       {"holidays", command_holidays},
-      {"church", command_church}, {"holiday", command_holiday}, {"month", command_month}};
+      {"church", command_church}, {"holiday", command_holiday}, {"month", command_month},
+      {"record", command_record}, {"add", command_add},         {"replace", command_replace}};
 
   std::vector<std::string> args(argv + 1, argv + argc);
   Options options;

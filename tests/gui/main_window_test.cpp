@@ -332,10 +332,10 @@ private slots:
     QVERIFY(f.make().start());
     MainWindow& w = f.window();
     for (const char* name : {"file_open", "export", "printRTbox", "standby", "exit_programm", "start_editor",
-                             "helpcontents", "about"})
+                             "datensatz_eingeben", "helpcontents", "about"})
       QVERIFY2(w.findChild<QAction*>(name)->isEnabled(), name);
     for (const char* name :
-         {"file_new", "GebEingabe", "import", "TermEingabe", "datensatz_eingeben", "datensatzliste",
+         {"file_new", "GebEingabe", "import", "TermEingabe", "datensatzliste",
           "feiertage", "sonntage", "astronom", "convert", "Kalender", "monats_liste", "options"})
       QVERIFY2(!w.findChild<QAction*>(name)->isEnabled(), name);
     QVERIFY(!w.findChild<QAction*>("FromTill")->isVisible());

@@ -36,6 +36,14 @@ public:
                                       const std::string&) override {
     return next_file(title);
   }
+  // The colour dialog: recorded as "color", answered from the script; an empty script cancels.
+  std::optional<int32_t> choose_color(int32_t) override {
+    dialogs.push_back("color");
+    if (color_answers.empty()) return std::nullopt;
+    const auto a = color_answers.front();
+    color_answers.pop_front();
+    return a;
+  }
   std::optional<PrintChoice> choose_printer(bool selection_available) override {
     dialogs.push_back(selection_available ? "printer with selection" : "printer");
     if (print_answers.empty()) return std::nullopt;
@@ -54,6 +62,7 @@ public:
   std::vector<std::string> dialogs;
   std::deque<std::optional<FileChoice>> file_answers;
   std::deque<std::optional<PrintChoice>> print_answers;
+  std::deque<std::optional<int32_t>> color_answers;
 
 private:
   std::optional<FileChoice> next_file(const std::string& title) {

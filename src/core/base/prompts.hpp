@@ -1,6 +1,7 @@
 #pragma once
 // Everything the program shows in a message box or asks the user goes through here: the desktop
 // answers with dialogs, the command line with stderr, tests with a script.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
                                               int /*filter_index*/, const std::string& /*default_suffix*/) {
     return std::nullopt;
   }
+  // The colour dialog, preset with `current` (a colour value); nothing on cancel.
+  virtual std::optional<int32_t> choose_color(int32_t /*current*/) { return std::nullopt; }
   // The printer dialog; `selection_available` offers printing only the selected text.
   virtual std::optional<PrintChoice> choose_printer(bool /*selection_available*/) { return std::nullopt; }
 };

@@ -346,6 +346,8 @@ int days_to_anniversary(Date date, Date reference) {
   return anniversary_on_or_after(to_ymd(date), reference, year_of(reference)) - reference;
 }
 
+bool is_placeholder_name(std::string_view name) { return find_placeholder(name) != nullptr; }
+
 std::string expand_template(Engine& engine, std::string_view template_text, Date record_date,
                             Date& event_date) {
   if (template_text.find('<') == std::string_view::npos) return std::string(template_text);

@@ -14,6 +14,9 @@ namespace dv {
 std::string expand_template(Engine& engine, std::string_view template_text, Date record_date,
                             Date& event_date);
 
+// Whether `name` (between the angle brackets) is a placeholder of the language.
+bool is_placeholder_name(std::string_view name);
+
 // Replaces text[first..last] (both inclusive) by the replacement without its outer blanks.
 void replace_span(std::string& text, std::string_view replacement, std::size_t first, std::size_t last);
 

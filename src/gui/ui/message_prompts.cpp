@@ -1,6 +1,7 @@
 #include "gui/ui/message_prompts.hpp"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -124,6 +125,15 @@ std::optional<PrintChoice> MessagePrompts::choose_printer(bool selection_availab
   choice.selection_only = printer.printRange() == QPrinter::Selection;
   choice.copies = printer.copyCount();
   return choice;
+}
+
+std::optional<int32_t> MessagePrompts::choose_color(int32_t current) {
+  const QColor initial(current & 0xFF, (current >> 8) & 0xFF, (current >> 16) & 0xFF);
+  QColorDialog dialog(initial, parent_);
+  dialog.setObjectName("CMDialog1");
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QColor chosen = dialog.selectedColor();
+  return chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
 }
 
 } // namespace dv

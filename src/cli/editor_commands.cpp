@@ -1,0 +1,154 @@
+// Commands of the record editor: record shows a record as the editor loads it, add and replace
+// write one as "Anfügen" and "Speichern" do.
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <regex>
+
+#include "cli/commands.hpp"
+#include "cli/json.hpp"
+#include "cli/session.hpp"
+#include "core/base/text.hpp"
+#include "core/records/record_editor.hpp"
+
+namespace dv::cli {
+
+namespace {
+
+const std::map<std::string, Recurrence> kKinds = {{"always", Recurrence::Always},
+                                                  {"yearly", Recurrence::Yearly},
+                                                  {"once", Recurrence::Once},
+                                                  {"periodic", Recurrence::Periodic},
+                                                  {"monthly", Recurrence::Monthly}};
+const char* const kWeekdays[7] = {"sunday",   "monday", "tuesday", "wednesday",
+                                  "thursday", "friday", "saturday"};
+
+const char* kind_name(Recurrence r) {
+  switch (r) {
+  case Recurrence::Always:
+    return "immer";
+  case Recurrence::Yearly:
+    return "jährlich";
+  case Recurrence::Once:
+    return "einmal";
+  case Recurrence::Periodic:
+    return "periodisch";
+  case Recurrence::Monthly:
+    return "monatlich";
+  }
+  return "";
+}
+
+int record_number(const std::string& text) {
+  static const std::regex number(R"(^[1-9]\d{0,8}$)");
+  if (!std::regex_match(text, number)) throw UsageError("the record number is a whole number from 1");
+  return std::stoi(text);
+}
+
+// A box of one line takes no line end.
+std::string one_line(const Options& options, const std::string& name) {
+  const std::string value = *options.value(name);
+  if (value.find_first_of("\r\n") != std::string::npos) throw UsageError("--" + name + " takes one line");
+  return value;
+}
+
+// The template of --text; "-" reads standard input, whose final line end adds no empty line.
+std::string template_text(const std::string& value) {
+  if (value != "-") return value;
+  std::string text(std::istreambuf_iterator<char>(std::cin), {});
+  if (text.ends_with("\r\n"))
+    text.resize(text.size() - 2);
+  else if (text.ends_with("\n"))
+    text.pop_back();
+  return text;
+}
+
+// The boxes as the options fill them: the recurrence first, then the boxes it enables.
+void apply_options(RecordEditor& editor, const Options& options) {
+  if (const auto kind = options.value("kind")) {
+    const auto it = kKinds.find(*kind);
+    if (it == kKinds.end()) throw UsageError("--kind takes always, yearly, once, periodic or monthly");
+    editor.choose(it->second);
+  }
+  if (options.value("day") && options.value("week")) throw UsageError("--day and --week fill the same box");
+  EditorValues& v = editor.values();
+  const auto enabled = [&](EditorBox box) { return box_enabled(v.recurrence, box); };
+  if (options.value("date") && enabled(EditorBox::Date)) v.date = one_line(options, "date");
+  if (options.value("lead") && enabled(EditorBox::Lead)) v.lead = one_line(options, "lead");
+  if (options.value("period") && enabled(EditorBox::Period)) v.period = one_line(options, "period");
+  for (const char* name : {"day", "week"})
+    if (options.value(name) && enabled(EditorBox::Day)) v.day = one_line(options, name);
+  if (const auto weekday = options.value("weekday")) {
+    int chosen = 0;
+    for (int k = 0; k < 7; ++k)
+      if (*weekday == kWeekdays[k]) chosen = k + 1;
+    if (!chosen) throw UsageError("--weekday takes sunday, monday, ... saturday");
+    if (enabled(EditorBox::Day)) v.weekday = chosen;
+  }
+  if (const auto color = options.value("color")) {
+    static const std::regex number(R"(^\d{1,8}$)");
+    if (!std::regex_match(*color, number) || std::stol(*color) > 0xFFFFFF)
+      throw UsageError("--color takes a colour value from 0 to 16777215");
+    v.color = static_cast<int32_t>(std::stol(*color));
+  }
+  if (options.value("group")) v.group = one_line(options, "group");
+  if (const auto text = options.value("text")) v.text = template_text(*text);
+}
+
+int write_record(const Options& options, bool add) {
+  check_options(
+      options,
+      with_common({"kind", "date", "lead", "period", "day", "weekday", "week", "color", "group", "text"}),
+      add ? 0 : 1, add ? 0 : 1);
+  const int number = add ? 0 : record_number(options.positional[0]);
+  Session s(options);
+  const std::string& file = s.engine.data_files[1];
+  RecordEditor editor(s.engine, *s.registry, file, number);
+  if (!add && editor.values().new_record) {
+    std::fprintf(stderr, "%s has no record %d\n", file.c_str(), number);
+    return 1;
+  }
+  apply_options(editor, options);
+  if ((add ? editor.append() : editor.save()) != EditorResult::Written) return 1;
+  std::printf("record %d written to %s\n", editor.current_record(), file.c_str());
+  return 0;
+}
+
+} // namespace
+
+int command_record(const Options& options) {
+  check_options(options, with_common({"format"}), 1, 1);
+  const std::string format = options.value("format").value_or("text");
+  if (format != "text" && format != "json") throw UsageError("--format takes text or json");
+  const int number = record_number(options.positional[0]);
+  Session s(options);
+  RecordEditor editor(s.engine, *s.registry, s.engine.data_files[1], number);
+  editor.preview();
+  const EditorValues& v = editor.values();
+  const int weekday = std::max(v.weekday, 0);
+  const std::string text = lf_line_ends(v.text);
+  if (format == "json") {
+    std::string messages;
+    for (const std::string& m : s.prompts.messages)
+      messages += (messages.empty() ? "" : ", ") + json_string(m);
+    std::printf("{\"kind\": %s, \"date\": %s, \"lead\": %s, \"period\": %s, \"day\": %s, \"weekday\": %d, "
+                "\"color\": %d, \"group\": %s, \"text\": %s, \"new\": %s, \"messages\": [%s]}\n",
+                json_string(kind_name(v.recurrence)).c_str(), json_string(v.date).c_str(),
+                json_string(v.lead).c_str(), json_string(v.period).c_str(), json_string(v.day).c_str(),
+                weekday, v.color, json_string(v.group).c_str(), json_string(text).c_str(),
+                v.new_record ? "true" : "false", messages.c_str());
+    return 0;
+  }
+  std::printf(
+      "kind: %s\ndate: %s\nlead: %s\nperiod: %s\nday: %s\nweekday: %s\ncolor: %d\ngroup: %s\nnew: %s\n"
+      "text:\n%s\n",
+      kind_name(v.recurrence), v.date.c_str(), v.lead.c_str(), v.period.c_str(), v.day.c_str(),
+      v.weekday == kNoWeekday ? "" : kWeekdayChoices[static_cast<size_t>(weekday)].c_str(), v.color,
+      v.group.c_str(), v.new_record ? "yes" : "no", text.c_str());
+  return 0;
+}
+
+int command_add(const Options& options) { return write_record(options, true); }
+int command_replace(const Options& options) { return write_record(options, false); }
+
+} // namespace dv::cli

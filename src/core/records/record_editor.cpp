@@ -1,0 +1,361 @@
+#include "core/records/record_editor.hpp"
+
+#include <cstdio>
+#include <exception>
+
+#include "core/base/number.hpp"
+#include "core/base/text.hpp"
+#include "core/engine/evaluate.hpp"
+#include "core/engine/expand.hpp"
+#include "core/engine/reader.hpp"
+#include "core/records/record_file_writer.hpp"
+#include "core/records/text_line_check.hpp"
+#include "core/settings/read_registry.hpp"
+
+namespace dv {
+
+const std::array<std::string, 8> kWeekdayChoices = {"des Monats", "Sonntag",    "Montag",  "Dienstag",
+                                                    "Mittwoch",   "Donnerstag", "Freitag", "Samstag"};
+const std::vector<std::string> kLeadDayChoices = {"0", "1", "3", "7", "14", "21", "28"};
+const std::vector<std::string> kPeriodChoices = {"7", "14", "21", "28"};
+
+namespace {
+
+const char* const kWeekdayValues[7] = {"sunday",   "monday", "tuesday", "wednesday",
+                                       "thursday", "friday", "saturday"};
+const char* const kOnceWithoutDate = "Kein oder Falsches Datum bei einmaligem Termin";
+const char* const kStructureLine =
+    "Diese Textzeile würde den Aufbau der Datei zerstören und wird nicht gespeichert:\r\n";
+
+// A number read by the leading-number rule, as the box shows it.
+std::string number_text(double n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.15g", n);
+  return buf;
+}
+
+// A box the option disables keeps its text for later; one it enables gets the kept text back.
+void put_away(std::string& box, std::string& kept) {
+  if (!box.empty()) kept = box;
+  box.clear();
+}
+void bring_back(std::string& box, const std::string& kept) {
+  if (box.empty()) box = kept;
+}
+
+} // namespace
+
+bool box_enabled(Recurrence recurrence, EditorBox box) {
+  switch (box) {
+  case EditorBox::Date:
+    return recurrence != Recurrence::Monthly;
+  case EditorBox::Lead:
+    return recurrence != Recurrence::Always;
+  case EditorBox::Period:
+    return recurrence == Recurrence::Periodic;
+  case EditorBox::Day:
+    return recurrence == Recurrence::Monthly;
+  }
+  return false;
+}
+
+std::vector<std::string> template_lines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> compose_record(const EditorValues& v, std::optional<Date> date,
+                                        int32_t default_color) {
+  std::vector<std::string> lines = {"<record>"};
+  if (date) lines.push_back("<date=" + std::to_string(date->serial()) + ">");
+  switch (v.recurrence) {
+  case Recurrence::Always:
+    lines.push_back("<active=always>");
+    break;
+  case Recurrence::Once:
+    lines.push_back("<active=once>");
+    break;
+  case Recurrence::Periodic:
+    lines.push_back("<active=periodic>");
+    lines.push_back("<periodic_repeat=" + (leading_number(v.period) > 0 ? v.period : "7") + ">");
+    break;
+  case Recurrence::Monthly:
+    lines.push_back("<active=monthly>");
+    if (v.weekday <= 0) {
+      lines.push_back("<active_day=" + v.day + ">");
+    } else {
+      lines.push_back(std::string("<active_day=") + kWeekdayValues[v.weekday - 1] + ">");
+      lines.push_back("<active_week=" + v.day + ">");
+    }
+    break;
+  case Recurrence::Yearly:
+    break;
+  }
+  if (v.color != default_color) lines.push_back("<color= " + std::to_string(v.color) + ">");
+  if (v.recurrence != Recurrence::Always) lines.push_back("<active_before=" + v.lead + ">");
+  if (to_lower(v.group) != kNoGroup) lines.push_back("<group=" + v.group + ">");
+  for (std::string& line : template_lines(v.text)) lines.push_back(std::move(line));
+  lines.push_back("</record>");
+  return lines;
+}
+
+RecordEditor::RecordEditor(Engine& engine, Registry& registry, std::string file, int record)
+    : engine_(engine), registry_(registry), file_(std::move(file)), current_record_(record) {
+  // The boxes as the window's form holds them before the record is loaded.
+  values_.lead = read_text_value(registry_, "DaysBefore").value_or("21");
+  values_.period = "14";
+  values_.weekday = 0;
+  values_.group = kNoGroup;
+  try {
+    const auto preferred = read_int32_value(registry_, "PrefGroup");
+    const auto entries = group_entries();
+    if (preferred && *preferred >= 0 && *preferred < static_cast<int32_t>(entries.size()))
+      values_.group = entries[static_cast<size_t>(*preferred)];
+  } catch (const NumberRangeError&) {
+  }
+  values_.day = "1";
+  load_editor_record();
+}
+
+void RecordEditor::choose(Recurrence recurrence) {
+  EditorValues& v = values_;
+  RememberedValues& r = remembered_;
+  if (recurrence == v.recurrence) return;
+  v.recurrence = recurrence;
+  if (recurrence == Recurrence::Always) {
+    r.lead = v.lead;
+    v.lead.clear();
+  } else {
+    bring_back(v.lead, r.lead);
+  }
+  if (recurrence == Recurrence::Periodic) {
+    bring_back(v.period, r.period);
+  } else {
+    put_away(v.period, r.period);
+  }
+  if (recurrence == Recurrence::Monthly) {
+    bring_back(v.day, r.day);
+    if (v.weekday == kNoWeekday) v.weekday = r.weekday;
+    r.date = v.date;
+    v.date.clear();
+  } else {
+    put_away(v.day, r.day);
+    if (v.weekday != kNoWeekday) r.weekday = v.weekday;
+    v.weekday = kNoWeekday;
+    bring_back(v.date, r.date);
+  }
+}
+
+std::vector<std::string> RecordEditor::group_entries() const {
+  std::vector<std::string> entries = {kNoGroup};
+  if (engine_.group_list.size() > 1)
+    entries.insert(entries.end(), engine_.group_list.begin() + 1, engine_.group_list.end());
+  return entries;
+}
+
+int RecordEditor::group_entry() const {
+  const auto entries = group_entries();
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i] == values_.group) return static_cast<int>(i);
+  return -1;
+}
+
+std::optional<Date> RecordEditor::date() const {
+  if (values_.date.empty()) return std::nullopt;
+  return parse_date_text(trim_blanks(values_.date), year_of(engine_.reference_date));
+}
+
+void RecordEditor::load_editor_record() {
+  values_.new_record = false;
+  const bool found = file_exists(file_);
+  record_count_ = found ? index_records(engine_, file_, record_starts_, record_ends_) : 0;
+  choose(Recurrence::Always);
+  values_.text.clear();
+  values_.color = engine_.settings.RecordColor;
+  if (!found) engine_.prompts.message(kErrorTexts[2], Icon::Critical);
+  if (found && current_record_ >= 1 && current_record_ <= record_count_) {
+    values_.group = kNoGroup;
+    const int first = record_starts_[static_cast<size_t>(current_record_)];
+    const int last = record_ends_[static_cast<size_t>(current_record_)];
+    LineReader reader;
+    if (!reader.open(file_)) return;
+    std::string_view raw;
+    bool first_text_line = true;
+    for (int number = 1; number <= last && reader.next(raw); ++number)
+      if (number > first) take_record_line(std::string(raw), first_text_line);
+    return;
+  }
+  // Saving a new record into a missing file creates the file, so it opens as any new record.
+  values_.new_record = true;
+  current_record_ = record_count_ + 1;
+  choose(Recurrence::Yearly);
+  values_.date.clear();
+  values_.color = engine_.settings.RecordColor;
+  values_.text.clear();
+}
+
+void RecordEditor::take_record_line(std::string line, bool& first_text_line) {
+  EditorValues& v = values_;
+  tabs_to_blanks(line);
+  std::string key, value;
+  try {
+    split_tag_line(line, key, value);
+  } catch (const TagLineError&) {
+    key.clear();
+    line = std::string(trim_blanks(line));
+  }
+  const auto append_text = [&] {
+    if (!first_text_line) v.text += "\n";
+    v.text += line;
+    first_text_line = false;
+  };
+  if (key == "color") {
+    try {
+      v.color = to_int32(round_half_even(leading_number(value)));
+    } catch (const NumberRangeError&) {
+    }
+  } else if (key == "date") {
+    const auto d = parse_date_text(value, year_of(engine_.reference_date));
+    v.date = d ? engine_.locale->short_date(*d) : value;
+    choose(Recurrence::Yearly);
+  } else if (key == "active_before") {
+    v.lead = value;
+    remembered_.lead = value;
+  } else if (key == "active" && value == "always") {
+    choose(Recurrence::Always);
+    v.lead.clear();
+  } else if (key == "active" && value == "once") {
+    choose(Recurrence::Once);
+  } else if (key == "record" || key == "/record") {
+  } else if (key == "periodic_repeat") {
+    choose(Recurrence::Periodic);
+    v.period = number_text(leading_number(value));
+  } else if (key == "active" && value == "periodic") {
+    choose(Recurrence::Periodic);
+  } else if (key == "active" && value == "monthly") {
+    choose(Recurrence::Monthly);
+  } else if (key == "active_week") {
+    v.day = number_text(leading_number(value));
+  } else if (key == "active_day" && leading_number(value) > 0) {
+    v.day = number_text(leading_number(value));
+  } else if (key == "active_day" && leading_number(value) == 0) {
+    for (int k = 0; k < 7; ++k)
+      if (value == kWeekdayValues[k]) v.weekday = k + 1;
+  } else if (key == "group") {
+    for (size_t i = 1; i < engine_.group_list.size(); ++i)
+      if (equal_ignoring_case(engine_.group_list[i], value)) v.group = engine_.group_list[i];
+  } else if (key == "name" || key == "firstname") {
+  } else {
+    append_text();
+  }
+}
+
+std::optional<std::string> RecordEditor::preview() {
+  Date record_date = engine_.reference_date;
+  if (!values_.date.empty()) {
+    const auto d = date();
+    if (!d) {
+      engine_.prompts.message(kErrorTexts[1], Icon::Critical);
+      return std::nullopt;
+    }
+    record_date = *d;
+  }
+  std::string text;
+  for (const std::string& line : template_lines(values_.text)) text += (text.empty() ? "" : "\r\n") + line;
+  engine_.quiet_expansion = true;
+  std::string expanded;
+  try {
+    Date event_date = next_anniversary(engine_, record_date);
+    expanded = expand_template(engine_, text, record_date, event_date);
+  } catch (const std::exception&) {
+  }
+  engine_.quiet_expansion = false;
+  return expanded;
+}
+
+bool RecordEditor::refuses_text() {
+  const auto line = structure_breaking_line(template_lines(values_.text));
+  if (line) engine_.prompts.message(kStructureLine + *line, Icon::Critical);
+  return line.has_value();
+}
+
+void RecordEditor::remember_choices() {
+  engine_.settings.DaysBefore = values_.lead;
+  engine_.settings.PrefGroup = group_entry();
+  write_editor_memory(registry_, engine_.settings);
+}
+
+bool RecordEditor::append_record() {
+  std::vector<std::string> lines = {""};
+  for (std::string& line : compose_record(values_, date(), engine_.settings.RecordColor))
+    lines.push_back(std::move(line));
+  const WriteOutcome outcome = append_record_lines(file_, lines, Backup::Make);
+  if (!outcome) {
+    engine_.prompts.message(write_failure_text(file_, outcome), Icon::Critical);
+    return false;
+  }
+  record_count_ = index_records(engine_, file_, record_starts_, record_ends_);
+  return true;
+}
+
+bool RecordEditor::replace_record() {
+  RecordFileLines source;
+  WriteOutcome outcome = source.load(file_);
+  if (outcome) {
+    record_count_ = index_records(engine_, file_, record_starts_, record_ends_);
+    if (current_record_ < 1 || current_record_ > record_count_)
+      outcome = {false, "der Datensatz ist nicht mehr in der Datei"};
+  }
+  if (outcome) {
+    const auto record = static_cast<size_t>(current_record_);
+    RecordFileRewrite content(source);
+    content.keep(1, static_cast<size_t>(record_starts_[record]) - 1);
+    for (const std::string& line : compose_record(values_, date(), engine_.settings.RecordColor))
+      content.add(line);
+    content.keep(static_cast<size_t>(record_ends_[record]) + 1, source.count());
+    outcome = rewrite_record_file(file_, content);
+  }
+  if (!outcome) engine_.prompts.message(write_failure_text(file_, outcome), Icon::Critical);
+  return outcome.ok;
+}
+
+EditorResult RecordEditor::save() {
+  if (values_.recurrence == Recurrence::Once && !date()) {
+    engine_.prompts.message(kOnceWithoutDate, Icon::Critical);
+    return EditorResult::DateRefused;
+  }
+  if (refuses_text()) return EditorResult::TextRefused;
+  remember_choices();
+  const bool written = values_.new_record ? append_record() : replace_record();
+  return written ? EditorResult::Written : EditorResult::WriteFailed;
+}
+
+EditorResult RecordEditor::append() {
+  if (refuses_text()) return EditorResult::TextRefused;
+  const bool written = append_record();
+  if (written) current_record_ = record_count_;
+  remember_choices();
+  return written ? EditorResult::Written : EditorResult::WriteFailed;
+}
+
+void RecordEditor::cancel() {
+  if (values_.new_record) --current_record_;
+}
+
+void RecordEditor::standard() {
+  choose(Recurrence::Yearly);
+  values_.color = engine_.settings.RecordColor;
+  values_.lead = "21";
+  values_.group = kNoGroup;
+}
+
+} // namespace dv

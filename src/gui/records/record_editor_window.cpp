@@ -1,0 +1,351 @@
+#include "gui/records/record_editor_window.hpp"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/base/path.hpp"
+#include "core/base/text.hpp"
+#include "gui/records/insertion_menu.hpp"
+#include "gui/records/placeholder_highlighter.hpp"
+#include "gui/shell/date_picker.hpp"
+#include "gui/ui/screen_centre.hpp"
+
+namespace dv {
+
+namespace {
+
+struct OptionText {
+  Recurrence recurrence;
+  const char* name;
+  const char* caption;
+  const char* tooltip;
+};
+
+const OptionText kOptions[5] = {
+    {Recurrence::Always, "Option1", "immer", "Ereignis wird immer angezeigt"},
+    {Recurrence::Yearly, "Option2", "jährlich", "Ereignis wird jährlich angezeigt"},
+    {Recurrence::Once, "Option3", "einmal",
+     "Ereignis wird nur zum Datum (und entsprechend Vorlaufzeit davor) angezeigt"},
+    {Recurrence::Periodic, "OptionPeriodisch", "periodisch",
+     "Ereignis wird in einem festen Abstand von Tagen angezeigt"},
+    {Recurrence::Monthly, "OptionMonatlich", "monatlich",
+     "Ereignis wird monatlich wiederholt (z.B. 15. des Monats oder 2.Sonntag im Monat)"},
+};
+
+QLabel* label(const char* name, const QString& text) {
+  auto* l = new QLabel(text);
+  l->setObjectName(name);
+  return l;
+}
+
+QPushButton* button(const char* name, const QString& text, const QString& tooltip = {}) {
+  auto* b = new QPushButton(text);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  if (!tooltip.isEmpty()) b->setToolTip(tooltip);
+  return b;
+}
+
+// A combo box whose text is typed or picked from its list; typed texts stay out of the list.
+QComboBox* text_combo(const char* name, const std::vector<std::string>& entries) {
+  auto* c = new QComboBox;
+  c->setObjectName(name);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  for (const std::string& e : entries) c->addItem(QString::fromStdString(e));
+  return c;
+}
+
+QString qt(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string& file, int record,
+                                       QWidget* parent)
+    : QDialog(parent), context_(context),
+      insertion_texts_(load_insertion_texts(
+          resolve_in_folder(context.engine.program_folder, context.engine.settings.TextFilename),
+          context.engine.prompts)),
+      editor_(context.engine, context.registry, file, record) {
+  setObjectName("RecordEdit");
+  setWindowTitle("Datensatzeditor");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  if (parent) setWindowIcon(parent->window()->windowIcon());
+
+  text_ = new QPlainTextEdit;
+  text_->setObjectName("RTBox1");
+  text_->setToolTip("Rechtsklick für Einfügemenü");
+  text_->setContextMenuPolicy(Qt::CustomContextMenu);
+  text_->setMinimumSize(560, 150);
+  new PlaceholderHighlighter(text_->document());
+  menu_ = new InsertionMenu(
+      insertion_texts_, [this](const QString& text) { insert_text(text); }, this);
+
+  preview_ = new QPlainTextEdit;
+  preview_->setObjectName("TextVorschau");
+  preview_->setReadOnly(true);
+  preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  preview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  preview_->setMinimumHeight(110);
+  QPalette read_only = preview_->palette();
+  read_only.setColor(QPalette::Base, palette().color(QPalette::Window).lighter(104));
+  preview_->setPalette(read_only);
+
+  auto* save = button("Button_Speichern", "Speichern", "Speichert die Änderungen und kehrt zur Liste zurück");
+  auto* add = button("Anfügen_button", "Anfügen", "Änderungen werden als neuer Datensatz angefügt");
+  auto* cancel = button("Button_Abbrechen", "Abbrechen", "Änderungen werden nicht gespeichert");
+  connect(save, &QPushButton::clicked, this, &RecordEditorWindow::save);
+  connect(add, &QPushButton::clicked, this, &RecordEditorWindow::append);
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    editor_.cancel();
+    reject();
+  });
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(save);
+  buttons->addWidget(add);
+  buttons->addStretch();
+  buttons->addWidget(cancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(build_settings());
+  layout->addWidget(text_, 3);
+  layout->addWidget(label("Label2", "Vorschau:"));
+  layout->addWidget(preview_, 2);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  show_values();
+  text_->setPlainText(qt(editor_.values().text));
+  connect_boxes();
+  update_preview();
+}
+
+RecordEditorWindow::~RecordEditorWindow() = default;
+
+QWidget* RecordEditorWindow::build_settings() {
+  auto* frame = new QGroupBox("Einstellungen des Datensatz");
+  frame->setObjectName("Frame1");
+
+  auto* recurrence = new QGroupBox("Anzeige");
+  recurrence->setObjectName("Frame2");
+  auto* options = new QVBoxLayout(recurrence);
+  for (int i = 0; i < 5; ++i) {
+    options_[i] = new QRadioButton(QString::fromUtf8(kOptions[i].caption));
+    options_[i]->setObjectName(kOptions[i].name);
+    options_[i]->setToolTip(QString::fromUtf8(kOptions[i].tooltip));
+    options->addWidget(options_[i]);
+  }
+  options->addStretch();
+
+  date_label_ = label("Label4", "Datum:");
+  date_ = new QLineEdit;
+  date_->setObjectName("Text3");
+  date_->installEventFilter(this);
+  date_button_ = button("Command1", "...", "Datum per Kalender eingeben");
+  date_button_->setFixedWidth(32);
+  lead_label_ = label("Label5", "Vorlaufzeit (Tage):");
+  lead_ = text_combo("Combo2", kLeadDayChoices);
+  period_label_ = label("Label1", "Periode (Tage):");
+  period_ = text_combo("Combo3", kPeriodChoices);
+  day_label_ = label("Label6", "Wievielter im Monat:");
+  day_ = new QLineEdit;
+  day_->setObjectName("Text1");
+  day_->setAlignment(Qt::AlignCenter);
+  day_->setFixedWidth(40);
+  day_dot_ = label("Label8", ".");
+  QFont bold = day_dot_->font();
+  bold.setBold(true);
+  day_dot_->setFont(bold);
+  weekday_ = new QComboBox;
+  weekday_->setObjectName("Combo4");
+  for (const std::string& w : kWeekdayChoices) weekday_->addItem(qt(w));
+  auto* group_label = label("Label7", "Gruppe:");
+  group_ = text_combo("Combo5", editor_.group_entries());
+  group_->setToolTip("Gruppierung für Anzeige");
+  group_label->setToolTip("Gruppierung für Anzeige");
+  color_ = label("FarbeLabel", {});
+  color_->setFrameShape(QFrame::Box);
+  color_->setAutoFillBackground(true);
+  color_->setFixedSize(48, 22);
+  auto* color_button = button("FarbeButton", "Farbe");
+  connect(color_button, &QPushButton::clicked, this, &RecordEditorWindow::pick_color);
+  auto* standard = button("Command13", "Standard");
+  connect(standard, &QPushButton::clicked, this, [this] {
+    editor_.standard();
+    show_values();
+  });
+  connect(date_button_, &QPushButton::clicked, this, &RecordEditorWindow::pick_date);
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(date_label_, 0, 0);
+  auto* date_row = new QHBoxLayout;
+  date_row->addWidget(date_);
+  date_row->addWidget(date_button_);
+  grid->addLayout(date_row, 0, 1, 1, 3);
+  grid->addWidget(lead_label_, 1, 0);
+  grid->addWidget(lead_, 1, 1, 1, 3);
+  grid->addWidget(period_label_, 2, 0);
+  grid->addWidget(period_, 2, 1, 1, 3);
+  grid->addWidget(day_label_, 3, 0);
+  grid->addWidget(day_, 3, 1);
+  grid->addWidget(day_dot_, 3, 2);
+  grid->addWidget(weekday_, 3, 3);
+  grid->addWidget(group_label, 4, 0);
+  grid->addWidget(group_, 4, 1, 1, 3);
+  grid->addWidget(label("Label3", "Farbe:"), 5, 0);
+  auto* color_row = new QHBoxLayout;
+  color_row->addWidget(color_);
+  color_row->addWidget(color_button);
+  color_row->addStretch();
+  color_row->addWidget(standard);
+  grid->addLayout(color_row, 5, 1, 1, 3);
+  grid->setColumnStretch(3, 1);
+
+  auto* row = new QHBoxLayout(frame);
+  row->addWidget(recurrence);
+  row->addSpacing(8);
+  row->addLayout(grid, 1);
+  return frame;
+}
+
+void RecordEditorWindow::connect_boxes() {
+  EditorValues& v = editor_.values();
+  for (int i = 0; i < 5; ++i) {
+    const Recurrence r = kOptions[i].recurrence;
+    connect(options_[i], &QRadioButton::toggled, this, [this, r](bool on) {
+      if (on && !showing_) choose(r);
+    });
+  }
+  const auto keep = [this](std::string& value) {
+    return [this, &value](const QString& text) {
+      if (!showing_) value = text.toStdString();
+    };
+  };
+  connect(date_, &QLineEdit::textChanged, this, keep(v.date));
+  connect(lead_, &QComboBox::editTextChanged, this, keep(v.lead));
+  connect(period_, &QComboBox::editTextChanged, this, keep(v.period));
+  connect(day_, &QLineEdit::textChanged, this, keep(v.day));
+  connect(group_, &QComboBox::editTextChanged, this, keep(v.group));
+  connect(weekday_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!showing_) editor_.values().weekday = index;
+  });
+  connect(text_, &QPlainTextEdit::textChanged, this, [this] {
+    editor_.values().text = text_->toPlainText().toStdString();
+    update_preview();
+  });
+  connect(text_, &QPlainTextEdit::customContextMenuRequested, this,
+          [this](const QPoint& at) { show_insertion_menu(at); });
+}
+
+void RecordEditorWindow::show_values() {
+  const EditorValues& v = editor_.values();
+  showing_ = true;
+  for (int i = 0; i < 5; ++i) options_[i]->setChecked(kOptions[i].recurrence == v.recurrence);
+  date_->setText(qt(v.date));
+  lead_->setEditText(qt(v.lead));
+  period_->setEditText(qt(v.period));
+  day_->setText(qt(v.day));
+  weekday_->setCurrentIndex(v.weekday);
+  group_->setEditText(qt(v.group));
+  const auto enable = [&](EditorBox box, std::initializer_list<QWidget*> widgets) {
+    for (QWidget* w : widgets) w->setEnabled(box_enabled(v.recurrence, box));
+  };
+  enable(EditorBox::Date, {date_label_, date_, date_button_});
+  enable(EditorBox::Lead, {lead_label_, lead_});
+  enable(EditorBox::Period, {period_label_, period_});
+  enable(EditorBox::Day, {day_label_, day_, day_dot_, weekday_});
+  show_color();
+  showing_ = false;
+}
+
+void RecordEditorWindow::show_color() {
+  const int32_t c = editor_.values().color;
+  QPalette p = color_->palette();
+  p.setColor(QPalette::Window, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+  color_->setPalette(p);
+}
+
+void RecordEditorWindow::choose(Recurrence recurrence) {
+  editor_.choose(recurrence);
+  show_values();
+}
+
+void RecordEditorWindow::update_preview() {
+  if (const auto text = editor_.preview()) preview_->setPlainText(qt(lf_line_ends(*text)));
+}
+
+void RecordEditorWindow::pick_color() {
+  if (const auto color = context_.engine.prompts.choose_color(editor_.values().color)) {
+    editor_.values().color = *color;
+    show_color();
+  }
+}
+
+void RecordEditorWindow::pick_date() {
+  const Date start = editor_.date().value_or(context_.engine.reference_date);
+  if (const auto picked = dv::pick_date(this, start, context_.clock, context_.engine.language_offset)) {
+    date_->setText(qt(context_.engine.locale->short_date(*picked)));
+    update_preview();
+  }
+}
+
+void RecordEditorWindow::show_insertion_menu(const QPoint& position) {
+  menu_->popup(text_->viewport()->mapToGlobal(position));
+}
+
+void RecordEditorWindow::insert_text(const QString& text) {
+  QTextCursor cursor = text_->textCursor();
+  cursor.insertText(text);
+  text_->setTextCursor(cursor);
+}
+
+void RecordEditorWindow::save() {
+  switch (editor_.save()) {
+  case EditorResult::Written:
+    wrote_file_ = true;
+    accept();
+    break;
+  case EditorResult::DateRefused:
+    date_->setFocus();
+    break;
+  case EditorResult::TextRefused:
+    text_->setFocus();
+    break;
+  case EditorResult::WriteFailed:
+    break;
+  }
+}
+
+void RecordEditorWindow::append() {
+  if (editor_.append() == EditorResult::Written) wrote_file_ = true;
+  text_->setFocus();
+}
+
+void RecordEditorWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  move_to_screen_centre(this);
+}
+
+bool RecordEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == date_ && event->type() == QEvent::FocusOut) update_preview();
+  return QDialog::eventFilter(watched, event);
+}
+
+bool edit_record(QWidget* parent, EditorContext& context, const std::string& file, int record) {
+  RecordEditorWindow window(context, file, record, parent);
+  window.exec();
+  return window.wrote_file();
+}
+
+} // namespace dv

@@ -1,0 +1,264 @@
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+#include "core/base/clock.hpp"
+#include "gui/records/record_editor_window.hpp"
+#include "program_fixture.hpp"
+#include "support/recording_prompts.hpp"
+
+namespace dv {
+
+namespace {
+
+QByteArray file_bytes(const QString& path) {
+  QFile f(path);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+// An engine on a temporary data folder with one record file and an insertion texts file.
+struct EditorFixture {
+  EditorFixture() {
+    registry.registry_create_key(kProgramKey, kProgramKeyClass);
+    engine.reference_date = make_date(2001, 3, 10);
+    engine.group_list = {"", "Geburtstage", "Termine"};
+    engine.program_folder = dir.path().toStdString();
+    settings.TextFilename = "texte.dat";
+    write("texte.dat", "1\r\n<d.m.> ist es so weit\r\nSo weit\r\n-\r\n");
+    write("main.dvx", "<record>\r\n<date=25926>\r\n<active_before=14>\r\nHallo\r\n</record>\r\n");
+  }
+  void write(const QString& name, const QByteArray& bytes) {
+    QFile f(dir.filePath(name));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+  }
+  std::string file() const { return dir.filePath("main.dvx").toStdString(); }
+
+  QTemporaryDir dir;
+  Settings settings;
+  test::RecordingPrompts prompts;
+  MemoryRegistry registry;
+  FixedClock clock{make_datetime(make_date(2001, 3, 10), 9, 0)};
+  Engine engine{settings, prompts};
+  EditorContext context{engine, registry, clock};
+};
+
+template <typename T> T* child(QWidget& w, const char* name) {
+  T* c = w.findChild<T*>(QString::fromUtf8(name));
+  if (!c) qFatal("no child %s", name);
+  return c;
+}
+
+} // namespace
+
+class RecordEditorTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void options_empty_and_restore_the_boxes() {
+    EditorFixture f;
+    RecordEditorWindow w(f.context, f.file(), 0);
+    auto* date = child<QLineEdit>(w, "Text3");
+    auto* lead = child<QComboBox>(w, "Combo2");
+    auto* period = child<QComboBox>(w, "Combo3");
+    auto* day = child<QLineEdit>(w, "Text1");
+    auto* weekday = child<QComboBox>(w, "Combo4");
+    QVERIFY(child<QRadioButton>(w, "Option2")->isChecked());
+    QCOMPARE(lead->currentText(), QString("21"));
+    QVERIFY(!period->isEnabled() && period->currentText().isEmpty());
+    QVERIFY(!day->isEnabled() && !child<QLabel>(w, "Label6")->isEnabled());
+
+    QTest::keyClicks(date, "24.12.1970");
+    child<QRadioButton>(w, "OptionMonatlich")->click();
+    QVERIFY(!date->isEnabled() && date->text().isEmpty());
+    QVERIFY(!child<QPushButton>(w, "Command1")->isEnabled());
+    QVERIFY(day->isEnabled());
+    QCOMPARE(day->text(), QString("1"));
+    QCOMPARE(weekday->currentText(), QString("des Monats"));
+    weekday->setCurrentIndex(1);
+    day->setText("2");
+
+    child<QRadioButton>(w, "OptionPeriodisch")->click();
+    QCOMPARE(date->text(), QString("24.12.1970"));
+    QVERIFY(period->isEnabled());
+    QCOMPARE(period->currentText(), QString("14"));
+    QCOMPARE(weekday->currentIndex(), -1);
+    child<QRadioButton>(w, "Option1")->click();
+    QVERIFY(!lead->isEnabled() && lead->currentText().isEmpty());
+    child<QRadioButton>(w, "OptionMonatlich")->click();
+    QCOMPARE(lead->currentText(), QString("21"));
+    QCOMPARE(day->text(), QString("2"));
+    QCOMPARE(weekday->currentText(), QString("Sonntag"));
+    child<QRadioButton>(w, "Option3")->click();
+    QCOMPARE(date->text(), QString("24.12.1970"));
+  }
+
+  void preview_follows_the_text_and_the_date() {
+    EditorFixture f;
+    RecordEditorWindow w(f.context, f.file(), 1);
+    auto* text = child<QPlainTextEdit>(w, "RTBox1");
+    auto* preview = child<QPlainTextEdit>(w, "TextVorschau");
+    QCOMPARE(text->toPlainText(), QString("Hallo"));
+    QCOMPARE(preview->toPlainText(), QString("Hallo"));
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, " am <d.m.yyyy>");
+    QCOMPARE(preview->toPlainText(), QString("Hallo am 24. 12. 1970"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClicks(text, "<years_after_date>");
+    QCOMPARE(preview->toPlainText(), QString("Hallo am 24. 12. 1970\n31"));
+
+    // The date box counts when it loses the focus; a wrong date keeps the preview and says so.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* date = child<QLineEdit>(w, "Text3");
+    date->setFocus();
+    date->setText("1.1.2000");
+    text->setFocus();
+    QCOMPARE(preview->toPlainText(), QString("Hallo am 1. 1. 2000\n2"));
+    date->setFocus();
+    date->setText("31.2.2000");
+    text->setFocus();
+    QCOMPARE(preview->toPlainText(), QString("Hallo am 1. 1. 2000\n2"));
+    QCOMPARE(f.prompts.texts(), std::vector<std::string>{"Falsches Datum in einem Datensatz, bitte korrigieren"});
+  }
+
+  void menu_inserts_at_the_caret_and_over_the_selection() {
+    EditorFixture f;
+    RecordEditorWindow w(f.context, f.file(), 1);
+    auto* text = child<QPlainTextEdit>(w, "RTBox1");
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(2);
+    text->setTextCursor(cursor);
+
+    // A right click opens the menu and leaves the caret where it was.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QApplication::sendEvent(text->viewport(), &click);
+    auto* menu = child<QMenu>(w, "einfügen");
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(text->textCursor().position(), 2);
+    menu->close();
+
+    child<QAction>(w, "tag1")->trigger();
+    QCOMPARE(text->toPlainText(), QString("Ha<d>llo"));
+    QCOMPARE(text->textCursor().position(), 5);
+    cursor = text->textCursor();
+    cursor.setPosition(5);
+    cursor.setPosition(8, QTextCursor::KeepAnchor);
+    text->setTextCursor(cursor);
+    child<QAction>(w, "ber_jnd")->trigger();
+    QCOMPARE(text->toPlainText(), QString("Ha<d><years_after_date>"));
+    QCOMPARE(child<QPlainTextEdit>(w, "TextVorschau")->toPlainText(), QString("Ha2431"));
+
+    auto* texts = child<QMenu>(w, "texteinfügen");
+    QCOMPARE(texts->actions().size(), 1);
+    QCOMPARE(texts->actions()[0]->text(), QString("So weit"));
+    texts->actions()[0]->trigger();
+    QCOMPARE(text->toPlainText(), QString("Ha<d><years_after_date><d.m.> ist es so weit"));
+  }
+
+  void placeholders_are_marked_while_typing() {
+    EditorFixture f;
+    RecordEditorWindow w(f.context, f.file(), 1);
+    auto* text = child<QPlainTextEdit>(w, "RTBox1");
+    text->setPlainText("a <d> b <oops\nzweite Zeile");
+    const auto formats = [&](int block) { return text->document()->findBlockByNumber(block).layout()->formats(); };
+    QList<QTextLayout::FormatRange> first = formats(0);
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(first[0].start, 2);
+    QCOMPARE(first[0].length, 3);
+    QVERIFY(first[0].format.foreground().color() != text->palette().color(QPalette::Text));
+    QCOMPARE(first[1].start, 8);
+    QCOMPARE(first[1].format.underlineStyle(), QTextCharFormat::WaveUnderline);
+
+    // Closing the bracket on the next line changes the first line's marks as well.
+    QTextCursor end = text->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(">");
+    first = formats(0);
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(first[1].format.underlineStyle(), QTextCharFormat::NoUnderline);
+    QCOMPARE(formats(1).size(), 1);
+  }
+
+  void colour_dialog_and_standard() {
+    EditorFixture f;
+    f.settings.RecordColor = 128;
+    RecordEditorWindow w(f.context, f.file(), 1);
+    auto* colour = child<QLabel>(w, "FarbeLabel");
+    QCOMPARE(colour->palette().color(QPalette::Window), QColor(128, 0, 0));
+    f.prompts.color_answers = {255 * 256, std::nullopt};
+    child<QPushButton>(w, "FarbeButton")->click();
+    QCOMPARE(colour->palette().color(QPalette::Window), QColor(0, 255, 0));
+    child<QPushButton>(w, "FarbeButton")->click();
+    QCOMPARE(colour->palette().color(QPalette::Window), QColor(0, 255, 0));
+
+    child<QRadioButton>(w, "Option1")->click();
+    child<QComboBox>(w, "Combo5")->setCurrentIndex(2);
+    child<QPushButton>(w, "Command13")->click();
+    QVERIFY(child<QRadioButton>(w, "Option2")->isChecked());
+    QCOMPARE(colour->palette().color(QPalette::Window), QColor(128, 0, 0));
+    QCOMPARE(child<QComboBox>(w, "Combo2")->currentText(), QString("21"));
+    QCOMPARE(child<QComboBox>(w, "Combo5")->currentText(), QString("keine"));
+  }
+
+  void save_appends_a_new_record_to_the_file() {
+    EditorFixture f;
+    const QByteArray before = file_bytes(f.dir.filePath("main.dvx"));
+    RecordEditorWindow w(f.context, f.file(), 0);
+    QCOMPARE(w.windowTitle(), QString("Datensatzeditor"));
+    QTest::keyClicks(child<QLineEdit>(w, "Text3"), "1.4.2001");
+    child<QComboBox>(w, "Combo2")->setEditText("3");
+    child<QComboBox>(w, "Combo5")->setCurrentIndex(1);
+    QTest::keyClicks(child<QPlainTextEdit>(w, "RTBox1"), "Neu");
+    child<QPushButton>(w, "Button_Speichern")->click();
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QVERIFY(w.wrote_file());
+    QCOMPARE(file_bytes(f.dir.filePath("main.dvx")),
+             before + "\r\n<record>\r\n<date=36982>\r\n<active_before=3>\r\n<group=Geburtstage>\r\nNeu\r\n</record>\r\n");
+    QCOMPARE(read_text_value(f.registry, "DaysBefore"), std::optional<std::string>("3"));
+  }
+
+  void refused_save_keeps_the_window_open() {
+    EditorFixture f;
+    RecordEditorWindow w(f.context, f.file(), 1);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    child<QPlainTextEdit>(w, "RTBox1")->setPlainText("</record>");
+    child<QPushButton>(w, "Button_Speichern")->click();
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.wrote_file());
+    QCOMPARE(f.prompts.messages.size(), size_t{1});
+  }
+
+  void menu_entry_opens_the_editor_for_a_new_record_of_the_main_file() {
+    test::ProgramFixture f;
+    QVERIFY(f.make().start());
+    MainWindow& main = f.window();
+    f.closer.actions["RecordEdit"] = [](QWidget* w) {
+      QTest::keyClicks(w->findChild<QLineEdit*>("Text3"), "10.5.2000");
+      QTest::keyClicks(w->findChild<QPlainTextEdit*>("RTBox1"), "Neu eingegeben");
+      w->findChild<QPushButton*>("Button_Speichern")->click();
+    };
+    main.dispatch_toolbar_key("dat-ein");
+    QCOMPARE(f.closer.seen, QStringList({"RecordEdit"}));
+    QVERIFY(file_bytes(f.path("beispiel.dvx")).endsWith("\r\nNeu eingegeben\r\n</record>\r\n"));
+    QVERIFY(QString::fromStdString(main.display_view()->plain_text()).contains("Neu eingegeben"));
+  }
+};
+
+} // namespace dv
+
+QTEST_MAIN(dv::RecordEditorTest)
+#include "record_editor_test.moc"
