@@ -13,6 +13,7 @@
 
 #include "core/base/clock.hpp"
 #include "gui/records/record_editor_window.hpp"
+#include "gui/ui/rich_text_view.hpp"
 #include "program_fixture.hpp"
 #include "support/recording_prompts.hpp"
 
@@ -129,7 +130,8 @@ private slots:
     date->setText("31.2.2000");
     text->setFocus();
     QCOMPARE(preview->toPlainText(), QString("Hallo am 1. 1. 2000\n2"));
-    QCOMPARE(f.prompts.texts(), std::vector<std::string>{"Falsches Datum in einem Datensatz, bitte korrigieren"});
+    QCOMPARE(f.prompts.texts(),
+             std::vector<std::string>{"Falsches Datum in einem Datensatz, bitte korrigieren"});
   }
 
   void menu_inserts_at_the_caret_and_over_the_selection() {
@@ -143,7 +145,8 @@ private slots:
     // A right click opens the menu and leaves the caret where it was.
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            text->viewport()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(text->viewport(), &click);
     auto* menu = child<QMenu>(w, "einfügen");
     QTRY_VERIFY(menu->isVisible());
@@ -173,7 +176,9 @@ private slots:
     RecordEditorWindow w(f.context, f.file(), 1);
     auto* text = child<QPlainTextEdit>(w, "RTBox1");
     text->setPlainText("a <d> b <oops\nzweite Zeile");
-    const auto formats = [&](int block) { return text->document()->findBlockByNumber(block).layout()->formats(); };
+    const auto formats = [&](int block) {
+      return text->document()->findBlockByNumber(block).layout()->formats();
+    };
     QList<QTextLayout::FormatRange> first = formats(0);
     QCOMPARE(first.size(), 2);
     QCOMPARE(first[0].start, 2);
@@ -226,7 +231,8 @@ private slots:
     QCOMPARE(w.result(), int(QDialog::Accepted));
     QVERIFY(w.wrote_file());
     QCOMPARE(file_bytes(f.dir.filePath("main.dvx")),
-             before + "\r\n<record>\r\n<date=36982>\r\n<active_before=3>\r\n<group=Geburtstage>\r\nNeu\r\n</record>\r\n");
+             before + "\r\n<record>\r\n<date=36982>\r\n<active_before=3>\r\n<group=Geburtstage>\r\nNeu\r\n</"
+                      "record>\r\n");
     QCOMPARE(read_text_value(f.registry, "DaysBefore"), std::optional<std::string>("3"));
   }
 
