@@ -1,5 +1,7 @@
 #include "core/records/record_editor.hpp"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <exception>
 
@@ -174,24 +176,38 @@ std::optional<Date> RecordEditor::date() const {
   return parse_date_text(trim_blanks(values_.date), year_of(engine_.reference_date));
 }
 
+std::optional<RecordEditor::FileStamp> RecordEditor::file_stamp(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileStamp{st.st_dev, st.st_ino, static_cast<uint64_t>(st.st_size), st.st_mtim.tv_sec,
+                   st.st_mtim.tv_nsec};
+}
+
+WriteOutcome RecordEditor::read_file_lines() {
+  lines_stamp_.reset();
+  const auto stamp = file_stamp(file_);
+  const WriteOutcome outcome = lines_.load(file_);
+  if (!outcome) return outcome;
+  record_count_ = index_records(engine_, file_, record_starts_, record_ends_);
+  lines_stamp_ = stamp;
+  return outcome;
+}
+
 void RecordEditor::load_editor_record() {
   values_.new_record = false;
-  const bool found = file_exists(file_);
-  record_count_ = found ? index_records(engine_, file_, record_starts_, record_ends_) : 0;
+  const bool found = file_exists(file_) && read_file_lines().ok;
+  if (!found) record_count_ = 0;
   choose(Recurrence::Always);
   values_.text.clear();
   values_.color = engine_.settings.RecordColor;
   if (!found) engine_.prompts.message(kErrorTexts[2], Icon::Critical);
   if (found && current_record_ >= 1 && current_record_ <= record_count_) {
     values_.group = kNoGroup;
-    const int first = record_starts_[static_cast<size_t>(current_record_)];
-    const int last = record_ends_[static_cast<size_t>(current_record_)];
-    LineReader reader;
-    if (!reader.open(file_)) return;
-    std::string_view raw;
+    const auto first = static_cast<size_t>(record_starts_[static_cast<size_t>(current_record_)]);
+    const auto last = static_cast<size_t>(record_ends_[static_cast<size_t>(current_record_)]);
     bool first_text_line = true;
-    for (int number = 1; number <= last && reader.next(raw); ++number)
-      if (number > first) take_record_line(std::string(raw), first_text_line);
+    for (size_t number = first + 1; number <= last && number <= lines_.count(); ++number)
+      take_record_line(lines_.text(number), first_text_line);
     return;
   }
   // Saving a new record into a missing file creates the file, so it opens as any new record.
@@ -303,26 +319,25 @@ bool RecordEditor::append_record() {
     engine_.prompts.message(write_failure_text(file_, outcome), Icon::Critical);
     return false;
   }
+  lines_stamp_.reset();
   record_count_ = index_records(engine_, file_, record_starts_, record_ends_);
   return true;
 }
 
 bool RecordEditor::replace_record() {
-  RecordFileLines source;
-  WriteOutcome outcome = source.load(file_);
-  if (outcome) {
-    record_count_ = index_records(engine_, file_, record_starts_, record_ends_);
-    if (current_record_ < 1 || current_record_ > record_count_)
-      outcome = {false, "der Datensatz ist nicht mehr in der Datei"};
-  }
+  WriteOutcome outcome;
+  if (!lines_stamp_ || file_stamp(file_) != lines_stamp_) outcome = read_file_lines();
+  if (outcome && (current_record_ < 1 || current_record_ > record_count_))
+    outcome = {false, "der Datensatz ist nicht mehr in der Datei"};
   if (outcome) {
     const auto record = static_cast<size_t>(current_record_);
-    RecordFileRewrite content(source);
+    RecordFileRewrite content(lines_);
     content.keep(1, static_cast<size_t>(record_starts_[record]) - 1);
     for (const std::string& line : compose_record(values_, date(), engine_.settings.RecordColor))
       content.add(line);
-    content.keep(static_cast<size_t>(record_ends_[record]) + 1, source.count());
+    content.keep(static_cast<size_t>(record_ends_[record]) + 1, lines_.count());
     outcome = rewrite_record_file(file_, content);
+    lines_stamp_.reset();
   }
   if (!outcome) engine_.prompts.message(write_failure_text(file_, outcome), Icon::Critical);
   return outcome.ok;
