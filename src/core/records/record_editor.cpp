@@ -298,8 +298,11 @@ std::optional<std::string> RecordEditor::preview() {
   return expanded;
 }
 
-bool RecordEditor::refuses_text() {
-  const auto line = structure_breaking_line(template_lines(values_.text));
+bool RecordEditor::refuses_lines() {
+  auto line = structure_breaking_line(template_lines(values_.text));
+  // A line end pasted into one of the one-line boxes would split its tag line.
+  for (const std::string& tag_line : compose_record(values_, date(), engine_.settings.RecordColor))
+    if (!line && tag_line.find_first_of("\r\n") != std::string::npos) line = tag_line;
   if (line) engine_.prompts.message(kStructureLine + *line, Icon::Critical);
   return line.has_value();
 }
@@ -348,14 +351,14 @@ EditorResult RecordEditor::save() {
     engine_.prompts.message(kOnceWithoutDate, Icon::Critical);
     return EditorResult::DateRefused;
   }
-  if (refuses_text()) return EditorResult::TextRefused;
+  if (refuses_lines()) return EditorResult::TextRefused;
   remember_choices();
   const bool written = values_.new_record ? append_record() : replace_record();
   return written ? EditorResult::Written : EditorResult::WriteFailed;
 }
 
 EditorResult RecordEditor::append() {
-  if (refuses_text()) return EditorResult::TextRefused;
+  if (refuses_lines()) return EditorResult::TextRefused;
   const bool written = append_record();
   if (written) current_record_ = record_count_;
   remember_choices();

@@ -102,7 +102,7 @@ private:
   WriteOutcome read_file_lines();
   void load_editor_record();
   void take_record_line(std::string line, bool& first_text_line);
-  bool refuses_text();
+  bool refuses_lines();
   bool append_record();
   bool replace_record();
   void remember_choices();

@@ -1,5 +1,6 @@
 #include "gui/records/placeholder_highlighter.hpp"
 
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace dv {
@@ -27,16 +28,31 @@ QTextCharFormat format_of(TemplateMarkKind kind) {
 
 PlaceholderHighlighter::PlaceholderHighlighter(QTextDocument* document)
     : QSyntaxHighlighter(static_cast<QObject*>(document)) {
-  // The marks are found before the highlighter formats the changed lines, and every line is
-  // formatted again after: a bracket typed on one line can change the marks of others.
+  // The marks are found before the highlighter formats the changed lines; after it, every other line
+  // whose marks changed is formatted again: a bracket typed on one line can change the marks of others.
   connect(document, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
     if (removed || added) find_spans();
   });
   find_spans();
   setDocument(document);
   connect(document, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-    if (removed || added) rehighlight();
+    if (!removed && !added) return;
+    for (QTextBlock block = this->document()->begin(); block.isValid(); block = block.next())
+      if (block.userState() != marks_key(block)) rehighlightBlock(block);
   });
+}
+
+int PlaceholderHighlighter::marks_key(const QTextBlock& block) const {
+  const int start = block.position();
+  const int end = start + block.length() - 1;
+  size_t key = 1;
+  for (const Span& s : spans_) {
+    if (s.begin >= end) break;
+    if (s.end > start)
+      key = key * 31 + static_cast<size_t>(std::max(s.begin, start) - start) * 7919 +
+            static_cast<size_t>(std::min(s.end, end) - start) * 131 + static_cast<size_t>(s.kind);
+  }
+  return static_cast<int>(key & 0x3FFFFFFF);
 }
 
 void PlaceholderHighlighter::find_spans() {
@@ -61,10 +77,13 @@ void PlaceholderHighlighter::highlightBlock(const QString& text) {
   const int start = currentBlock().position();
   const int end = start + static_cast<int>(text.size());
   for (const Span& s : spans_) {
+    if (s.begin >= end) break;
     const int from = std::max(s.begin, start);
     const int to = std::min(s.end, end);
     if (from < to) setFormat(from - start, to - from, format_of(s.kind));
   }
+  // Which marks the line shows, so that a change elsewhere formats it again only when they differ.
+  setCurrentBlockState(marks_key(currentBlock()));
 }
 
 } // namespace dv

@@ -24,6 +24,8 @@ private:
     TemplateMarkKind kind;
   };
   void find_spans();
+  // A number for the marks a line has; kept as the line's state.
+  int marks_key(const QTextBlock& block) const;
 
   std::vector<Span> spans_;
 };

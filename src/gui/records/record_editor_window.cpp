@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
 #include "core/base/path.hpp"
@@ -94,6 +95,7 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
   preview_ = new QPlainTextEdit;
   preview_->setObjectName("TextVorschau");
   preview_->setReadOnly(true);
+  preview_->setUndoRedoEnabled(false);
   preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
   preview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -282,7 +284,27 @@ void RecordEditorWindow::choose(Recurrence recurrence) {
 }
 
 void RecordEditorWindow::update_preview() {
-  if (const auto text = editor_.preview()) preview_->setPlainText(qt(lf_line_ends(*text)));
+  const auto text = editor_.preview();
+  if (!text) return;
+  // Only the lines that changed are laid out again: a keystroke changes one line of the preview.
+  const QStringList lines = qt(lf_line_ends(*text)).split('\n');
+  QTextDocument* shown = preview_->document();
+  if (shown->blockCount() != lines.size()) {
+    preview_->setPlainText(lines.join('\n'));
+    return;
+  }
+  QTextCursor cursor(shown);
+  cursor.beginEditBlock();
+  QTextBlock block = shown->begin();
+  for (const QString& line : lines) {
+    if (block.text() != line) {
+      cursor.setPosition(block.position());
+      cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+      cursor.insertText(line);
+    }
+    block = block.next();
+  }
+  cursor.endEditBlock();
 }
 
 void RecordEditorWindow::pick_color() {

@@ -365,6 +365,15 @@ TEST_F(RecordEditorTest, TextLinesThatBreakTheFileAreRefused) {
     EXPECT_EQ(prompts.messages[0].icon, Icon::Critical);
     EXPECT_EQ(read(), before);
   }
+  // A line end pasted into a one-line box would split its tag line.
+  prompts.messages.clear();
+  RecordEditor pasted = open(1);
+  pasted.values().group = "x\r\n<record>";
+  EXPECT_EQ(pasted.save(), EditorResult::TextRefused);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_NE(prompts.messages[0].text.find("<group=x\r\n<record>>"), std::string::npos);
+  EXPECT_EQ(read(), before);
+
   // Other tags stay text lines.
   RecordEditor e = open(1);
   e.values().text = "<active=always>";
