@@ -1,3 +1,4 @@
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -234,6 +235,25 @@ private slots:
              before + "\r\n<record>\r\n<date=36982>\r\n<active_before=3>\r\n<group=Geburtstage>\r\nNeu\r\n</"
                       "record>\r\n");
     QCOMPARE(read_text_value(f.registry, "DaysBefore"), std::optional<std::string>("3"));
+  }
+
+  void date_picker_and_append_keep_the_window_open() {
+    EditorFixture f;
+    RecordEditorWindow w(f.context, f.file(), 1);
+    test::ModalCloser closer;
+    closer.actions["Datumseingabe"] = [](QWidget* picker) {
+      picker->findChild<QCalendarWidget*>("Calendar1")->setSelectedDate(QDate(2000, 2, 29));
+      picker->findChild<QPushButton*>("Command1")->click();
+    };
+    child<QPushButton>(w, "Command1")->click();
+    QCOMPARE(closer.seen, QStringList({"Datumseingabe"}));
+    QCOMPARE(child<QLineEdit>(w, "Text3")->text(), QString("29.02.2000"));
+
+    child<QPushButton>(w, "Anfügen_button")->click();
+    QVERIFY(w.wrote_file());
+    QCOMPARE(w.editor().current_record(), 2);
+    QVERIFY(file_bytes(f.dir.filePath("main.dvx"))
+                .endsWith("\r\n<record>\r\n<date=36585>\r\n<active_before=14>\r\nHallo\r\n</record>\r\n"));
   }
 
   void refused_save_keeps_the_window_open() {
