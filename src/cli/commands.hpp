@@ -16,5 +16,12 @@ int command_month(const Options& options);
 int command_record(const Options& options);
 int command_add(const Options& options);
 int command_replace(const Options& options);
+int command_list(const Options& options);
+int command_delete(const Options& options);
+int command_undo(const Options& options);
+int command_auto_delete(const Options& options);
+int command_links(const Options& options);
+int command_link(const Options& options);
+int command_unlink(const Options& options);
 
 } // namespace dv::cli

@@ -37,4 +37,10 @@ std::string json_string(std::string_view s) {
   return out + "\"";
 }
 
+std::string json_string_array(const std::vector<std::string>& texts) {
+  std::string out = "[";
+  for (size_t i = 0; i < texts.size(); ++i) out += (i ? ", " : "") + json_string(texts[i]);
+  return out + "]";
+}
+
 } // namespace dv::cli

@@ -2,9 +2,12 @@
 // Just enough JSON writing for the command line's output.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dv::cli {
 
 std::string json_string(std::string_view utf8);
+// ["a", "b"]
+std::string json_string_array(const std::vector<std::string>& texts);
 
 } // namespace dv::cli

@@ -24,6 +24,9 @@ const char* const kUsage =
     "  record N [--format text|json]            record N as the record editor loads it\n"
     "  add [RECORD OPTIONS]                     append a record as the editor's \"Anfügen\"\n"
     "  replace N [RECORD OPTIONS]               rewrite record N as the editor's \"Speichern\"\n"
+    "  list [--sort KEY] [--format text|json]   the records of the file, as the record list shows them\n"
+    "  delete N | undo | auto-delete            delete, undo, move expired records\n"
+    "  links | link FILE | unlink FILE          the linked files of the main file\n"
     "\n"
     "common options:\n"
     "  --home DIR          data folder (default $DORVALEN_HOME or ~/.local/share/dorvalen)\n"
@@ -65,12 +68,28 @@ const std::map<std::string, std::string> kCommandHelp = {
     {"replace",
      "usage: dorvalen-cli replace N [RECORD OPTIONS]\n" + kRecordOptions +
          "Starts from record N as loaded and writes it in its place; without --text the text stays.\n"},
+    {"list",
+     "usage: dorvalen-cli list [--sort nr|text|date-year|date-month|date-day|color|lead|freq|group]\n"
+     "                        [--format text|json]\n"
+     "The records of --file (default: the main file), one per line in list order:\n"
+     "record number, date, colour, lead days, frequency, group and preview (lines joined by \" | \"),\n"
+     "separated by TABs. JSON gives date and lead as written and the row height in twips.\n"},
+    {"delete", "usage: dorvalen-cli delete N\nDeletes record N (file order) from --file; the file as it was "
+               "becomes its backup copy.\n"},
+    {"undo", "usage: dorvalen-cli undo\nCopies the backup copy of --file over it.\n"},
+    {"auto-delete", "usage: dorvalen-cli auto-delete\nMoves the expired one-time records of --file to "
+                    "deleted.dvx in the data folder.\n"},
+    {"links", "usage: dorvalen-cli links\nThe files linked from the main file, one per line as written.\n"},
+    {"link", "usage: dorvalen-cli link FILE\nLinks FILE (a relative name lies beside the main file) and "
+             "rewrites the main file\nwith every link on top.\n"},
+    {"unlink", "usage: dorvalen-cli unlink FILE\nRemoves the link to FILE (written as in \"links\") and "
+               "rewrites the main file.\n"},
 };
 
 const std::set<std::string> kValuedOptions = {
     "home",   "today", "locale",    "set",      "file",  "days",  "last-start", "format",
     "date",   "event", "longitude", "latitude", "gmt",   "at",    "kind",       "lead",
-    "period", "day",   "week",      "weekday",  "color", "group", "text"};
+    "period", "day",   "week",      "weekday",  "color", "group", "text",       "sort"};
 
 } // namespace
 
@@ -78,10 +97,16 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   using namespace dv::cli;
   const std::map<std::string, std::function<int(const Options&)>> commands = {
-      {"show", command_show},     {"missed", command_missed},   {"expand", command_expand},
-      {"sun", command_sun},       {"moon", command_moon},       {"holidays", command_holidays},
-      {"church", command_church}, {"holiday", command_holiday}, {"month", command_month},
-      {"record", command_record}, {"add", command_add},         {"replace", command_replace}};
+      {"show", command_show},     {"missed", command_missed},
+      {"expand", command_expand}, {"sun", command_sun},
+      {"moon", command_moon},     {"holidays", command_holidays},
+      {"church", command_church}, {"holiday", command_holiday},
+      {"month", command_month},   {"record", command_record},
+      {"add", command_add},       {"replace", command_replace},
+      {"list", command_list},     {"delete", command_delete},
+      {"undo", command_undo},     {"auto-delete", command_auto_delete},
+      {"links", command_links},   {"link", command_link},
+      {"unlink", command_unlink}};
 
   std::vector<std::string> args(argv + 1, argv + argc);
   Options options;

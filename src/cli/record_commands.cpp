@@ -31,12 +31,6 @@ void apply_last_start(Session& s, const Options& options) {
     s.engine.last_start_date = format_ddmmyyyy(parse_cli_date(*last));
 }
 
-std::string json_messages(const std::vector<std::string>& messages) {
-  std::string out = "[";
-  for (size_t i = 0; i < messages.size(); ++i) out += (i ? ", " : "") + json_string(messages[i]);
-  return out + "]";
-}
-
 } // namespace
 
 int command_show(const Options& options) {
@@ -87,7 +81,7 @@ int command_show(const Options& options) {
     }
     out += s.engine.missed_count ? "\n  ],\n" : "],\n";
     out += std::string("  \"event_today\": ") + (event_today ? "true" : "false") + ",\n";
-    out += "  \"messages\": " + json_messages(s.prompts.messages) + "\n}\n";
+    out += "  \"messages\": " + json_string_array(s.prompts.messages) + "\n}\n";
     std::fputs(out.c_str(), stdout);
   }
   return 0;

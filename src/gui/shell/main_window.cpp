@@ -241,7 +241,7 @@ void MainWindow::build_menus() {
   add_command(records, "TermEingabe", {}, 10, nullptr);
   add_command(records, "start_editor", {}, 11, &MainWindow::start_editor);
   add_command(records, "datensatz_eingeben", {}, 12, &MainWindow::enter_record);
-  add_command(records, "datensatzliste", {}, 13, nullptr);
+  add_command(records, "datensatzliste", {}, 13, &MainWindow::record_list);
   add_command(records, "FromTill", {}, 14, nullptr)->setVisible(false);
 
   QMenu* calculations = add_menu("berechnungen", 22);

@@ -1,0 +1,80 @@
+// The record list window on a big file: time to open it (load, fill the grid, first paint), time
+// to sort it by date and by group, and the process's peak memory. Not a test; run by
+// bench/record_list.sh or by hand (offscreen or under Xvfb):
+//   record_list_bench FILE
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+#include "core/settings/registry.hpp"
+#include "gui/records/record_list_window.hpp"
+
+namespace {
+
+class SilentPrompts : public dv::Prompts {
+public:
+  dv::Answer message(const std::string& text, dv::Icon, dv::Buttons, const std::string&) override {
+    std::fprintf(stderr, "message: %s\n", text.c_str());
+    return dv::Answer::Ok;
+  }
+};
+
+// Accepts the date sort dialog as soon as it is shown.
+void accept_next_modal() {
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+  });
+}
+
+double peak_mb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: record_list_bench FILE\n");
+    return 2;
+  }
+  const double before_mb = peak_mb();
+  dv::Settings settings;
+  SilentPrompts prompts;
+  dv::Engine engine(settings, prompts);
+  engine.reference_date = dv::make_date(2024, 6, 15);
+  engine.group_list = {"", "Geburtstage", "Termine", "Sonstiges", "Verein"};
+  engine.data_files[1] = argv[1];
+  dv::MemoryRegistry registry;
+  const dv::FixedClock clock(dv::make_datetime(engine.reference_date, 12, 0));
+  const dv::EditRecord edit = [](QWidget*, const std::string&, int) { return false; };
+
+  QElapsedTimer timer;
+  timer.start();
+  dv::RecordListWindow window({engine, registry, clock, "/tmp", edit});
+  window.show();
+  QApplication::processEvents();
+  const double open_ms = timer.nsecsElapsed() / 1e6;
+  const int rows = window.findChild<QTableView*>("Tabelle")->model()->rowCount();
+
+  timer.restart();
+  accept_next_modal();
+  window.sort_by_column(2);
+  QApplication::processEvents();
+  const double date_ms = timer.nsecsElapsed() / 1e6;
+
+  timer.restart();
+  window.sort_by_column(6);
+  QApplication::processEvents();
+  const double group_ms = timer.nsecsElapsed() / 1e6;
+
+  std::printf("rows %d\nopen_ms %.0f\nsort_date_ms %.0f\nsort_group_ms %.0f\npeak_mb %.0f\nbase_mb %.0f\n",
+              rows, open_ms, date_ms, group_ms, peak_mb(), before_mb);
+  return 0;
+}

@@ -1,0 +1,158 @@
+// Commands of the record list: list, delete, undo, auto-delete, links, link and unlink.
+#include <cstdio>
+#include <numeric>
+#include <regex>
+
+#include "cli/commands.hpp"
+#include "cli/json.hpp"
+#include "cli/session.hpp"
+#include "core/base/path.hpp"
+#include "core/base/text.hpp"
+#include "core/engine/reader.hpp"
+#include "core/records/auto_delete.hpp"
+#include "core/records/links.hpp"
+#include "core/records/record_changes.hpp"
+#include "core/records/record_list.hpp"
+#include "core/records/record_sort.hpp"
+
+namespace dv::cli {
+
+namespace {
+
+// The file the command works on: --file as given, else the main file.
+std::string listed_file(const Session& s, const Options& options) {
+  return options.value("file").value_or(s.engine.data_files[1]);
+}
+
+// The file must be there to be changed: its absence is the reader's message and a failure.
+bool readable(Session& s, const std::string& file) {
+  if (file_exists(file)) return true;
+  s.prompts.message(kErrorTexts[2], Icon::Critical, Buttons::Ok, {});
+  return false;
+}
+
+std::string one_line(const std::string& preview) {
+  const std::string lf = lf_line_ends(preview);
+  std::string out;
+  for (char c : lf) {
+    if (c == '\n')
+      out += " | ";
+    else
+      out += c;
+  }
+  return out;
+}
+
+void write_out(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+} // namespace
+
+int command_list(const Options& options) {
+  check_options(options, with_common({"sort", "format"}), 0, 0);
+  const std::string format = options.value("format").value_or("text");
+  if (format != "text" && format != "json") throw UsageError("--format takes text or json");
+  const auto key = sort_key_named(options.value("sort").value_or("nr"));
+  if (!key)
+    throw UsageError("--sort takes nr, text, date-year, date-month, date-day, color, lead, freq or group");
+  Session s(options);
+  const std::string file = listed_file(s, options);
+  const bool found = file_exists(file);
+  const RecordList list = load_record_list(s.engine, file);
+  std::vector<size_t> order(list.rows.size());
+  std::iota(order.begin(), order.end(), 0);
+  sort_record_list(list.rows, order, *key);
+
+  std::string out;
+  if (format == "text") {
+    for (size_t i : order) {
+      const RecordRow& r = list.rows[i];
+      out += std::to_string(r.record) + '\t' + row_date_text(r, s.names) + '\t' + std::to_string(r.color) +
+             '\t' + r.lead + '\t' + r.freq + '\t' + r.group + '\t' + one_line(r.preview) + '\n';
+    }
+  } else {
+    out = "{\n  \"file\": " + json_string(file) + ",\n  \"rows\": [";
+    bool first = true;
+    for (size_t i : order) {
+      const RecordRow& r = list.rows[i];
+      out += std::string(first ? "\n" : ",\n") + "    {\"record\": " + std::to_string(r.record) +
+             ", \"preview\": " + json_string(lf_line_ends(r.preview)) + ", \"date\": " + json_string(r.date) +
+             ", \"color\": " + std::to_string(r.color) + ", \"lead\": " + json_string(r.lead) +
+             ", \"freq\": " + json_string(r.freq) + ", \"group\": " + json_string(r.group) +
+             ", \"height\": " + std::to_string(r.height) + "}";
+      first = false;
+    }
+    out += first ? "],\n" : "\n  ],\n";
+    out += "  \"messages\": " + json_string_array(s.prompts.messages) + "\n}\n";
+  }
+  write_out(out);
+  return found ? 0 : 1;
+}
+
+int command_delete(const Options& options) {
+  check_options(options, with_common({}), 1, 1);
+  static const std::regex number(R"(^[1-9]\d{0,8}$)");
+  if (!std::regex_match(options.positional[0], number))
+    throw UsageError("delete takes a record number (1, 2, ...)");
+  Session s(options);
+  const std::string file = listed_file(s, options);
+  return delete_record(s.engine, file, std::stoi(options.positional[0])) ? 0 : 1;
+}
+
+int command_undo(const Options& options) {
+  check_options(options, with_common({}), 0, 0);
+  Session s(options);
+  return restore_backup(s.prompts, listed_file(s, options)) ? 0 : 1;
+}
+
+int command_auto_delete(const Options& options) {
+  check_options(options, with_common({}), 0, 0);
+  Session s(options);
+  const AutoDeleteResult result = auto_delete_expired(
+      s.engine, listed_file(s, options), resolve_in_folder(s.home, kDeletedFileName), s.clock->now());
+  if (result.moved > 0)
+    s.prompts.message(moved_records_text(result.moved), Icon::Exclamation, Buttons::Ok, {});
+  return result.file_missing || result.failed ? 1 : 0;
+}
+
+int command_links(const Options& options) {
+  check_options(options, with_common({}), 0, 0);
+  Session s(options);
+  const std::string file = listed_file(s, options);
+  if (!readable(s, file)) return 1;
+  std::string out;
+  for (const std::string& name : read_link_list(file)) out += name + '\n';
+  write_out(out);
+  return 0;
+}
+
+int command_link(const Options& options) {
+  check_options(options, with_common({}), 1, 1);
+  Session s(options);
+  const std::string file = listed_file(s, options);
+  const std::string& name = options.positional[0];
+  if (!readable(s, file)) return 1;
+  const LinkCheck check = check_link(file, name);
+  if (check != LinkCheck::Ok) {
+    s.prompts.message(link_refusal_text(check, name), Icon::Critical, Buttons::Ok, {});
+    return 1;
+  }
+  std::vector<std::string> links = read_link_list(file);
+  links.push_back(name);
+  return write_link_list(s.prompts, file, links) ? 0 : 1;
+}
+
+int command_unlink(const Options& options) {
+  check_options(options, with_common({}), 1, 1);
+  Session s(options);
+  const std::string file = listed_file(s, options);
+  const std::string& name = options.positional[0];
+  if (!readable(s, file)) return 1;
+  std::vector<std::string> links = read_link_list(file);
+  if (!remove_link(links, name)) {
+    s.prompts.message(name + " ist nicht mit " + file + " verbunden", Icon::Critical, Buttons::Ok, {});
+    return 1;
+  }
+  return write_link_list(s.prompts, file, links) ? 0 : 1;
+}
+
+} // namespace dv::cli

@@ -1,0 +1,104 @@
+#include "core/records/links.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/base/text.hpp"
+#include "core/engine/reader.hpp"
+#include "core/records/record_file_writer.hpp"
+
+namespace dv {
+
+namespace {
+
+// The value of an add_file tag line; nothing for any other line.
+std::optional<std::string> add_file_value(std::string_view raw) {
+  std::string line(raw), key, value;
+  tabs_to_blanks(line);
+  try {
+    if (split_tag_line(line, key, value) == kTagLine && key == "add_file") return value;
+  } catch (const TagLineError&) {
+  }
+  return std::nullopt;
+}
+
+bool same_by_substring(const std::string& a_lower, const std::string& b) {
+  const std::string b_lower = to_lower(b);
+  return a_lower.find(b_lower) != std::string::npos || b_lower.find(a_lower) != std::string::npos;
+}
+
+} // namespace
+
+std::vector<std::string> read_link_list(const std::string& main_path) {
+  std::vector<std::string> links;
+  LineReader reader;
+  if (!reader.open(main_path)) return links;
+  std::string_view raw;
+  while (reader.next(raw)) {
+    const auto name = add_file_value(raw);
+    if (!name) continue;
+    const std::string lower = to_lower(*name);
+    const bool duplicate = same_by_substring(lower, main_path) ||
+                           std::any_of(links.begin(), links.end(),
+                                       [&](const std::string& l) { return same_by_substring(lower, l); });
+    if (!duplicate) links.push_back(*name);
+  }
+  return links;
+}
+
+std::string linked_file_path(const std::string& main_path, const std::string& name) {
+  const std::filesystem::path p(name);
+  if (p.is_absolute()) return name;
+  return (std::filesystem::path(main_path).parent_path() / p).string();
+}
+
+LinkCheck check_link(const std::string& main_path, const std::string& name) {
+  if (name.empty() || name.find_first_of("\r\n") != std::string::npos) return LinkCheck::BadName;
+  const std::string path = linked_file_path(main_path, name);
+  std::error_code ec;
+  if (std::filesystem::equivalent(main_path, path, ec)) return LinkCheck::MainFile;
+  if (!file_exists(path)) return LinkCheck::Missing;
+  return LinkCheck::Ok;
+}
+
+std::string link_refusal_text(LinkCheck check, const std::string& name) {
+  switch (check) {
+  case LinkCheck::MainFile:
+    return "Datei kann nicht mit sich selbst verbunden werden!";
+  case LinkCheck::Missing:
+    return "Datei nicht gefunden: " + name;
+  case LinkCheck::BadName:
+    return "Ungültiger Dateiname: " + name;
+  default:
+    return {};
+  }
+}
+
+bool remove_link(std::vector<std::string>& links, const std::string& name) {
+  const auto it = std::find(links.begin(), links.end(), name);
+  if (it == links.end()) return false;
+  links.erase(it);
+  return true;
+}
+
+bool write_link_list(Prompts& prompts, const std::string& main_path, const std::vector<std::string>& links) {
+  RecordFileLines lines;
+  WriteOutcome outcome = lines.load(main_path);
+  if (outcome) {
+    RecordFileRewrite content(lines);
+    for (const std::string& name : links) content.add("<add_file=" + name + ">");
+    size_t kept_from = 1;
+    for (size_t i = 1; i <= lines.count(); ++i) {
+      const std::string text = lines.text(i);
+      if (text.find("<add_file=") == std::string::npos && !add_file_value(text)) continue;
+      content.keep(kept_from, i - 1);
+      kept_from = i + 1;
+    }
+    content.keep(kept_from, lines.count());
+    outcome = rewrite_record_file(main_path, content);
+  }
+  if (!outcome) prompts.message(write_failure_text(main_path, outcome), Icon::Critical);
+  return static_cast<bool>(outcome);
+}
+
+} // namespace dv

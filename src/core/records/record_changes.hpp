@@ -1,0 +1,22 @@
+#pragma once
+// Changes of a record file made from the record list: delete one record, undo the last rewrite.
+#include <string>
+#include <vector>
+
+#include "core/engine/state.hpp"
+
+namespace dv {
+
+// The first line of record n of an index: its "<record>" line, or for a "</record>" without one
+// the line after the previous record (the lines the list shows for it).
+int record_first_line(const std::vector<int>& starts, const std::vector<int>& ends, int n);
+
+// Removes record `record` (file order, from 1) in one rewrite; the file as it was becomes the
+// backup copy. Failures are shown through the prompts; true when the file was rewritten.
+bool delete_record(Engine& engine, const std::string& path, int record);
+
+// Copies the backup copy over the file; the backup stays. Without a backup copy, or when the copy
+// fails, a message says so and the file is unchanged.
+bool restore_backup(Prompts& prompts, const std::string& path);
+
+} // namespace dv

@@ -1,0 +1,136 @@
+#include "core/records/record_list.hpp"
+
+#include "core/base/number.hpp"
+#include "core/base/text.hpp"
+#include "core/engine/evaluate.hpp"
+#include "core/engine/expand.hpp"
+#include "core/engine/reader.hpp"
+
+namespace dv {
+
+namespace {
+
+// One record's rows being collected from its lines.
+struct RowBuilder {
+  RecordRow row;
+  std::string text;
+  bool first_text = true;
+
+  void add_text(const std::string& line) {
+    if (!first_text) {
+      text += "\r\n";
+      row.height += kTwipsPerLine;
+    }
+    text += line;
+    first_text = false;
+  }
+};
+
+void set_group(const Engine& engine, RecordRow& row, const std::string& value) {
+  row.group.clear();
+  for (size_t i = 1; i < engine.group_list.size(); ++i)
+    if (equal_ignoring_case(engine.group_list[i], value)) row.group = engine.group_list[i];
+}
+
+// The columns a line fills, tested in the list's own order; other lines are template text.
+void apply_line(const Engine& engine, RowBuilder& b, std::string& line) {
+  std::string key, value;
+  try {
+    split_tag_line(line, key, value);
+  } catch (const TagLineError&) {
+    line = std::string(trim_blanks(line));
+    key.clear();
+  }
+  RecordRow& row = b.row;
+  if (key == "color") {
+    try {
+      row.color = to_int32(leading_number(value));
+    } catch (const NumberRangeError&) {
+      // A colour beyond any colour keeps the default; the row stays listed.
+    }
+  } else if (key == "date") {
+    row.date = value;
+    row.date_value = value.empty() ? std::nullopt : parse_date_text(value, year_of(engine.reference_date));
+    row.wrong_date = !value.empty() && !row.date_value;
+  } else if (key == "active_before") {
+    row.lead = value;
+  } else if (key == "active" && value == "always") {
+    row.freq = "immer";
+  } else if (key == "active" && value == "once") {
+    row.freq = "einmal";
+  } else if (key == "record" || key == "/record") {
+  } else if (key == "periodic_repeat") {
+    row.freq = "p(" + value + ")";
+  } else if (key == "active" && value == "periodic") {
+  } else if (key == "active" && value == "monthly") {
+    row.freq = "monatlich";
+  } else if (key == "active_day" || key == "active_week") {
+  } else if (key == "group") {
+    set_group(engine, row, value);
+  } else if (key == "name" || key == "firstname") {
+  } else {
+    b.add_text(line);
+  }
+}
+
+void finish_row(Engine& engine, RowBuilder& b, int end_line) {
+  RecordRow& row = b.row;
+  if (row.date.empty() && row.freq != "monatlich") row.freq = "immer";
+  if (row.wrong_date) {
+    row.preview = kErrorTexts[3];
+    return;
+  }
+  const Date record_date = row.date_value.value_or(engine.reference_date);
+  Date event = record_date;
+  try {
+    event = next_anniversary(engine, record_date);
+  } catch (const DateRangeError&) {
+  }
+  engine.lines_read = end_line;
+  row.preview = expand_template(engine, b.text, record_date, event);
+}
+
+} // namespace
+
+RecordList load_record_list(Engine& engine, const std::string& path) {
+  RecordList list;
+  const int count = index_records(engine, path, list.starts, list.ends);
+  LineReader reader;
+  if (count == 0 || !reader.open(path)) return list;
+  engine.current_file_name = path;
+  list.rows.reserve(static_cast<size_t>(count));
+  int counter = 0;
+  std::string_view raw;
+  std::string line;
+  for (int n = 1; n <= count; ++n) {
+    RowBuilder b;
+    b.row.record = n;
+    b.row.color = engine.settings.RecordColor;
+    b.row.freq = "jährlich";
+    // A "</record>" without its "<record>" has start 0: its lines begin after the previous record.
+    while (counter < list.starts[n] && reader.next(raw)) ++counter;
+    while (counter < list.ends[n] && reader.next(raw)) {
+      ++counter;
+      line.assign(raw);
+      tabs_to_blanks(line);
+      apply_line(engine, b, line);
+    }
+    finish_row(engine, b, list.ends[n]);
+    list.rows.push_back(std::move(b.row));
+  }
+  return list;
+}
+
+std::string row_date_text(const RecordRow& row, const LocaleNames& names) {
+  return row.date_value ? names.short_date(*row.date_value) : row.date;
+}
+
+bool row_matches_filter(const RecordRow& row, const LocaleNames& names, std::string_view filter_lower) {
+  if (filter_lower.empty()) return true;
+  const auto has = [&](std::string_view text) {
+    return to_lower(text).find(filter_lower) != std::string::npos;
+  };
+  return has(row.preview) || has(row_date_text(row, names)) || has(row.date) || has(row.group);
+}
+
+} // namespace dv

@@ -1,0 +1,178 @@
+// The record list's buttons that change files or switch between them.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "core/base/path.hpp"
+#include "core/engine/reader.hpp"
+#include "core/records/auto_delete.hpp"
+#include "core/records/links.hpp"
+#include "core/records/record_changes.hpp"
+#include "core/records/record_file_writer.hpp"
+#include "core/settings/read_registry.hpp"
+#include "gui/records/date_sort_dialog.hpp"
+#include "gui/records/record_list_window.hpp"
+#include "gui/ui/wait_cursor.hpp"
+
+namespace dv {
+
+namespace {
+
+const char* const kFilter =
+    "Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt";
+
+bool same_file(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return a == b || std::filesystem::equivalent(a, b, ec);
+}
+
+} // namespace
+
+void RecordListWindow::show_file(const std::string& path) {
+  // Undo restores what this window wrote to the shown file only.
+  if (path != current_file_) undo_->setEnabled(false);
+  current_file_ = path;
+  {
+    WaitCursor wait;
+    load(false);
+  }
+  shown_->setText(QString::fromStdString(current_file_));
+}
+
+void RecordListWindow::open_file() {
+  Prompts& prompts = parts_.engine.prompts;
+  const auto choice = prompts.open_file("Öffnen", kFilter, 2);
+  if (!choice || choice->path.empty()) return;
+  if (!file_exists(choice->path)) {
+    const WriteOutcome created = write_record_file(choice->path, {});
+    if (!created) {
+      prompts.message(write_failure_text(choice->path, created), Icon::Critical);
+      return;
+    }
+  }
+  file_name_->setText(QString::fromStdString(choice->path));
+  show_file(choice->path);
+}
+
+void RecordListWindow::save_as() {
+  Prompts& prompts = parts_.engine.prompts;
+  const auto choice = prompts.save_file("Speichern unter", kFilter, 2, "dvx");
+  if (!choice || choice->path.empty()) return;
+  if (!same_file(choice->path, current_file_)) {
+    const WriteOutcome copied = copy_record_file(current_file_, choice->path);
+    if (!copied) {
+      prompts.message(write_failure_text(choice->path, copied), Icon::Critical);
+      return;
+    }
+  }
+  // The grid keeps its rows: the content is the same.
+  if (choice->path != current_file_) undo_->setEnabled(false);
+  current_file_ = choice->path;
+  file_name_->setText(QString::fromStdString(current_file_));
+  shown_->setText(QString::fromStdString(current_file_));
+}
+
+void RecordListWindow::show_main_file() { show_file(main_file()); }
+
+void RecordListWindow::show_linked_file() {
+  const int k = linked_->currentIndex();
+  if (k >= 0 && k < static_cast<int>(links_.size())) {
+    const std::string path = linked_file_path(main_file(), links_[static_cast<size_t>(k)]);
+    if (file_exists(path)) show_file(path);
+  }
+  shown_->setText(QString::fromStdString(current_file_));
+}
+
+void RecordListWindow::add_link() {
+  Prompts& prompts = parts_.engine.prompts;
+  const auto choice = prompts.open_file("Hinzufügen", kFilter, 2);
+  if (!choice || choice->path.empty()) return;
+  const LinkCheck check = check_link(main_file(), choice->path);
+  if (check == LinkCheck::MainFile) {
+    prompts.message(link_refusal_text(check, choice->path), Icon::Critical);
+    return;
+  }
+  if (check == LinkCheck::Ok) {
+    links_.push_back(choice->path);
+    linked_->addItem(QString::fromStdString(choice->path));
+    linked_->setCurrentIndex(linked_->count() - 1);
+  }
+  show_linked_file();
+}
+
+void RecordListWindow::remove_link() {
+  if (links_.empty()) return;
+  const std::string name = linked_->currentText().toStdString();
+  const auto k = std::find(links_.begin(), links_.end(), name);
+  if (k == links_.end()) return;
+  if (parts_.engine.prompts.message("Verbindung mit " + name + " löschen?", Icon::Question,
+                                    Buttons::OkCancel) != Answer::Ok)
+    return;
+  linked_->removeItem(static_cast<int>(k - links_.begin()));
+  dv::remove_link(links_, name);
+  if (!links_.empty()) {
+    linked_->setCurrentIndex(0);
+  } else {
+    linked_->setCurrentIndex(-1);
+    show_main_file();
+  }
+  show_linked_file();
+}
+
+void RecordListWindow::new_record() {
+  if (parts_.edit_record(this, current_file_, 0)) undo_->setEnabled(true);
+  {
+    WaitCursor wait;
+    load(false);
+  }
+  resort_ = false;
+}
+
+void RecordListWindow::delete_record() {
+  WaitCursor wait;
+  const RecordRow* row = current_row();
+  if (!row) return;
+  if (!dv::delete_record(parts_.engine, current_file_, row->record)) return;
+  undo_->setEnabled(true);
+  load(resort_);
+}
+
+void RecordListWindow::undo() {
+  WaitCursor wait;
+  undo_->setEnabled(false);
+  if (restore_backup(parts_.engine.prompts, current_file_)) load(resort_);
+}
+
+void RecordListWindow::auto_delete() {
+  undo_->setEnabled(false);
+  const std::string path = resolve_in_folder(parts_.data_folder, file_name_->text().toStdString());
+  AutoDeleteResult result;
+  {
+    WaitCursor wait;
+    result = auto_delete_expired(parts_.engine, path, resolve_in_folder(parts_.data_folder, kDeletedFileName),
+                                 parts_.clock.now());
+    if (result.file_missing) file_name_->setFocus();
+    current_file_ = path;
+    load(false);
+  }
+  shown_->setText(QString::fromStdString(current_file_));
+  if (result.moved > 0) parts_.engine.prompts.message(moved_records_text(result.moved), Icon::Exclamation);
+}
+
+void RecordListWindow::ok() {
+  Settings& settings = parts_.engine.settings;
+  for (int c = 0; c < 7; ++c)
+    settings.column[static_cast<size_t>(c)] =
+        static_cast<int32_t>(std::lround(table_->columnWidth(c) * 1440.0 / logicalDpiX()));
+  write_column_widths(parts_.registry, settings);
+  delete date_sort_;
+  date_sort_ = nullptr;
+  current_file_ = main_file();
+  if (write_link_list(parts_.engine.prompts, current_file_, links_)) accept();
+}
+
+} // namespace dv

@@ -1,0 +1,284 @@
+#include "gui/records/record_list_window.hpp"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <cmath>
+#include <numeric>
+
+#include "core/base/text.hpp"
+#include "core/records/links.hpp"
+#include "core/settings/read_registry.hpp"
+#include "gui/records/date_sort_dialog.hpp"
+#include "gui/records/record_table_model.hpp"
+#include "gui/ui/screen_centre.hpp"
+#include "gui/ui/wait_cursor.hpp"
+
+namespace dv {
+
+namespace {
+
+// Sizes of the window design, in twips.
+constexpr int kWindowWidth = 12600;
+constexpr int kWindowHeight = 8700;
+constexpr int kEmptyColumnWidth = 5000;
+
+QLabel* caption(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
+
+} // namespace
+
+RecordListWindow::RecordListWindow(const RecordListParts& parts, QWidget* parent)
+    : QDialog(parent), parts_(parts) {
+  setObjectName("RecordList");
+  setWindowTitle("Datensatz Liste");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  if (parent) setWindowIcon(parent->windowIcon());
+  build();
+  setFixedSize(px(kWindowWidth), px(kWindowHeight));
+  move_to_screen_centre(this);
+
+  read_column_widths(parts_.registry, parts_.engine.settings);
+  for (int c = 0; c < 7; ++c)
+    table_->setColumnWidth(c, px(parts_.engine.settings.column[static_cast<size_t>(c)]));
+  table_->setColumnWidth(7, px(kEmptyColumnWidth));
+
+  current_file_ = main_file();
+  links_ = read_link_list(current_file_);
+  for (const std::string& name : links_) linked_->addItem(QString::fromStdString(name));
+  linked_->setCurrentIndex(links_.empty() ? -1 : 0);
+  file_name_->setText(QString::fromStdString(current_file_));
+  undo_->setEnabled(false);
+  resort_ = true;
+  {
+    WaitCursor wait;
+    load(false);
+  }
+  shown_->setText(QString::fromStdString(current_file_));
+}
+
+RecordListWindow::~RecordListWindow() = default;
+
+int RecordListWindow::px(double twips) const {
+  return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
+}
+
+std::string RecordListWindow::main_file() const { return parts_.engine.data_files[1]; }
+
+QPushButton* RecordListWindow::button(const char* name, const char* text, const char* tooltip,
+                                      void (RecordListWindow::*slot)()) {
+  auto* b = new QPushButton(QString::fromUtf8(text), this);
+  b->setObjectName(QString::fromUtf8(name));
+  if (tooltip) b->setToolTip(QString::fromUtf8(tooltip));
+  b->setAutoDefault(false);
+  connect(b, &QPushButton::clicked, this, slot);
+  return b;
+}
+
+void RecordListWindow::build() {
+  file_name_ = new QLineEdit(this);
+  file_name_->setObjectName("Text1");
+  file_name_->setToolTip("aktuelle Datei");
+  shown_ = new QLineEdit(this);
+  shown_->setObjectName("Anzeige");
+  shown_->setReadOnly(true);
+  linked_ = new QComboBox(this);
+  linked_->setObjectName("DateiCombo");
+  linked_->setPlaceholderText("keine");
+  filter_ = new QLineEdit(this);
+  filter_->setObjectName("Filter");
+  filter_->setPlaceholderText("Text, Datum oder Gruppe (Strg+F)");
+  filter_->setClearButtonEnabled(true);
+  connect(filter_, &QLineEdit::textChanged, this, &RecordListWindow::apply_filter);
+  auto* find = new QShortcut(QKeySequence::Find, this);
+  connect(find, &QShortcut::activated, this, [this] {
+    filter_->setFocus();
+    filter_->selectAll();
+  });
+
+  auto* files = new QGridLayout;
+  files->addWidget(caption("Dateiname:", this), 0, 0);
+  files->addWidget(file_name_, 0, 1);
+  files->addWidget(
+      button("Datei_wählen_Button", "Öffnen", "Öffnet eine neue Datei", &RecordListWindow::open_file), 0, 2);
+  files->addWidget(button("Speichern_Button", "Speichern unter", "Speichert die Datei unter neuem Namen",
+                          &RecordListWindow::save_as),
+                   0, 3);
+  files->addWidget(caption("Angezeigt wird:", this), 1, 0);
+  files->addWidget(shown_, 1, 1);
+  files->addWidget(
+      button("HauptDatAnzeigen", "Anzeigen", "Zeigt Hauptdatei an", &RecordListWindow::show_main_file), 1, 2);
+  files->addWidget(caption("Verbundene Dateien:", this), 2, 0);
+  files->addWidget(linked_, 2, 1);
+  files->addWidget(
+      button("VerbDatAnzeigen", "Anzeigen", "Zeigt verbundene Datei an", &RecordListWindow::show_linked_file),
+      2, 2);
+  auto* link_buttons = new QHBoxLayout;
+  link_buttons->addWidget(
+      button("VerDatAdd", "Hinzufügen", "Verbindet neue Datei mit Hauptdatei", &RecordListWindow::add_link));
+  link_buttons->addWidget(button("VerDatDelete", "Trennen", "Trennt verbunden Datei von Hauptdatei",
+                                 &RecordListWindow::remove_link));
+  files->addLayout(link_buttons, 2, 3);
+  files->addWidget(caption("Filter:", this), 3, 0);
+  files->addWidget(filter_, 3, 1);
+  files->setColumnStretch(1, 1);
+
+  model_ = new RecordTableModel(*parts_.engine.locale, this);
+  table_ = new QTableView(this);
+  table_->setObjectName("Tabelle");
+  table_->setToolTip("Zum Bearbeiten auf die 1. Spalte, zum Sortieren auf die Kopfzeile klicken");
+  table_->setModel(model_);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setWordWrap(false);
+  table_->setAlternatingRowColors(true);
+  table_->verticalHeader()->hide();
+  table_->verticalHeader()->setMinimumSectionSize(1);
+  table_->verticalHeader()->setDefaultSectionSize(px(kTwipsPerLine));
+  table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  table_->horizontalHeader()->setSectionsClickable(true);
+  table_->horizontalHeader()->setHighlightSections(false);
+  connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, &RecordListWindow::sort_by_column);
+  connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    resort_ = true;
+    if (index.column() == 1) open_row(index.row());
+  });
+  connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    resort_ = true;
+    open_row(index.row());
+  });
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &RecordListWindow::update_color_label);
+
+  undo_ = button("Undo_Button", "Rückgängig", "macht letzte Aktion rückgängig", &RecordListWindow::undo);
+  color_label_ = new QLabel(this);
+  color_label_->setObjectName("ColorLabel");
+  color_label_->setFrameShape(QFrame::Box);
+  color_label_->setAutoFillBackground(true);
+  color_label_->setFixedSize(px(700), px(300));
+  auto* ok_button = button("OK_Button", "OK", "Schliesst das Fenster", &RecordListWindow::ok);
+
+  auto* actions = new QHBoxLayout;
+  actions->addWidget(
+      button("Neu_Button", "Neu", "erstellt einen neuen Datensatz", &RecordListWindow::new_record));
+  actions->addWidget(button("Löschen_Button", "Löschen",
+                            "Löscht markierten Datensatz, bzw. letzten Datensatz falls keiner markiert",
+                            &RecordListWindow::delete_record));
+  actions->addWidget(undo_);
+  actions->addWidget(button("AutoDelete", "Auto Löschen", "Löscht automatisch abgelaufen Datensätze ",
+                            &RecordListWindow::auto_delete));
+  actions->addStretch();
+  actions->addWidget(caption("Farbe:", this));
+  actions->addWidget(color_label_);
+  actions->addStretch();
+  actions->addWidget(ok_button);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(files);
+  layout->addWidget(table_, 1);
+  layout->addLayout(actions);
+}
+
+// The grid
+
+void RecordListWindow::load(bool resort) {
+  list_ = load_record_list(parts_.engine, current_file_);
+  order_.resize(list_.rows.size());
+  std::iota(order_.begin(), order_.end(), 0);
+  if (resort) sort_record_list(list_.rows, order_, sort_key_);
+  show_rows();
+}
+
+void RecordListWindow::show_rows() {
+  table_->setUpdatesEnabled(false);
+  model_->set_rows(&list_.rows, &order_);
+  QHeaderView* rows = table_->verticalHeader();
+  // A line of the twips rule, or of the font when that is taller: previews are never cut.
+  const int line = std::max(px(kTwipsPerLine), table_->fontMetrics().lineSpacing() + 2);
+  rows->setDefaultSectionSize(line);
+  for (int r = 0; r < model_->rowCount(); ++r) {
+    const int lines = model_->row_at(r)->height / kTwipsPerLine;
+    if (lines != 1) rows->resizeSection(r, std::max(px(model_->row_at(r)->height), lines * line));
+  }
+  table_->setUpdatesEnabled(true);
+  // The last row is the current one, as after a load; the view stays at the top.
+  set_current_grid_row(model_->rowCount() - 1);
+  table_->scrollToTop();
+}
+
+void RecordListWindow::set_current_grid_row(int grid_row) {
+  if (grid_row >= 0)
+    table_->selectionModel()->setCurrentIndex(
+        model_->index(grid_row, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  update_color_label();
+}
+
+const RecordRow* RecordListWindow::current_row() const {
+  return model_->row_at(table_->selectionModel()->currentIndex().row());
+}
+
+void RecordListWindow::update_color_label() {
+  QPalette palette = color_label_->palette();
+  const RecordRow* row = current_row();
+  palette.setColor(QPalette::Window, row ? record_color(row->color) : palette.color(QPalette::Button));
+  color_label_->setPalette(palette);
+}
+
+void RecordListWindow::apply_filter() {
+  const RecordRow* row = current_row();
+  const int record = row ? row->record : 0;
+  model_->set_filter(to_lower(filter_->text().toStdString()));
+  show_rows();
+  const int grid_row = model_->grid_row_of(record);
+  if (grid_row >= 0) set_current_grid_row(grid_row);
+}
+
+void RecordListWindow::sort_by_column(int column) {
+  SortKey key = SortKey::None;
+  switch (column) {
+  case 1:
+    key = SortKey::Text;
+    break;
+  case 2:
+    if (!date_sort_) date_sort_ = new DateSortDialog(this);
+    date_sort_->exec();
+    key = date_sort_->choice();
+    break;
+  case 3:
+    key = SortKey::Color;
+    break;
+  case 4:
+    key = SortKey::Lead;
+    break;
+  case 5:
+    key = SortKey::Freq;
+    break;
+  case 6:
+  case 7:
+    key = SortKey::Group;
+    break;
+  default:
+    break;
+  }
+  WaitCursor wait;
+  sort_key_ = key;
+  sort_record_list(list_.rows, order_, key);
+  show_rows();
+}
+
+void RecordListWindow::open_row(int grid_row) {
+  const RecordRow* row = model_->row_at(grid_row);
+  if (!row) return;
+  if (parts_.edit_record(this, current_file_, row->record)) undo_->setEnabled(true);
+  WaitCursor wait;
+  load(true);
+}
+
+} // namespace dv

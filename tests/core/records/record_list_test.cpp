@@ -1,0 +1,131 @@
+#include "core/records/record_list.hpp"
+
+#include "core/base/text.hpp"
+#include "core/records/records_fixture.hpp"
+
+namespace dv {
+namespace {
+
+using test::RecordsTest;
+using RecordList_ = RecordsTest;
+
+struct Expected {
+  const char* what;
+  const char* preview;
+  const char* date;  // as written
+  const char* shown; // the "Datum" cell
+  int32_t color;
+  const char* lead;
+  const char* freq;
+  int height;
+  const char* group;
+};
+
+TEST_F(RecordList_, RowsShowEachColumnAsTheListDoes) {
+  settings.RecordColor = 4;
+  const std::string file = write(
+      "rows.dvx",
+      crlf({"<add_file=other.dvx>", "<record>", "<date=25700>", "<color=255>", "<active_before=14>",
+            "<group=GEBURTSTAGE>", "Anna <years_after_date>", "</record>",
+            // No date: "immer", expanded with the reference date.
+            "<record>", "\tNotiz <d.m.>  ", "</record>", "<record>", "<active=once>", "Einmal ohne Datum",
+            "</record>", "<record>", "<active=monthly>", "<active_day=3>", "Monatlich", "</record>",
+            "<record>", "<date=01.03.2001>", "<active=periodic>", "<periodic_repeat=14>", "Periodisch",
+            "</record>", "<record>", "<active=periodic>", "<periodic_repeat=7>", "Periodisch ohne Datum",
+            "</record>", "<record>", "<date=02.03.2001>", "<active=once>", "<group=Verein>", "Eins", "zwei",
+            "", "vier", "fünf", "</record>"}));
+  const RecordList list = load_record_list(engine, file);
+  const Expected expected[] = {
+      {"yearly, group matched without case", "Anna 31", "25700", "12.05.1970", 255, "14", "jährlich", 240,
+       "Geburtstage"},
+      {"no date", "Notiz 10. 3.", "", "", 4, "", "immer", 240, ""},
+      {"once without date", "Einmal ohne Datum", "", "", 4, "", "immer", 240, ""},
+      {"monthly without date", "Monatlich", "", "", 4, "", "monatlich", 240, ""},
+      {"periodic", "Periodisch", "01.03.2001", "01.03.2001", 4, "", "p(14)", 240, ""},
+      {"periodic without date", "Periodisch ohne Datum", "", "", 4, "", "immer", 240, ""},
+      {"five lines, unknown group", "Eins\r\nzwei\r\n\r\nvier\r\nfünf", "02.03.2001", "02.03.2001", 4, "",
+       "einmal", 1200, ""},
+  };
+  ASSERT_EQ(list.rows.size(), std::size(expected));
+  for (size_t i = 0; i < list.rows.size(); ++i) {
+    const RecordRow& row = list.rows[i];
+    const Expected& e = expected[i];
+    SCOPED_TRACE(e.what);
+    EXPECT_EQ(row.record, static_cast<int>(i) + 1);
+    EXPECT_EQ(row.preview, e.preview);
+    EXPECT_EQ(row.date, e.date);
+    EXPECT_EQ(row_date_text(row, german_names()), e.shown);
+    EXPECT_EQ(row.color, e.color);
+    EXPECT_EQ(row.lead, e.lead);
+    EXPECT_EQ(row.freq, e.freq);
+    EXPECT_EQ(row.height, e.height);
+    EXPECT_EQ(row.group, e.group);
+  }
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(RecordList_, WrongDateKeepsItsRowAndLaterRecords) {
+  const std::string file =
+      write("wrong.dvx", crlf({"<record>", "<date=1.1.2000>", "Erster", "</record>", "<record>",
+                               "<date=31.02.2001>", "<active=once>", "<color=99999999999>", "Zweiter",
+                               "</record>", "<record>", "<date=3.1.2000>", "Dritter", "</record>"}));
+  const RecordList list = load_record_list(engine, file);
+  ASSERT_EQ(list.rows.size(), 3u);
+  const RecordRow& wrong = list.rows[1];
+  EXPECT_EQ(wrong.record, 2);
+  EXPECT_TRUE(wrong.wrong_date);
+  EXPECT_FALSE(wrong.date_value);
+  EXPECT_EQ(wrong.preview, "*** Datensatz hat falsches Datum ***");
+  EXPECT_EQ(row_date_text(wrong, german_names()), "31.02.2001");
+  EXPECT_EQ(wrong.freq, "einmal");
+  EXPECT_EQ(wrong.color, 0) << "a colour beyond any colour keeps the default";
+  EXPECT_EQ(list.rows[2].preview, "Dritter");
+  EXPECT_EQ(list.rows[2].record, 3);
+  EXPECT_EQ(list.starts[3], 11);
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(RecordList_, TemplateErrorNamesFileAndLineOfRecordEnd) {
+  const std::string file = write(
+      "syntax.dvx", crlf({"<record>", "Gut", "</record>", "", "<record>", "Kosten <2 Euro", "</record>"}));
+  const RecordList list = load_record_list(engine, file);
+  ASSERT_EQ(list.rows.size(), 2u);
+  EXPECT_EQ(list.rows[1].preview, "");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text.rfind("Syntaxfehler in Datei: " + file + "\r\nZeile:  7\r\n", 0), 0u)
+      << prompts.messages[0].text;
+}
+
+TEST_F(RecordList_, MissingFileGivesNoRowsAndTheMessage) {
+  const RecordList list = load_record_list(engine, path("none.dvx"));
+  EXPECT_TRUE(list.rows.empty());
+  EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Datei nicht gefunden"});
+}
+
+TEST_F(RecordList_, EndWithoutStartListsTheLinesAfterThePreviousRecord) {
+  const std::string file =
+      write("nostart.dvx", crlf({"<record>", "Eins", "</record>", "Lose", "Zeile", "</record>"}));
+  const RecordList list = load_record_list(engine, file);
+  ASSERT_EQ(list.rows.size(), 2u);
+  EXPECT_EQ(list.rows[1].preview, "Lose\r\nZeile");
+}
+
+TEST_F(RecordList_, FilterMatchesPreviewDateAndGroupIgnoringCase) {
+  RecordRow row;
+  row.preview = "Anna hat Geburtstag";
+  row.date = "25700";
+  row.date_value = Date(25700);
+  row.group = "Termine";
+  const struct {
+    const char* filter;
+    bool match;
+  } cases[] = {{"", true},        {"anna", true},  {"GEBURT", true}, {"12.05.1970", true},
+               {"termine", true}, {"25700", true}, {"Bert", false},  {"13.05", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.filter);
+    EXPECT_EQ(row_matches_filter(row, german_names(), to_lower(c.filter)), c.match);
+  }
+}
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,346 @@
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <sstream>
+
+#include "core/records/record_file_writer.hpp"
+#include "core/settings/read_registry.hpp"
+#include "gui/records/record_list_window.hpp"
+#include "program_fixture.hpp"
+
+namespace dv {
+
+namespace {
+
+std::string crlf(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  return out;
+}
+
+const std::string kMain = crlf({"<record>",
+                                "<date=25700>",
+                                "<active_before=14>",
+                                "<group=geburtstage>",
+                                "<color=255>",
+                                "Anna <years_after_date>",
+                                "</record>",
+                                "<record>",
+                                "<date=01.03.2001>",
+                                "<active=once>",
+                                "<active_before=3>",
+                                "<color=65280>",
+                                "Termin A",
+                                "</record>",
+                                "<record>",
+                                "<active=always>",
+                                "Immer",
+                                "zweite Zeile",
+                                "</record>",
+                                "<record>",
+                                "<date=24.12.1990>",
+                                "<color=16711680>",
+                                "Weihnachten",
+                                "</record>"});
+
+struct EditCall {
+  std::string file;
+  int record;
+};
+
+struct ListFixture {
+  ListFixture() {
+    registry.registry_create_key(kProgramKey, kProgramKeyClass);
+    engine.reference_date = make_date(2001, 3, 10);
+    engine.group_list = {"", "Geburtstage", "Termine"};
+    engine.data_files[1] = path("main.dvx");
+    write("main.dvx", kMain);
+  }
+  std::string path(const std::string& name) const {
+    return dir.filePath(QString::fromStdString(name)).toStdString();
+  }
+  void write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+  }
+  static std::string read(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+
+  RecordListWindow& open() {
+    const EditRecord edit = [this](QWidget*, const std::string& file, int record) {
+      calls.push_back({file, record});
+      return on_edit ? on_edit(file, record) : false;
+    };
+    window = std::make_unique<RecordListWindow>(
+        RecordListParts{engine, registry, clock, dir.path().toStdString(), edit});
+    window->show();
+    window->activateWindow();
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get());
+    return *window;
+  }
+  QTableView* table() const { return window->findChild<QTableView*>("Tabelle"); }
+  QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(name); }
+  int rows() const { return table()->model()->rowCount(); }
+  QString cell(int row, int column) const { return table()->model()->index(row, column).data().toString(); }
+  QStringList column(int c) const {
+    QStringList out;
+    for (int r = 0; r < rows(); ++r) out << cell(r, c);
+    return out;
+  }
+  int current_row() const { return table()->currentIndex().row(); }
+  void select(int row) const { table()->setCurrentIndex(table()->model()->index(row, 2)); }
+  QPoint cell_centre(int row, int column) const {
+    return table()->visualRect(table()->model()->index(row, column)).center();
+  }
+  void click_header(int column) const {
+    QHeaderView* header = table()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+  }
+
+  QTemporaryDir dir;
+  Settings settings;
+  test::RecordingPrompts prompts;
+  Engine engine{settings, prompts};
+  MemoryRegistry registry;
+  FixedClock clock{make_datetime(make_date(2001, 3, 10), 12, 0)};
+  test::ModalCloser closer;
+  std::vector<EditCall> calls;
+  std::function<bool(const std::string&, int)> on_edit;
+  std::unique_ptr<RecordListWindow> window;
+};
+
+} // namespace
+
+class RecordListTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void opens_with_every_record_of_the_main_file() {
+    ListFixture f;
+    RecordListWindow& w = f.open();
+    QCOMPARE(w.objectName(), QString("RecordList"));
+    QCOMPARE(w.windowTitle(), QString("Datensatz Liste"));
+    QCOMPARE(f.rows(), 4);
+    QCOMPARE(f.column(0), QStringList({"1", "2", "3", "4"}));
+    QCOMPARE(f.column(1), QStringList({"Anna 31", "Termin A", "Immer\nzweite Zeile", "Weihnachten"}));
+    QCOMPARE(f.column(2), QStringList({"12.05.1970", "01.03.2001", "", "24.12.1990"}));
+    QCOMPARE(f.column(3), QStringList({"255", "65280", "0", "16711680"}));
+    QCOMPARE(f.column(4), QStringList({"14", "3", "", ""}));
+    QCOMPARE(f.column(5), QStringList({"jährlich", "einmal", "immer", "jährlich"}));
+    QCOMPARE(f.column(6), QStringList({"Geburtstage", "", "", ""}));
+    QVERIFY(f.table()->rowHeight(2) >= 2 * f.table()->rowHeight(1));
+    QCOMPARE(f.table()->model()->headerData(5, Qt::Horizontal).toString(), QString("wie oft"));
+    QCOMPARE(f.table()->columnWidth(1), static_cast<int>(std::lround(5680 * w.logicalDpiX() / 1440.0)));
+
+    QCOMPARE(w.findChild<QLineEdit*>("Text1")->text().toStdString(), f.path("main.dvx"));
+    QCOMPARE(w.findChild<QLineEdit*>("Anzeige")->text().toStdString(), f.path("main.dvx"));
+    QCOMPARE(w.findChild<QComboBox*>("DateiCombo")->currentText(), QString());
+    QCOMPARE(w.findChild<QComboBox*>("DateiCombo")->placeholderText(), QString("keine"));
+    QVERIFY(!f.button("Undo_Button")->isEnabled());
+    // The last row is current, and the colour label shows its colour.
+    QCOMPARE(f.current_row(), 3);
+    QCOMPARE(w.findChild<QLabel*>("ColorLabel")->palette().color(QPalette::Window), QColor(0, 0, 255));
+    f.select(1);
+    QCOMPARE(w.findChild<QLabel*>("ColorLabel")->palette().color(QPalette::Window), QColor(0, 255, 0));
+    QVERIFY(f.prompts.messages.empty());
+  }
+
+  void header_click_sorts_and_a_row_opens_its_own_record() {
+    ListFixture f;
+    f.open();
+    f.click_header(4); // "Vorl.": texts, so "14" before "3"
+    QCOMPARE(f.column(1), QStringList({"Immer\nzweite Zeile", "Weihnachten", "Anna 31", "Termin A"}));
+    QCOMPARE(f.column(0), QStringList({"1", "2", "3", "4"}));
+
+    QTest::mouseDClick(f.table()->viewport(), Qt::LeftButton, {}, f.cell_centre(2, 3));
+    QCOMPARE(f.calls.size(), size_t(1));
+    QCOMPARE(f.calls[0].record, 1);
+    QCOMPARE(f.calls[0].file, f.path("main.dvx"));
+    // Reloaded and sorted again by the same column.
+    QCOMPARE(f.column(1), QStringList({"Immer\nzweite Zeile", "Weihnachten", "Anna 31", "Termin A"}));
+
+    QTest::mouseClick(f.table()->viewport(), Qt::LeftButton, {}, f.cell_centre(3, 3));
+    QCOMPARE(f.calls.size(), size_t(1)); // a click outside the preview only selects
+    QTest::mouseClick(f.table()->viewport(), Qt::LeftButton, {}, f.cell_centre(3, 1));
+    QCOMPARE(f.calls.size(), size_t(2));
+    QCOMPARE(f.calls[1].record, 2);
+    QVERIFY(!f.button("Undo_Button")->isEnabled()) << "the editor wrote nothing";
+  }
+
+  void date_header_sorts_by_the_chosen_part() {
+    ListFixture f;
+    f.open();
+    f.closer.actions["SelectDateSort"] = [](QWidget* d) {
+      QVERIFY(!d->findChild<QRadioButton*>("SortAb")->isEnabled());
+      d->findChild<QRadioButton*>("SortMonat")->click();
+      d->findChild<QPushButton*>("Command1")->click();
+    };
+    f.click_header(2);
+    QCOMPARE(f.closer.seen, QStringList({"SelectDateSort"}));
+    QCOMPARE(f.column(1), QStringList({"Termin A", "Anna 31", "Weihnachten", "Immer\nzweite Zeile"}));
+    // The dialog keeps its choice.
+    f.closer.actions["SelectDateSort"] = [](QWidget* d) { d->findChild<QPushButton*>("Command1")->click(); };
+    f.click_header(1);
+    f.click_header(2);
+    QCOMPARE(f.column(1), QStringList({"Termin A", "Anna 31", "Weihnachten", "Immer\nzweite Zeile"}));
+  }
+
+  void delete_then_undo_restores_the_file() {
+    ListFixture f;
+    RecordListWindow& w = f.open();
+    f.select(1);
+    f.button("Löschen_Button")->click();
+    QCOMPARE(f.rows(), 3);
+    QVERIFY(f.read(f.path("main.dvx")).find("Termin A") == std::string::npos);
+    QCOMPARE(f.read(backup_path(f.path("main.dvx"))), kMain);
+    QVERIFY(f.button("Undo_Button")->isEnabled());
+
+    f.button("Undo_Button")->click();
+    QCOMPARE(f.read(f.path("main.dvx")), kMain);
+    QCOMPARE(f.rows(), 4);
+    QVERIFY(!f.button("Undo_Button")->isEnabled());
+
+    // Without a chosen row the last one goes; showing another file disables undo.
+    f.button("Löschen_Button")->click();
+    QCOMPARE(f.column(1), QStringList({"Anna 31", "Termin A", "Immer\nzweite Zeile"}));
+    f.write("other.dvx", crlf({"<record>", "Anders", "</record>"}));
+    f.prompts.file_answers = {FileChoice{f.path("other.dvx"), 2}};
+    f.button("Datei_wählen_Button")->click();
+    QCOMPARE(f.column(1), QStringList({"Anders"}));
+    QCOMPARE(w.findChild<QLineEdit*>("Anzeige")->text().toStdString(), f.path("other.dvx"));
+    QVERIFY(!f.button("Undo_Button")->isEnabled());
+  }
+
+  void new_record_enables_undo_only_when_written() {
+    ListFixture f;
+    f.open();
+    f.click_header(1);
+    f.button("Neu_Button")->click();
+    QCOMPARE(f.calls.size(), size_t(1));
+    QCOMPARE(f.calls[0].record, 0);
+    QVERIFY(!f.button("Undo_Button")->isEnabled());
+
+    f.on_edit = [](const std::string& file, int) {
+      return static_cast<bool>(append_record_lines(file, {"", "<record>", "Neu", "</record>"}, Backup::Make));
+    };
+    f.button("Neu_Button")->click();
+    QVERIFY(f.button("Undo_Button")->isEnabled());
+    // File order, the new record last and current: "Löschen" removes it again.
+    QCOMPARE(f.column(1), QStringList({"Anna 31", "Termin A", "Immer\nzweite Zeile", "Weihnachten", "Neu"}));
+    QCOMPARE(f.current_row(), 4);
+    f.button("Löschen_Button")->click();
+    QCOMPARE(f.read(f.path("main.dvx")), kMain + "\r\n");
+  }
+
+  void filter_hides_rows_and_buttons_act_on_the_current_row() {
+    ListFixture f;
+    RecordListWindow& w = f.open();
+    QLineEdit* filter = w.findChild<QLineEdit*>("Filter");
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(filter->hasFocus());
+    QTest::keyClicks(filter, "TERMIN");
+    QCOMPARE(f.column(1), QStringList({"Termin A"}));
+    QCOMPARE(f.column(0), QStringList({"1"}));
+    filter->setText("1990");
+    QCOMPARE(f.column(1), QStringList({"Weihnachten"}));
+    filter->setText("geburtstage");
+    QCOMPARE(f.column(1), QStringList({"Anna 31"}));
+    f.button("Löschen_Button")->click();
+    QCOMPARE(f.rows(), 0);
+    QVERIFY(f.read(f.path("main.dvx")).find("Anna") == std::string::npos);
+    filter->clear();
+    QCOMPARE(f.column(1), QStringList({"Termin A", "Immer\nzweite Zeile", "Weihnachten"}));
+  }
+
+  void links_change_in_the_window_and_ok_writes_them() {
+    ListFixture f;
+    f.write("main.dvx", "<add_file=b.dvx>\r\n" + kMain);
+    f.write("b.dvx", crlf({"<record>", "Aus B", "</record>"}));
+    f.write("c.dvx", "");
+    RecordListWindow& w = f.open();
+    auto* combo = w.findChild<QComboBox*>("DateiCombo");
+    QCOMPARE(combo->currentText(), QString("b.dvx"));
+    f.button("VerbDatAnzeigen")->click();
+    QCOMPARE(f.column(1), QStringList({"Aus B"}));
+    QCOMPARE(w.findChild<QLineEdit*>("Anzeige")->text().toStdString(), f.path("b.dvx"));
+    f.button("HauptDatAnzeigen")->click();
+    QCOMPARE(f.rows(), 4);
+
+    f.prompts.file_answers = {FileChoice{f.path("main.dvx"), 2}, FileChoice{f.path("c.dvx"), 2}};
+    f.button("VerDatAdd")->click();
+    QCOMPARE(f.prompts.texts(),
+             std::vector<std::string>({"Datei kann nicht mit sich selbst verbunden werden!"}));
+    f.button("VerDatAdd")->click();
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->currentText().toStdString(), f.path("c.dvx"));
+    QCOMPARE(f.rows(), 0);
+
+    combo->setCurrentIndex(0);
+    f.prompts.answers = {Answer::Cancel, Answer::Ok};
+    f.button("VerDatDelete")->click();
+    QCOMPARE(combo->count(), 2);
+    f.button("VerDatDelete")->click();
+    QCOMPARE(f.prompts.messages.back().text, std::string("Verbindung mit b.dvx löschen?"));
+    QCOMPARE(combo->count(), 1);
+
+    f.table()->setColumnWidth(4, 40);
+    f.button("OK_Button")->click();
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QCOMPARE(f.read(f.path("main.dvx")), "<add_file=" + f.path("c.dvx") + ">\r\n" + kMain);
+    Settings stored;
+    read_column_widths(f.registry, stored);
+    QCOMPARE(stored.column[4], static_cast<int32_t>(std::lround(40 * 1440.0 / w.logicalDpiX())));
+    QCOMPARE(stored.column[1], 5680);
+  }
+
+  void auto_delete_moves_expired_records_of_the_named_file() {
+    ListFixture f;
+    RecordListWindow& w = f.open();
+    f.button("AutoDelete")->click();
+    QCOMPARE(f.prompts.messages.size(), size_t(1));
+    QCOMPARE(f.prompts.messages[0].text, std::string(" 1 gelöschter Datensatz in Datei deleted.dvx bewegt"));
+    QCOMPARE(f.prompts.messages[0].icon, Icon::Exclamation);
+    QCOMPARE(f.column(1), QStringList({"Anna 31", "Immer\nzweite Zeile", "Weihnachten"}));
+    QVERIFY(f.read(f.path("deleted.dvx")).find("Termin A") != std::string::npos);
+    QVERIFY(!f.button("Undo_Button")->isEnabled());
+
+    w.findChild<QLineEdit*>("Text1")->setText("fehlt.dvx");
+    f.button("AutoDelete")->click();
+    QCOMPARE(f.prompts.messages[1].text, std::string("Falscher Dateiname!"));
+    QCOMPARE(f.rows(), 0);
+  }
+
+  void main_window_opens_the_list_with_timer1_paused() {
+    test::ProgramFixture f;
+    QVERIFY(f.make().start());
+    MainWindow& w = f.window();
+    bool running_during = true;
+    QString caption;
+    f.closer.actions["RecordList"] = [&](QWidget* d) {
+      running_during = w.findChild<QTimer*>("Timer1")->isActive();
+      caption = d->windowTitle();
+      static_cast<QDialog*>(d)->reject();
+    };
+    w.dispatch_toolbar_key("list");
+    QCOMPARE(f.closer.seen, QStringList({"RecordList"}));
+    QCOMPARE(caption, QString("Datensatz Liste"));
+    QVERIFY(!running_during);
+    QVERIFY(w.findChild<QTimer*>("Timer1")->isActive());
+  }
+};
+
+} // namespace dv
+
+QTEST_MAIN(dv::RecordListTest)
+#include "record_list_test.moc"
