@@ -163,6 +163,7 @@ private slots:
     QCOMPARE(f.column(1), QStringList({"Immer\nzweite Zeile", "Weihnachten", "Anna 31", "Termin A"}));
     QCOMPARE(f.column(0), QStringList({"1", "2", "3", "4"}));
 
+    QTest::mousePress(f.table()->viewport(), Qt::LeftButton, {}, f.cell_centre(2, 3));
     QTest::mouseDClick(f.table()->viewport(), Qt::LeftButton, {}, f.cell_centre(2, 3));
     QCOMPARE(f.calls.size(), size_t(1));
     QCOMPARE(f.calls[0].record, 1);
@@ -175,7 +176,7 @@ private slots:
     QTest::mouseClick(f.table()->viewport(), Qt::LeftButton, {}, f.cell_centre(3, 1));
     QCOMPARE(f.calls.size(), size_t(2));
     QCOMPARE(f.calls[1].record, 2);
-    QVERIFY(!f.button("Undo_Button")->isEnabled()) << "the editor wrote nothing";
+    QVERIFY2(!f.button("Undo_Button")->isEnabled(), "the editor wrote nothing");
   }
 
   void date_header_sorts_by_the_chosen_part() {
@@ -189,9 +190,11 @@ private slots:
     f.click_header(2);
     QCOMPARE(f.closer.seen, QStringList({"SelectDateSort"}));
     QCOMPARE(f.column(1), QStringList({"Termin A", "Anna 31", "Weihnachten", "Immer\nzweite Zeile"}));
-    // The dialog keeps its choice.
-    f.closer.actions["SelectDateSort"] = [](QWidget* d) { d->findChild<QPushButton*>("Command1")->click(); };
+    // The dialog keeps its choice. (The closer takes each window once, so this use is answered here.)
     f.click_header(1);
+    QTimer::singleShot(0, [] {
+      QApplication::activeModalWidget()->findChild<QPushButton*>("Command1")->click();
+    });
     f.click_header(2);
     QCOMPARE(f.column(1), QStringList({"Termin A", "Anna 31", "Weihnachten", "Immer\nzweite Zeile"}));
   }

@@ -165,9 +165,12 @@ void RecordListWindow::auto_delete() {
 
 void RecordListWindow::ok() {
   Settings& settings = parts_.engine.settings;
-  for (int c = 0; c < 7; ++c)
-    settings.column[static_cast<size_t>(c)] =
-        static_cast<int32_t>(std::lround(table_->columnWidth(c) * 1440.0 / logicalDpiX()));
+  // A width the user left alone keeps its twips: converting back and forth would let it drift.
+  for (size_t c = 0; c < settings.column.size(); ++c) {
+    const int width = table_->columnWidth(static_cast<int>(c));
+    if (width != px(settings.column[c]))
+      settings.column[c] = static_cast<int32_t>(std::lround(width * 1440.0 / logicalDpiX()));
+  }
   write_column_widths(parts_.registry, settings);
   delete date_sort_;
   date_sort_ = nullptr;
