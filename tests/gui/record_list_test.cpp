@@ -141,7 +141,13 @@ private slots:
     QCOMPARE(f.column(6), QStringList({"Geburtstage", "", "", ""}));
     QVERIFY(f.table()->rowHeight(2) >= 2 * f.table()->rowHeight(1));
     QCOMPARE(f.table()->model()->headerData(5, Qt::Horizontal).toString(), QString("wie oft"));
-    QCOMPARE(f.table()->columnWidth(1), static_cast<int>(std::lround(5680 * w.logicalDpiX() / 1440.0)));
+    // Stored widths, widened where a header would not fit.
+    QVERIFY(f.table()->columnWidth(1) >= static_cast<int>(std::lround(5680 * w.logicalDpiX() / 1440.0)));
+    for (int c = 0; c < 7; ++c) {
+      const QString title = f.table()->model()->headerData(c, Qt::Horizontal).toString();
+      QVERIFY(f.table()->columnWidth(c) >
+              f.table()->horizontalHeader()->fontMetrics().horizontalAdvance(title));
+    }
 
     QCOMPARE(w.findChild<QLineEdit*>("Text1")->text().toStdString(), f.path("main.dvx"));
     QCOMPARE(w.findChild<QLineEdit*>("Anzeige")->text().toStdString(), f.path("main.dvx"));
@@ -192,9 +198,8 @@ private slots:
     QCOMPARE(f.column(1), QStringList({"Termin A", "Anna 31", "Weihnachten", "Immer\nzweite Zeile"}));
     // The dialog keeps its choice. (The closer takes each window once, so this use is answered here.)
     f.click_header(1);
-    QTimer::singleShot(0, [] {
-      QApplication::activeModalWidget()->findChild<QPushButton*>("Command1")->click();
-    });
+    QTimer::singleShot(
+        0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>("Command1")->click(); });
     f.click_header(2);
     QCOMPARE(f.column(1), QStringList({"Termin A", "Anna 31", "Weihnachten", "Immer\nzweite Zeile"}));
   }
@@ -271,6 +276,7 @@ private slots:
     f.write("main.dvx", "<add_file=b.dvx>\r\n" + kMain);
     f.write("b.dvx", crlf({"<record>", "Aus B", "</record>"}));
     f.write("c.dvx", "");
+    write_number_value(f.registry, "column5", 3000);
     RecordListWindow& w = f.open();
     auto* combo = w.findChild<QComboBox*>("DateiCombo");
     QCOMPARE(combo->currentText(), QString("b.dvx"));
@@ -304,7 +310,7 @@ private slots:
     Settings stored;
     read_column_widths(f.registry, stored);
     QCOMPARE(stored.column[4], static_cast<int32_t>(std::lround(40 * 1440.0 / w.logicalDpiX())));
-    QCOMPARE(stored.column[1], 5680);
+    QCOMPARE(stored.column[5], 3000); // left alone: no drift through pixels
   }
 
   void auto_delete_moves_expired_records_of_the_named_file() {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableView>
 #include <cmath>
 #include <numeric>
@@ -25,7 +26,7 @@ namespace dv {
 namespace {
 
 // Sizes of the window design, in twips.
-constexpr int kWindowWidth = 12600;
+constexpr int kWindowWidth = 15000;
 constexpr int kWindowHeight = 8700;
 constexpr int kEmptyColumnWidth = 5000;
 
@@ -48,6 +49,7 @@ RecordListWindow::RecordListWindow(const RecordListParts& parts, QWidget* parent
   for (int c = 0; c < 7; ++c)
     table_->setColumnWidth(c, px(parts_.engine.settings.column[static_cast<size_t>(c)]));
   table_->setColumnWidth(7, px(kEmptyColumnWidth));
+  fit_columns();
 
   current_file_ = main_file();
   links_ = read_link_list(current_file_);
@@ -188,6 +190,27 @@ void RecordListWindow::build() {
 
 // The grid
 
+void RecordListWindow::fit_columns() {
+  // The stored widths suit a smaller font than today's desktops have: no column starts narrower
+  // than its header and its usual content.
+  const QFontMetrics header(table_->horizontalHeader()->font());
+  const QFontMetrics cells(table_->font());
+  QString longest_group;
+  for (const std::string& group : parts_.engine.group_list)
+    if (group.size() > longest_group.toStdString().size()) longest_group = QString::fromStdString(group);
+  const int swatch = table_->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4;
+  const int content[7] = {cells.horizontalAdvance("9999"),       0,
+                          cells.horizontalAdvance("00.00.0000"), swatch + cells.horizontalAdvance("16777215"),
+                          cells.horizontalAdvance("999"),        cells.horizontalAdvance("monatlich"),
+                          cells.horizontalAdvance(longest_group)};
+  const int padding = 2 * table_->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+  for (int c = 0; c < 7; ++c) {
+    const QString title = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    table_->setColumnWidth(c, std::max({table_->columnWidth(c), header.horizontalAdvance(title) + padding,
+                                        content[c] + padding}));
+  }
+}
+
 void RecordListWindow::load(bool resort) {
   list_ = load_record_list(parts_.engine, current_file_);
   order_.resize(list_.rows.size());
@@ -214,9 +237,12 @@ void RecordListWindow::show_rows() {
 }
 
 void RecordListWindow::set_current_grid_row(int grid_row) {
+  // The current row moves without scrolling the grid there.
+  table_->setAutoScroll(false);
   if (grid_row >= 0)
     table_->selectionModel()->setCurrentIndex(
         model_->index(grid_row, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  table_->setAutoScroll(true);
   update_color_label();
 }
 

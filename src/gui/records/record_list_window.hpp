@@ -60,6 +60,7 @@ public:
 
 private:
   void build();
+  void fit_columns();
   QPushButton* button(const char* name, const char* text, const char* tooltip,
                       void (RecordListWindow::*slot)());
   // Reads the shown file into the grid; sorts again by the last column when `resort`.
