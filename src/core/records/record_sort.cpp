@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace dv {
@@ -9,19 +11,18 @@ namespace dv {
 namespace {
 
 // Texts replaced by their rank among the texts: the sort sees the same comparisons, on numbers.
+// Columns such as the group hold few distinct texts, so only those are sorted.
 std::vector<double> text_ranks(const std::vector<const std::string*>& texts) {
-  std::vector<const std::string*> sorted = texts;
-  std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return *a < *b; });
-  sorted.erase(
-      std::unique(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return *a == *b; }),
-      sorted.end());
+  std::unordered_map<std::string_view, double> rank;
+  for (const std::string* t : texts) rank.emplace(*t, 0);
+  std::vector<std::string_view> distinct;
+  distinct.reserve(rank.size());
+  for (const auto& [text, r] : rank) distinct.push_back(text);
+  std::sort(distinct.begin(), distinct.end());
+  for (size_t i = 0; i < distinct.size(); ++i) rank[distinct[i]] = static_cast<double>(i);
   std::vector<double> ranks;
   ranks.reserve(texts.size());
-  for (const std::string* t : texts)
-    ranks.push_back(
-        static_cast<double>(std::lower_bound(sorted.begin(), sorted.end(), t,
-                                             [](const auto* a, const auto* b) { return *a < *b; }) -
-                            sorted.begin()));
+  for (const std::string* t : texts) ranks.push_back(rank[*t]);
   return ranks;
 }
 
