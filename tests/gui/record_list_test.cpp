@@ -339,10 +339,14 @@ private slots:
     f.closer.actions["RecordList"] = [&](QWidget* d) {
       running_during = w.findChild<QTimer*>("Timer1")->isActive();
       caption = d->windowTitle();
-      static_cast<QDialog*>(d)->reject();
+      // Opening a row brings up the record editor, which the closer closes in its turn.
+      QTimer::singleShot(0, d, [d] {
+        static_cast<RecordListWindow*>(d)->open_row(0);
+        static_cast<QDialog*>(d)->reject();
+      });
     };
     w.dispatch_toolbar_key("list");
-    QCOMPARE(f.closer.seen, QStringList({"RecordList"}));
+    QCOMPARE(f.closer.seen, QStringList({"RecordList", "RecordEdit"}));
     QCOMPARE(caption, QString("Datensatz Liste"));
     QVERIFY(!running_during);
     QVERIFY(w.findChild<QTimer*>("Timer1")->isActive());
