@@ -20,6 +20,7 @@
 #include "core/settings/registry.hpp"
 #include "gui/app/program.hpp"
 #include "gui/shell/main_window.hpp"
+#include "platform/autostart.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/sound.hpp"
 #include "platform/system_clock.hpp"
@@ -93,7 +94,8 @@ int run_child(QElapsedTimer& since_entry, const QString& file, const QString& fo
   SilentPrompts prompts;
   SilentSound sound;
   QApplication::setQuitOnLastWindowClosed(false);
-  dv::Program program({registry, clock, prompts, sound, folder.toStdString(), "no_logo"});
+  dv::XdgAutostart autostart(folder + "/autostart.desktop"); // never written: no options dialog here
+  dv::Program program({registry, clock, prompts, sound, folder.toStdString(), "no_logo", autostart});
   FirstPaint first_paint(&program.main_window());
   qApp->installEventFilter(&first_paint);
   if (!program.start()) return 1;

@@ -23,5 +23,6 @@ int command_auto_delete(const Options& options);
 int command_links(const Options& options);
 int command_link(const Options& options);
 int command_unlink(const Options& options);
+int command_strings(const Options& options);
 
 } // namespace dv::cli

@@ -27,6 +27,7 @@ const char* const kUsage =
     "  list [--sort KEY] [--format text|json]   the records of the file, as the record list shows them\n"
     "  delete N | undo | auto-delete            delete, undo, move expired records\n"
     "  links | link FILE | unlink FILE          the linked files of the main file\n"
+    "  strings [--lang de|en]                   the interface texts by number\n"
     "\n"
     "common options:\n"
     "  --home DIR          data folder (default $DORVALEN_HOME or ~/.local/share/dorvalen)\n"
@@ -84,12 +85,15 @@ const std::map<std::string, std::string> kCommandHelp = {
              "rewrites the main file\nwith every link on top.\n"},
     {"unlink", "usage: dorvalen-cli unlink FILE\nRemoves the link to FILE (written as in \"links\") and "
                "rewrites the main file.\n"},
+    {"strings", "usage: dorvalen-cli strings [--lang de|en]\n"
+                "The interface texts, one a line: number TAB text. German numbers 1-83 (default),\n"
+                "English 1001-1083.\n"},
 };
 
 const std::set<std::string> kValuedOptions = {
-    "home",   "today", "locale",    "set",      "file",  "days",  "last-start", "format",
-    "date",   "event", "longitude", "latitude", "gmt",   "at",    "kind",       "lead",
-    "period", "day",   "week",      "weekday",  "color", "group", "text",       "sort"};
+    "home",  "today",     "locale",   "set",   "file", "days", "last-start", "format", "date",
+    "event", "longitude", "latitude", "gmt",   "at",   "kind", "lead",       "period", "day",
+    "week",  "weekday",   "color",    "group", "text", "sort", "lang"};
 
 } // namespace
 
@@ -106,7 +110,7 @@ int main(int argc, char** argv) {
       {"list", command_list},     {"delete", command_delete},
       {"undo", command_undo},     {"auto-delete", command_auto_delete},
       {"links", command_links},   {"link", command_link},
-      {"unlink", command_unlink}};
+      {"unlink", command_unlink}, {"strings", command_strings}};
 
   std::vector<std::string> args(argv + 1, argv + argc);
   Options options;

@@ -15,6 +15,8 @@ public:
   // Returns at once; every failure (no sound service, unreadable file) stays silent. A missing file
   // plays the desktop's default bell instead.
   virtual void play(const QString& file);
+  // Whether the desktop's sound service can be used at all; `play` does nothing when it cannot.
+  virtual bool available();
 
 private:
   ca_context* context_ = nullptr;

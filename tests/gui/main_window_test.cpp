@@ -332,10 +332,10 @@ private slots:
     QVERIFY(f.make().start());
     MainWindow& w = f.window();
     for (const char* name : {"file_open", "export", "printRTbox", "standby", "exit_programm", "start_editor",
-                             "datensatz_eingeben", "helpcontents", "about", "datensatzliste"})
+                             "datensatz_eingeben", "helpcontents", "about", "datensatzliste", "options"})
       QVERIFY2(w.findChild<QAction*>(name)->isEnabled(), name);
     for (const char* name : {"file_new", "GebEingabe", "import", "TermEingabe", "feiertage", "sonntage",
-                             "astronom", "convert", "Kalender", "monats_liste", "options"})
+                             "astronom", "convert", "Kalender", "monats_liste"})
       QVERIFY2(!w.findChild<QAction*>(name)->isEnabled(), name);
     QVERIFY(!w.findChild<QAction*>("FromTill")->isVisible());
     QCOMPARE(w.findChild<QAction*>("datensätze")->text(), QString("Daten&sätze"));

@@ -26,7 +26,28 @@ namespace dv::test {
 class RecordingSound : public SoundPlayer {
 public:
   void play(const QString& file) override { played << file; }
+  bool available() override { return service; }
   QStringList played;
+  bool service = true;
+};
+
+// The autostart entry as its command line, nothing when there is none.
+class MemoryAutostart : public AutostartEntry {
+public:
+  std::optional<std::string> read_command() override { return command; }
+  bool write_command(const AutostartCommand& c) override {
+    command = c.program + " " + c.switches;
+    ++writes;
+    return true;
+  }
+  bool remove_entry() override {
+    const bool had = command.has_value();
+    command.reset();
+    ++writes;
+    return had;
+  }
+  std::optional<std::string> command;
+  int writes = 0; // writes and removals
 };
 
 // Closes every modal window that opens, in the order they come, after an optional action.
@@ -101,8 +122,8 @@ struct ProgramFixture {
   }
 
   Program& make(const std::string& command_line = "no_logo") {
-    program =
-        std::make_unique<Program>(ProgramParts{registry, clock, prompts, sound, folder(), command_line});
+    program = std::make_unique<Program>(
+        ProgramParts{registry, clock, prompts, sound, folder(), command_line, autostart});
     closer.main = &program->main_window();
     return *program;
   }
@@ -114,6 +135,7 @@ struct ProgramFixture {
   FixedClock clock{make_datetime(test_today(), 9, 0)};
   RecordingPrompts prompts;
   RecordingSound sound;
+  MemoryAutostart autostart;
   ModalCloser closer;
   std::unique_ptr<Program> program;
 };

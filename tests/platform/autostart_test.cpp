@@ -25,17 +25,21 @@ TEST_F(XdgAutostartEntry, WrittenCommandReadsBackWithItsSwitches) {
   EXPECT_FALSE(entry.read_command());
   EXPECT_FALSE(read_autostart(entry).autostart);
 
-  ASSERT_TRUE(entry.write_command(autostart_command("/opt/dorvalen/bin", true, true)));
-  EXPECT_EQ(entry.read_command(), "/opt/dorvalen/bin/dorlight /once /no_logo");
+  ASSERT_TRUE(entry.write_command(autostart_command("/opt/dorvalen/bin", true)));
+  EXPECT_EQ(entry.read_command(), "/opt/dorvalen/bin/dorvalen /once /no_logo");
   const QString text = file_text();
   EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
   EXPECT_TRUE(text.contains("\nType=Application\n"));
-  EXPECT_TRUE(text.contains("\nExec=/opt/dorvalen/bin/dorlight /once /no_logo\n"));
+  EXPECT_TRUE(text.contains("\nExec=/opt/dorvalen/bin/dorvalen /once /no_logo\n"));
+  AutostartChoice choice = read_autostart(entry);
+  EXPECT_TRUE(choice.autostart && choice.start_once);
+  EXPECT_FALSE(choice.light_edition);
 
-  ASSERT_TRUE(entry.write_command(autostart_command("/opt/dorvalen/bin", false, false)));
-  const AutostartChoice choice = read_autostart(entry);
-  EXPECT_TRUE(choice.autostart);
-  EXPECT_FALSE(choice.light_edition || choice.start_once);
+  // An entry naming the light edition, as another installation may have left it.
+  ASSERT_TRUE(entry.write_command({"/opt/dorvalen/bin/dorlight", "/no_logo"}));
+  choice = read_autostart(entry);
+  EXPECT_TRUE(choice.autostart && choice.light_edition);
+  EXPECT_FALSE(choice.start_once);
 }
 
 TEST_F(XdgAutostartEntry, AProgramPathIsQuotedForTheDesktop) {
@@ -60,7 +64,7 @@ TEST_F(XdgAutostartEntry, AProgramPathIsQuotedForTheDesktop) {
 
 TEST_F(XdgAutostartEntry, RemovingTakesOnlyOurEntry) {
   XdgAutostart entry(path());
-  ASSERT_TRUE(entry.write_command(autostart_command("/usr/bin", false, true)));
+  ASSERT_TRUE(entry.write_command(autostart_command("/usr/bin", true)));
   QFile other(folder() + "/other.desktop");
   ASSERT_TRUE(other.open(QIODevice::WriteOnly));
   other.close();

@@ -37,12 +37,21 @@ public:
     return next_file(title);
   }
   // The colour dialog: recorded as "color", answered from the script; an empty script cancels.
-  std::optional<int32_t> choose_color(int32_t) override {
+  std::optional<int32_t> choose_color(int32_t current) override {
     dialogs.push_back("color");
-    if (color_answers.empty()) return std::nullopt;
-    const auto a = color_answers.front();
-    color_answers.pop_front();
-    return a;
+    color_requests.push_back(current);
+    return next(color_answers);
+  }
+  std::optional<FileChoice> open_file_in(const std::string& title, const std::string&, int,
+                                         const std::string& start) override {
+    starts.push_back(start);
+    return next_file(title);
+  }
+  // The font dialog: recorded as "font <name>", answered from its script.
+  std::optional<FontChoice> choose_font(const FontChoice& current) override {
+    dialogs.push_back("font " + current.name);
+    font_requests.push_back(current);
+    return next(font_answers);
   }
   std::optional<PrintChoice> choose_printer(bool selection_available) override {
     dialogs.push_back(selection_available ? "printer with selection" : "printer");
@@ -63,8 +72,18 @@ public:
   std::deque<std::optional<FileChoice>> file_answers;
   std::deque<std::optional<PrintChoice>> print_answers;
   std::deque<std::optional<int32_t>> color_answers;
+  std::vector<int32_t> color_requests; // the preset of every colour dialog
+  std::deque<std::optional<FontChoice>> font_answers;
+  std::vector<FontChoice> font_requests;
+  std::vector<std::string> starts; // the start of every open_file_in
 
 private:
+  template <typename T> static std::optional<T> next(std::deque<std::optional<T>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    const auto a = answers.front();
+    answers.pop_front();
+    return a;
+  }
   std::optional<FileChoice> next_file(const std::string& title) {
     dialogs.push_back(title);
     if (file_answers.empty()) return std::nullopt;

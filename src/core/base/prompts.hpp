@@ -17,6 +17,14 @@ struct FileChoice {
   int filter_index = 1;
 };
 
+// A font as the font dialog shows and returns it.
+struct FontChoice {
+  std::string name;
+  double size = 0; // points
+  bool bold = false;
+  bool italic = false;
+};
+
 // What the printer dialog settled.
 struct PrintChoice {
   std::string printer; // empty: print into output_file (a PDF file)
@@ -39,8 +47,15 @@ public:
                                               int /*filter_index*/, const std::string& /*default_suffix*/) {
     return std::nullopt;
   }
-  // The colour dialog, preset with `current` (a colour value); nothing on cancel.
+  // An open dialog that starts at `start`: a folder, or a file that it preselects.
+  virtual std::optional<FileChoice> open_file_in(const std::string& title, const std::string& filter,
+                                                 int filter_index, const std::string& /*start*/) {
+    return open_file(title, filter, filter_index);
+  }
+  // The colour dialog preset with `current` (a colour value); nothing on cancel.
   virtual std::optional<int32_t> choose_color(int32_t /*current*/) { return std::nullopt; }
+  // The font dialog preset with `current`, offering installed fonts only; nothing on cancel.
+  virtual std::optional<FontChoice> choose_font(const FontChoice& /*current*/) { return std::nullopt; }
   // The printer dialog; `selection_available` offers printing only the selected text.
   virtual std::optional<PrintChoice> choose_printer(bool /*selection_available*/) { return std::nullopt; }
 };

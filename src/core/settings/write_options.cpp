@@ -6,10 +6,10 @@ namespace {
 const char* true_false(bool on) { return on ? "true" : "false"; }
 } // namespace
 
-AutostartCommand autostart_command(const std::string& program_folder, bool light_edition, bool start_once) {
+AutostartCommand autostart_command(const std::string& program_folder, bool start_once) {
   std::string folder = program_folder;
   if (!folder.empty() && folder.back() == '/') folder.pop_back();
-  return {folder + (light_edition ? "/dorlight" : "/dorvalen"), start_once ? "/once /no_logo" : "/no_logo"};
+  return {folder + "/dorvalen", start_once ? "/once /no_logo" : "/no_logo"};
 }
 
 AutostartChoice read_autostart(AutostartEntry& entry) {
@@ -21,7 +21,7 @@ AutostartChoice read_autostart(AutostartEntry& entry) {
 void write_options(Registry& registry, AutostartEntry& entry, const Settings& s,
                    const AutostartChoice& choice, const std::string& program_folder) {
   if (choice.autostart)
-    entry.write_command(autostart_command(program_folder, choice.light_edition, choice.start_once));
+    entry.write_command(autostart_command(program_folder, choice.start_once));
   else
     entry.remove_entry();
 

@@ -15,16 +15,17 @@ struct AutostartChoice {
   bool light_edition = false;
 };
 
-// The light edition is the binary `dorlight`; "/once" ends the program on a second start the same day.
-AutostartCommand autostart_command(const std::string& program_folder, bool light_edition, bool start_once);
-// The boxes as the existing entry shows them: light edition when its command contains "dorlight",
-// start once when it contains "/once"; all off without an entry.
+// The program `dorvalen` in `program_folder`; "/once" ends it on a second start the same day. There
+// is no light edition on this platform, so the entry always starts the program itself.
+AutostartCommand autostart_command(const std::string& program_folder, bool start_once);
+// The boxes as the existing entry shows them: light edition when its command contains "dorlight"
+// (an entry made elsewhere), start once when it contains "/once"; all off without an entry.
 AutostartChoice read_autostart(AutostartEntry& entry);
 
-// Writes or removes the autostart entry, then every option value of `settings` in the dialog's order.
-// `program_folder` is the folder of the program files the entry starts. `NN` and `SoundFile` are
-// written as they stand in `settings`, so the dialog puts its height and sound fields there first.
-// Write failures are silent.
+// Writes or removes the autostart entry (the light-edition box does not change it), then every option value
+// of `settings` in the dialog's order. `program_folder` is the folder of the program files the entry starts.
+// `NN` and `SoundFile` are written as they stand in `settings`, so the dialog puts its height and sound
+// fields there first. Write failures are silent.
 void write_options(Registry& registry, AutostartEntry& entry, const Settings& settings,
                    const AutostartChoice& choice, const std::string& program_folder);
 

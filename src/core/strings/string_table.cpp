@@ -10,11 +10,9 @@ struct StringPair {
   std::string english;
 };
 
-constexpr int kLastNumber = 83;
-
 // Index n holds string n (German) and n + 1000 (English); index 0 is unused.
-const std::array<StringPair, kLastNumber + 1>& strings() {
-  static const std::array<StringPair, kLastNumber + 1> table = {{
+const std::array<StringPair, kLastStringNumber + 1>& strings() {
+  static const std::array<StringPair, kLastStringNumber + 1> table = {{
       {"", ""},
       {"&Datei", "&File"},
       {"&Tools", "&Tools"},
@@ -108,10 +106,12 @@ const std::array<StringPair, kLastNumber + 1>& strings() {
 
 const std::string& string_text(int number) {
   static const std::string none;
-  if (number >= 1 && number <= kLastNumber) return strings()[number].german;
+  if (number >= 1 && number <= kLastStringNumber) return strings()[number].german;
   const int german = number - kEnglishOffset;
-  if (german >= 1 && german <= kLastNumber) return strings()[german].english;
+  if (german >= 1 && german <= kLastStringNumber) return strings()[german].english;
   return none;
 }
+
+int close_button_string(bool standby, int language_offset) { return (standby ? 54 : 45) + language_offset; }
 
 } // namespace dv

@@ -6,8 +6,12 @@ namespace dv {
 
 inline constexpr int kGermanOffset = 0;
 inline constexpr int kEnglishOffset = 1000;
+inline constexpr int kLastStringNumber = 83;
 
 // The text of a string number (German number plus the language offset); empty for an unknown number.
 const std::string& string_text(int number);
+
+// The main window's close button: "Stand By" in stand-by mode, else "Ende", in the language of the offset.
+int close_button_string(bool standby, int language_offset);
 
 } // namespace dv

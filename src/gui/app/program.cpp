@@ -14,6 +14,7 @@
 #include "gui/shell/missed_events_dialog.hpp"
 #include "gui/shell/splash_screen.hpp"
 #include "gui/ui/message_prompts.hpp"
+#include "platform/autostart.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/qsettings_registry.hpp"
 #include "platform/single_instance.hpp"
@@ -36,8 +37,8 @@ std::string file_text(const std::string& path) {
 
 Program::Program(const ProgramParts& parts)
     : parts_(parts), engine_(settings_, parts.prompts),
-      form_(std::make_unique<MainWindow>(
-          ShellParts{engine_, parts.registry, parts.clock, parts.sound, parts.data_folder})) {
+      form_(std::make_unique<MainWindow>(ShellParts{engine_, parts.registry, parts.clock, parts.sound,
+                                                    parts.data_folder, parts.autostart})) {
   engine_.command_line = parts.command_line;
 }
 
@@ -140,7 +141,9 @@ int program_start(QApplication& app) {
   SystemClock clock;
   MessagePrompts prompts;
   SoundPlayer sound;
-  Program program({registry, clock, prompts, sound, folder.toStdString(), arguments.join(' ').toStdString()});
+  XdgAutostart autostart;
+  Program program(
+      {registry, clock, prompts, sound, folder.toStdString(), arguments.join(' ').toStdString(), autostart});
   MainWindow& window = program.main_window();
   prompts.set_parent(&window);
   QObject::connect(&window, &MainWindow::program_ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -8,6 +8,7 @@
 #include "core/base/clock.hpp"
 #include "core/base/prompts.hpp"
 #include "core/engine/state.hpp"
+#include "core/settings/autostart_entry.hpp"
 #include "core/settings/registry.hpp"
 #include "core/settings/settings.hpp"
 
@@ -24,6 +25,7 @@ struct ProgramParts {
   SoundPlayer& sound;
   std::string data_folder;  // the program's files ("gruppen.dat", "neues.txt", the data files)
   std::string command_line; // the arguments joined by blanks
+  AutostartEntry& autostart;
 };
 
 class Program {

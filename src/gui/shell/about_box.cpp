@@ -4,10 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/strings/string_table.hpp"
 #include "gui/shell/logo.hpp"
+#include "gui/ui/language.hpp"
 #include "gui/ui/ok_button.hpp"
 #include "gui/ui/screen_centre.hpp"
 
@@ -15,8 +16,12 @@ namespace dv {
 
 namespace {
 
-QString text(int number, int language_offset) {
-  return QString::fromStdString(string_text(number + language_offset));
+// Each version part keeps the blank a non-negative number is written with.
+QString about_text(const ProgramVersion& version, int offset) {
+  const QString version_text =
+      QString(" %1. %2. %3").arg(version.major_part).arg(version.minor_part).arg(version.revision);
+  return caption(79, offset) + "\n\n" + caption(80, offset) + "\n" + caption(81, offset) + " " +
+         version_text + " " + caption(82, offset) + "\n\n" + caption(83, offset);
 }
 
 QLabel* link_label(const char* name, const QString& address, const char* tooltip) {
@@ -44,18 +49,13 @@ bool open_contact_link(const QUrl& url) {
 
 AboutBox::AboutBox(int language_offset, const ProgramVersion& version, QWidget* parent) : QDialog(parent) {
   setObjectName("FormAbout");
-  setWindowTitle(text(78, language_offset));
+  set_tag(this, 78);
 
   auto* logo = new QLabel;
   logo->setPixmap(QPixmap::fromImage(logo_image(72)));
   logo->setAlignment(Qt::AlignCenter);
 
-  // Each version part keeps the blank a non-negative number is written with.
-  const QString version_text =
-      QString(" %1. %2. %3").arg(version.major_part).arg(version.minor_part).arg(version.revision);
-  auto* info = new QLabel(text(79, language_offset) + "\n\n" + text(80, language_offset) + "\n" +
-                          text(81, language_offset) + " " + version_text + " " + text(82, language_offset) +
-                          "\n\n" + text(83, language_offset));
+  auto* info = new QLabel;
   info->setObjectName("Label1");
   info->setAlignment(Qt::AlignCenter);
 
@@ -64,7 +64,7 @@ AboutBox::AboutBox(int language_offset, const ProgramVersion& version, QWidget* 
   mail_->installEventFilter(this);
   web_->installEventFilter(this);
 
-  auto* buttons = ok_button_row(this, text(42, language_offset), "Command1", true);
+  auto* buttons = ok_button_row(this, {}, "Command1", true);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(28, 20, 28, 16);
@@ -77,6 +77,12 @@ AboutBox::AboutBox(int language_offset, const ProgramVersion& version, QWidget* 
   layout->addSpacing(12);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  set_tag(findChild<QPushButton*>("Command1"), 42);
+
+  follow_language(this, language_offset, [this, info, version](int offset) {
+    apply_captions(this, offset);
+    info->setText(about_text(version, offset));
+  });
 }
 
 void AboutBox::showEvent(QShowEvent* event) {

@@ -7,7 +7,7 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
-#include "core/strings/string_table.hpp"
+#include "gui/ui/language.hpp"
 #include "gui/ui/qt_date.hpp"
 #include "gui/ui/screen_centre.hpp"
 
@@ -15,9 +15,10 @@ namespace dv {
 
 namespace {
 
-QPushButton* button(const char* name, int number, int language_offset) {
-  auto* b = new QPushButton(QString::fromStdString(string_text(number + language_offset)));
+QPushButton* button(const char* name, int number) {
+  auto* b = new QPushButton;
   b->setObjectName(name);
+  set_tag(b, number);
   return b;
 }
 
@@ -32,7 +33,7 @@ DatePicker::DatePicker(Date pick_date, const Clock& clock, int language_offset, 
   frame->setFrameShape(QFrame::Panel);
   frame->setFrameShadow(QFrame::Raised);
 
-  auto* today = button("Heute_Button", 66, language_offset);
+  auto* today = button("Heute_Button", 66);
   connect(today, &QPushButton::clicked, this,
           [this] { calendar_->setSelectedDate(to_qdate(clock_.today())); });
 
@@ -48,10 +49,10 @@ DatePicker::DatePicker(Date pick_date, const Clock& clock, int language_offset, 
   // A double click or Enter on a day confirms it, like OK.
   connect(calendar_, &QCalendarWidget::activated, this, [this] { close_with(true); });
 
-  auto* ok = button("Command1", 42, language_offset);
+  auto* ok = button("Command1", 42);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { close_with(true); });
-  auto* cancel = button("Command2", 59, language_offset);
+  auto* cancel = button("Command2", 59);
   connect(cancel, &QPushButton::clicked, this, [this] { close_with(false); });
 
   auto* buttons = new QHBoxLayout;
@@ -68,6 +69,7 @@ DatePicker::DatePicker(Date pick_date, const Clock& clock, int language_offset, 
   outer->addWidget(frame);
   outer->setSizeConstraint(QLayout::SetFixedSize);
   calendar_->setFocus();
+  follow_language(this, language_offset);
 }
 
 Date DatePicker::date() const { return from_qdate(calendar_->selectedDate()); }

@@ -1,8 +1,9 @@
 #include "gui/shell/first_start_dialog.hpp"
 
+#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/strings/string_table.hpp"
+#include "gui/ui/language.hpp"
 #include "gui/ui/ok_button.hpp"
 #include "gui/ui/rich_text_view.hpp"
 
@@ -12,12 +13,6 @@ FirstStartDialog::FirstStartDialog(const std::string& news, int language_offset,
                                    const ProgramVersion& version, QWidget* parent)
     : QDialog(parent) {
   setObjectName("FirstStart");
-  // No blank between the name and the version number.
-  setWindowTitle(QString("%1 Dorvalen%2.%3.%4")
-                     .arg(QString::fromStdString(string_text(77 + language_offset)))
-                     .arg(version.major_part)
-                     .arg(version.minor_part)
-                     .arg(version.revision));
 
   text_ = new RichTextView;
   text_->setObjectName("RTBox1");
@@ -25,9 +20,19 @@ FirstStartDialog::FirstStartDialog(const std::string& news, int language_offset,
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_);
-  layout->addLayout(
-      ok_button_row(this, QString::fromStdString(string_text(42 + language_offset)), "Command1"));
+  layout->addLayout(ok_button_row(this, {}, "Command1"));
+  set_tag(findChild<QPushButton*>("Command1"), 42);
   resize(560, 420);
+
+  follow_language(this, language_offset, [this, version](int offset) {
+    apply_captions(this, offset);
+    // No blank between the name and the version number.
+    setWindowTitle(QString("%1 Dorvalen%2.%3.%4")
+                       .arg(caption(77, offset))
+                       .arg(version.major_part)
+                       .arg(version.minor_part)
+                       .arg(version.revision));
+  });
 }
 
 } // namespace dv

@@ -29,6 +29,7 @@
 #include "gui/shell/moon_picture.hpp"
 #include "gui/shell/toolbar_icons.hpp"
 #include "gui/shell/tray_icon.hpp"
+#include "gui/ui/language.hpp"
 #include "gui/ui/rich_text_view.hpp"
 #include "gui/ui/screen_centre.hpp"
 #include "platform/data_folder.hpp"
@@ -125,7 +126,7 @@ MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(p
 
   close_button_ = new QPushButton(inner_);
   close_button_->setObjectName("Command1");
-  close_button_->setProperty("Tag", 45);
+  set_tag(close_button_, 45);
   connect(close_button_, &QPushButton::clicked, this, &MainWindow::close_main_window);
 
   build_panel();
@@ -159,6 +160,7 @@ MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(p
 
   setMinimumSize(px_x(kMinWidth), px_y(kMinHeight));
   resize(px_x(kRestoredWidth), px_y(kMinHeight));
+  follow_language(this, parts_.engine.language_offset, [this](int offset) { apply_language(offset); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -188,7 +190,7 @@ void MainWindow::build_panel() {
 
   moon_caption_ = new QLabel(frame_);
   moon_caption_->setObjectName("Label2");
-  moon_caption_->setProperty("Tag", 26);
+  set_tag(moon_caption_, 26);
   moon_caption_->setAlignment(Qt::AlignCenter);
   moon_caption_->setGeometry(px_x(label_left), px_y(1150), px_x(kPanelLabelWidth), px_y(270));
 
@@ -207,7 +209,7 @@ QAction* MainWindow::add_command(QMenu* menu, const char* name, const QString& c
                                  void (MainWindow::*command)()) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromUtf8(name));
-  if (tag) action->setProperty("Tag", tag);
+  if (tag) set_tag(action, tag);
   if (command) {
     connect(action, &QAction::triggered, this, command);
   } else {
@@ -218,10 +220,10 @@ QAction* MainWindow::add_command(QMenu* menu, const char* name, const QString& c
 
 void MainWindow::build_menus() {
   auto add_menu = [this](const char* name, int tag) {
-    QMenu* menu = menuBar()->addMenu(string_text(tag).c_str());
+    QMenu* menu = menuBar()->addMenu(QString());
     menu->setObjectName(QString::fromUtf8(name));
     menu->menuAction()->setObjectName(QString::fromUtf8(name));
-    menu->menuAction()->setProperty("Tag", tag);
+    set_tag(menu->menuAction(), tag);
     return menu;
   };
 
@@ -253,7 +255,7 @@ void MainWindow::build_menus() {
   add_command(tools, "convert", {}, 23, nullptr);
   add_command(tools, "Kalender", {}, 24, nullptr);
   add_command(tools, "monats_liste", {}, 25, nullptr);
-  add_command(tools, "options", {}, 17, nullptr);
+  add_command(tools, "options", {}, 17, &MainWindow::options);
 
   QMenu* help = add_menu("help", 3);
   add_command(help, "helpcontents", {}, 18, &MainWindow::help_contents);
@@ -296,19 +298,19 @@ void MainWindow::dispatch_toolbar_key(const QString& key) {
 }
 
 void MainWindow::apply_language(int offset) {
-  for (QAction* action : findChildren<QAction*>()) {
-    const QVariant tag = action->property("Tag");
-    if (tag.isValid()) action->setText(QString::fromStdString(string_text(tag.toInt() + offset)));
-  }
-  moon_caption_->setText(QString::fromStdString(string_text(26 + offset)));
+  apply_captions(this, offset);
+  // Holidays and church Sundays are calculated for Germany only.
   const bool german = offset == kGermanOffset;
   for (const char* name : {"sonntage", "feiertage"}) findChild<QAction*>(name)->setVisible(german);
-  update_close_caption();
+  caption_close_button(offset);
+  shown_moon_ = 0; // the moon's phase name follows at the next tick
 }
 
-void MainWindow::update_close_caption() {
-  const int number = parts_.engine.settings.Standby ? 54 : 45;
-  close_button_->setText(QString::fromStdString(string_text(number + parts_.engine.language_offset)));
+void MainWindow::update_close_caption() { caption_close_button(parts_.engine.language_offset); }
+
+void MainWindow::caption_close_button(int offset) {
+  close_button_->setText(
+      QString::fromStdString(string_text(close_button_string(parts_.engine.settings.Standby, offset))));
 }
 
 void MainWindow::apply_placement() {

@@ -8,6 +8,7 @@
 #include "core/base/clock.hpp"
 #include "core/display/show_data.hpp"
 #include "core/engine/state.hpp"
+#include "core/settings/autostart_entry.hpp"
 #include "core/settings/registry.hpp"
 
 class QAction;
@@ -31,6 +32,7 @@ struct ShellParts {
   const Clock& clock;
   SoundPlayer& sound;
   std::string data_folder; // relative file names of the program live here
+  AutostartEntry& autostart;
 };
 
 // The window's own state beside the engine's.
@@ -53,7 +55,8 @@ public:
   // True once the program has ended through this window.
   bool ended() const { return ended_; }
 
-  // Captions of every numbered control from the string table (offset 0 German, 1000 English).
+  // Captions of every numbered control from the string table (offset 0 German, 1000 English);
+  // the English interface hides the German-only calculations. Runs on every language switch.
   void apply_language(int offset);
   // Caption "Ende" or "Stand By" of the close button, after the setting `Standby`.
   void update_close_caption();
@@ -118,6 +121,7 @@ private:
   void build_toolbar();
   void build_panel();
   void lay_out();
+  void caption_close_button(int offset);
   void update_side_panel();
   void refresh_if_due();
   void show_missed_if_due();

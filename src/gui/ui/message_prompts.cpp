@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,7 +32,8 @@ QStringList name_filters(const std::string& filter) {
 
 std::optional<FileChoice> run_file_dialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                           const std::string& title, const std::string& filter,
-                                          int filter_index, const std::string& default_suffix) {
+                                          int filter_index, const std::string& default_suffix,
+                                          const std::string& start = {}) {
   QFileDialog dialog(parent, QString::fromStdString(title));
   dialog.setObjectName("CMDialog1");
   dialog.setAcceptMode(mode);
@@ -39,6 +42,15 @@ std::optional<FileChoice> run_file_dialog(QWidget* parent, QFileDialog::AcceptMo
   dialog.setNameFilters(filters);
   if (filter_index >= 1 && filter_index <= filters.size()) dialog.selectNameFilter(filters[filter_index - 1]);
   dialog.setDefaultSuffix(QString::fromStdString(default_suffix));
+  if (!start.empty()) {
+    const QFileInfo where(QString::fromStdString(start));
+    if (where.isDir()) {
+      dialog.setDirectory(where.absoluteFilePath());
+    } else {
+      dialog.setDirectory(where.absolutePath());
+      if (where.exists()) dialog.selectFile(where.fileName());
+    }
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return FileChoice{dialog.selectedFiles().front().toStdString(),
                     static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
@@ -97,6 +109,22 @@ Answer MessagePrompts::message(const std::string& text, Icon icon, Buttons butto
 std::optional<FileChoice> MessagePrompts::open_file(const std::string& title, const std::string& filter,
                                                     int filter_index) {
   return run_file_dialog(parent_, QFileDialog::AcceptOpen, title, filter, filter_index, {});
+}
+
+std::optional<FileChoice> MessagePrompts::open_file_in(const std::string& title, const std::string& filter,
+                                                       int filter_index, const std::string& start) {
+  return run_file_dialog(parent_, QFileDialog::AcceptOpen, title, filter, filter_index, {}, start);
+}
+
+std::optional<FontChoice> MessagePrompts::choose_font(const FontChoice& current) {
+  QFont preset(QString::fromStdString(current.name));
+  if (current.size > 0) preset.setPointSizeF(current.size);
+  preset.setBold(current.bold);
+  preset.setItalic(current.italic);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, preset, parent_);
+  if (!ok) return std::nullopt;
+  return FontChoice{chosen.family().toStdString(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
 }
 
 std::optional<FileChoice> MessagePrompts::save_file(const std::string& title, const std::string& filter,

@@ -13,6 +13,9 @@ public:
   Answer message(const std::string& text, Icon icon, Buttons buttons, const std::string& title) override;
   std::optional<FileChoice> open_file(const std::string& title, const std::string& filter,
                                       int filter_index) override;
+  std::optional<FileChoice> open_file_in(const std::string& title, const std::string& filter,
+                                         int filter_index, const std::string& start) override;
+  std::optional<FontChoice> choose_font(const FontChoice& current) override;
   std::optional<FileChoice> save_file(const std::string& title, const std::string& filter, int filter_index,
                                       const std::string& default_suffix) override;
   std::optional<int32_t> choose_color(int32_t current) override;

@@ -35,26 +35,39 @@ public:
   std::vector<std::string> written;
 };
 
-TEST(Autostart, CommandFollowsLightEditionAndStartOnce) {
+TEST(Autostart, EntryForEveryCombinationOfTheBoxesAndItsReadBack) {
   struct Case {
-    bool light, once;
-    const char* text;
+    const char* name;
+    AutostartChoice boxes;
+    std::optional<std::string> exec;
+    AutostartChoice back;
   };
-  const Case cases[] = {{false, false, "/opt/dorvalen/bin/dorvalen /no_logo"},
-                        {false, true, "/opt/dorvalen/bin/dorvalen /once /no_logo"},
-                        {true, false, "/opt/dorvalen/bin/dorlight /no_logo"},
-                        {true, true, "/opt/dorvalen/bin/dorlight /once /no_logo"}};
-  for (const auto& c : cases) {
-    const AutostartCommand command = autostart_command(kBin, c.light, c.once);
-    EXPECT_EQ(command.program + " " + command.switches, c.text);
+  // The light edition does not exist here: its box changes nothing that is written.
+  const Case cases[] = {
+      {"off", {false, false, false}, std::nullopt, {false, false, false}},
+      {"off, once", {false, true, false}, std::nullopt, {false, false, false}},
+      {"off, light", {false, false, true}, std::nullopt, {false, false, false}},
+      {"off, once, light", {false, true, true}, std::nullopt, {false, false, false}},
+      {"on", {true, false, false}, "/opt/dorvalen/bin/dorvalen /no_logo", {true, false, false}},
+      {"on, once", {true, true, false}, "/opt/dorvalen/bin/dorvalen /once /no_logo", {true, true, false}},
+      {"on, light", {true, false, true}, "/opt/dorvalen/bin/dorvalen /no_logo", {true, false, false}},
+      {"on, once, light",
+       {true, true, true},
+       "/opt/dorvalen/bin/dorvalen /once /no_logo",
+       {true, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryRegistry registry;
     FakeAutostart entry;
-    entry.write_command(command);
+    entry.command = "/old/dorlight /once /no_logo";
+    write_options(registry, entry, Settings{}, c.boxes, kBin);
+    EXPECT_EQ(entry.command, c.exec);
     const AutostartChoice back = read_autostart(entry);
-    EXPECT_TRUE(back.autostart) << c.text;
-    EXPECT_EQ(back.light_edition, c.light) << c.text;
-    EXPECT_EQ(back.start_once, c.once) << c.text;
+    EXPECT_EQ(std::tie(back.autostart, back.start_once, back.light_edition),
+              std::tie(c.back.autostart, c.back.start_once, c.back.light_edition));
   }
-  EXPECT_EQ(autostart_command(kBin + "/", false, false).program, kBin + "/dorvalen");
+  EXPECT_EQ(autostart_command(kBin + "/", false).program, kBin + "/dorvalen");
 }
 
 TEST(Autostart, ReadingBackUsesCaseSensitiveSubstrings) {
@@ -144,7 +157,7 @@ TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
 
 TEST_F(WriteOptions, AutostartOffRemovesOnlyTheEntry) {
   write_options(registry, autostart, s, {true, false, true}, kBin);
-  EXPECT_EQ(autostart.command, "/opt/dorvalen/bin/dorlight /no_logo");
+  EXPECT_EQ(autostart.command, "/opt/dorvalen/bin/dorvalen /no_logo");
   write_options(registry, autostart, s, {false, true, true}, kBin);
   EXPECT_FALSE(autostart.command);
   EXPECT_EQ(stored("DataFilename"), RegistryValue{std::string("/home/ute/termine.dvx")});

@@ -31,11 +31,28 @@ TEST(StringTable, TextsByNumberMisspellingsIncluded) {
 }
 
 TEST(StringTable, EveryNumberInBothLanguagesAndNothingElse) {
-  for (int n = 1; n <= 83; ++n) {
+  for (int n = 1; n <= kLastStringNumber; ++n) {
     EXPECT_FALSE(string_text(n).empty()) << n;
     EXPECT_FALSE(string_text(n + kEnglishOffset).empty()) << n;
   }
   for (const int n : {-1, 0, 84, 1000, 1084, 2001}) EXPECT_EQ(string_text(n), "") << n;
+}
+
+TEST(StringTable, CloseButtonReadsStandByInStandByModeInBothLanguages) {
+  struct Case {
+    const char* name;
+    bool standby;
+    int offset;
+    const char* caption;
+  };
+  const Case cases[] = {{"German, ending", false, kGermanOffset, "Ende"},
+                        {"English, ending", false, kEnglishOffset, "End"},
+                        {"German, stand-by", true, kGermanOffset, "Stand By"},
+                        {"English, stand-by", true, kEnglishOffset, "Stand By"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(string_text(close_button_string(c.standby, c.offset)), c.caption);
+  }
 }
 
 TEST(StringTable, AboutBoxNamesTheProject) {

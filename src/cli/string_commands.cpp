@@ -1,0 +1,19 @@
+// The string table, for reviewing and testing the translation.
+#include <cstdio>
+
+#include "cli/commands.hpp"
+#include "core/strings/string_table.hpp"
+
+namespace dv::cli {
+
+int command_strings(const Options& options) {
+  check_options(options, {"lang"}, 0, 0);
+  const std::string lang = options.value("lang").value_or("de");
+  if (lang != "de" && lang != "en") throw UsageError("--lang takes de or en");
+  const int offset = lang == "en" ? kEnglishOffset : kGermanOffset;
+  for (int n = 1; n <= kLastStringNumber; ++n)
+    std::printf("%d\t%s\n", n + offset, string_text(n + offset).c_str());
+  return 0;
+}
+
+} // namespace dv::cli

@@ -1,0 +1,26 @@
+// The main window's options command.
+#include <QCoreApplication>
+#include <QTextDocument>
+
+#include "core/display/show_data.hpp"
+#include "gui/shell/main_window.hpp"
+#include "gui/shell/options_dialog.hpp"
+#include "gui/ui/rich_text_view.hpp"
+
+namespace dv {
+
+void MainWindow::options() {
+  const QFont shown = rtbox_->document()->defaultFont();
+  OptionsDialog dialog(
+      {parts_.engine, parts_.registry, parts_.autostart, parts_.sound, parts_.data_folder,
+       QCoreApplication::applicationDirPath().toStdString(),
+       FontChoice{shown.family().toStdString(), shown.pointSizeF(), shown.bold(), shown.italic()},
+       [this] { update_close_caption(); }},
+      this);
+  dialog.setWindowIcon(windowIcon());
+  run_dialog(dialog);
+  // Colours, font and the display switches may have changed, OK or not.
+  show_display(display(parts_.engine, sort_by_group(parts_.engine)));
+}
+
+} // namespace dv

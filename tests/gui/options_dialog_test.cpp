@@ -1,0 +1,270 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "core/strings/string_table.hpp"
+#include "gui/shell/options_dialog.hpp"
+#include "gui/ui/rich_text_view.hpp"
+#include "program_fixture.hpp"
+
+namespace dv {
+
+namespace {
+
+const char* const kOptionValues[] = {"DataFilename",     "EditorFilename",
+                                     "RecordColor",      "BackgroundColor",
+                                     "TextFilename",     "SupressSpace",
+                                     "Groups",           "location",
+                                     "latitude-degree",  "latitude-minute",
+                                     "latitude-second",  "latitude-direction",
+                                     "longitude-degree", "longitude-minute",
+                                     "longitude-second", "longitude-direction",
+                                     "Diff to GMT",      "NN",
+                                     "FontName",         "FontSize",
+                                     "FontItalic",       "FontBold",
+                                     "PlaySound",        "SoundFile",
+                                     "MissedEvents",     "Intervall",
+                                     "Standby"};
+
+template <typename T> T* child(QWidget* dialog, const char* name) {
+  T* found = dialog->findChild<T*>(name);
+  if (!found) qFatal("no control %s", name);
+  return found;
+}
+
+QString stored(Registry& registry, const char* name) {
+  return QString::fromStdString(read_text_value(registry, name).value_or("<none>"));
+}
+
+QString close_caption(MainWindow& w) { return w.findChild<QPushButton*>("Command1")->text(); }
+
+// Two places; Bremen is the second.
+const char* const kPlaces = "2\r\n\"Aachen\",6,5,0,\"O\",50,47,0,\"N\",1,173\r\n"
+                            "\"Bremen\",8,48,0,\"O\",53,5,0,\"N\",1,12\r\n";
+
+} // namespace
+
+class OptionsDialogTest : public QObject {
+  Q_OBJECT
+
+  // Runs `action` on the open options dialog, which the main window's menu entry opened.
+  static void with_dialog(test::ProgramFixture& f, const std::function<void(QWidget*)>& action) {
+    f.closer.actions["FormOptions"] = action;
+    f.window().findChild<QAction*>("options")->trigger();
+  }
+
+  static bool start(test::ProgramFixture& f) {
+    f.write_file("orte.dat", kPlaces);
+    return f.make().start();
+  }
+
+private slots:
+  void ok_without_changes_rewrites_every_option_and_the_autostart_entry() {
+    test::ProgramFixture f;
+    write_text_value(f.registry, "location", "Landshut");
+    write_number_value(f.registry, "longitude-degree", 12);
+    write_text_value(f.registry, "NN", "400");
+    write_number_value(f.registry, "Intervall", 45);
+    f.autostart.command = "/anywhere/dorlight /once /no_logo";
+    QVERIFY(start(f));
+    for (const char* name : kOptionValues) f.registry.registry_delete_value(kProgramKey, name);
+
+    bool light_checked = false, light_enabled = true;
+    with_dialog(f, [&](QWidget* d) {
+      light_checked = child<QCheckBox>(d, "CheckLightStart")->isChecked();
+      light_enabled = child<QCheckBox>(d, "CheckLightStart")->isEnabled();
+      QVERIFY(child<QCheckBox>(d, "AutostartCheck")->isChecked());
+      QVERIFY(child<QCheckBox>(d, "CheckStartOnce")->isChecked());
+      QCOMPARE(child<QLineEdit>(d, "Text4")->text(), QString(" 400"));
+      QCOMPARE(child<QComboBox>(d, "Combo4")->currentText(), QString("Landshut"));
+      child<QPushButton>(d, "OK")->click();
+    });
+    QVERIFY(light_checked);
+    QVERIFY(!light_enabled);
+    QCOMPARE(f.closer.seen, QStringList({"FormOptions"}));
+    for (const char* name : kOptionValues) QVERIFY2(stored(f.registry, name) != "<none>", name);
+    QCOMPARE(stored(f.registry, "location"), QString("Landshut"));
+    QCOMPARE(stored(f.registry, "longitude-degree"), QString("12"));
+    QCOMPARE(stored(f.registry, "NN"), QString("400")); // " 400", trimmed as every read is
+    QCOMPARE(stored(f.registry, "Intervall"), QString("45"));
+    QCOMPARE(stored(f.registry, "Groups"), QString("true"));
+    // The entry is written again, for the program itself.
+    QCOMPARE(f.autostart.writes, 1);
+    QCOMPARE(QString::fromStdString(*f.autostart.command),
+             QCoreApplication::applicationDirPath() + "/dorvalen /once /no_logo");
+  }
+
+  void a_chosen_place_and_the_interval_are_stored_by_ok() {
+    test::ProgramFixture f;
+    QVERIFY(start(f));
+    with_dialog(f, [&](QWidget* d) {
+      auto* places = child<QComboBox>(d, "Combo4");
+      QCOMPARE(places->count(), 3);
+      places->setCurrentIndex(2);
+      emit places->activated(2);
+      QCOMPARE(child<QLineEdit>(d, "BGrad")->text(), QString("53"));
+      QCOMPARE(child<QLineEdit>(d, "Text4")->text(), QString(" 12"));
+      child<QLineEdit>(d, "Text5")->setText("-3");
+      child<QPushButton>(d, "OK")->click();
+    });
+    const Settings& s = f.engine().settings;
+    QCOMPARE(QString::fromStdString(s.location), QString("Bremen"));
+    QCOMPARE(std::tie(s.longitude_degree, s.longitude_minute, s.latitude_degree, s.latitude_minute),
+             std::make_tuple(8, 48, 53, 5));
+    QCOMPARE(QString::fromStdString(s.NN), QString(" 12"));
+    QCOMPARE(s.Intervall, 60);
+    QCOMPARE(stored(f.registry, "location"), QString("Bremen"));
+    QVERIFY(!f.autostart.command); // no entry asked for: none written
+  }
+
+  void a_coordinate_out_of_range_is_refused_and_nothing_is_written() {
+    test::ProgramFixture f;
+    QVERIFY(start(f));
+    bool still_open = false;
+    with_dialog(f, [&](QWidget* d) {
+      child<QLineEdit>(d, "LMin")->setText("75");
+      child<QLineEdit>(d, "Text1")->setText("/anders.dvx");
+      child<QPushButton>(d, "OK")->click();
+      still_open = d->isVisible();
+      QCOMPARE(child<QTabWidget>(d, "TabStrip1")->currentIndex(), 2);
+      static_cast<QDialog*>(d)->reject();
+    });
+    QVERIFY(still_open);
+    QCOMPARE(
+        f.prompts.texts(),
+        std::vector<std::string>({"Bitte bei Längengrad (Minuten) eine ganze Zahl von 0 bis 59 eingeben."}));
+    QCOMPARE(stored(f.registry, "DataFilename"), QString("<none>"));
+    QVERIFY(f.engine().settings.DataFilename != "/anders.dvx");
+  }
+
+  void check_boxes_act_at_once_and_cancel_keeps_them_without_writing() {
+    test::ProgramFixture f;
+    write_number_value(f.registry, "Standby", 1);
+    QVERIFY(start(f));
+    MainWindow& w = f.window();
+    QCOMPARE(close_caption(w), QString("Stand By"));
+    const qsizetype lines_before = w.display_view()->toPlainText().count('\n');
+    QString caption_during;
+    with_dialog(f, [&](QWidget* d) {
+      child<QCheckBox>(d, "CheckStandby")->setChecked(false);
+      caption_during = close_caption(w);
+      child<QCheckBox>(d, "CheckGroups")->setChecked(true);
+      child<QCheckBox>(d, "CheckSpace")->setChecked(true);
+      child<QCheckBox>(d, "CheckSound")->setChecked(true);
+      child<QPushButton>(d, "cancel")->click();
+    });
+    QCOMPARE(caption_during, QString("Ende"));
+    QCOMPARE(close_caption(w), QString("Ende"));
+    QVERIFY(!f.engine().settings.Standby);
+    QVERIFY(!f.engine().settings.Groups);
+    QVERIFY(f.engine().settings.PlaySound);
+    QCOMPARE(stored(f.registry, "Standby"), QString("1"));
+    QCOMPARE(f.autostart.writes, 0);
+    // The list is drawn again, now without blank lines between the records.
+    QVERIFY(f.engine().settings.SupressSpace);
+    QVERIFY(w.display_view()->toPlainText().count('\n') < lines_before);
+  }
+
+  void colour_font_and_browse_choices_change_the_settings_and_cancel_keeps_them() {
+    test::ProgramFixture f;
+    write_number_value(f.registry, "RecordColor", 255);
+    QVERIFY(start(f));
+    f.prompts.color_answers = {std::nullopt, 65280};
+    f.prompts.font_answers = {FontChoice{"DejaVu Serif", 14, true, false}};
+    f.prompts.file_answers = {std::nullopt, FileChoice{"/usr/bin/kate", 1}, FileChoice{"/x/gong.ogg", 1}};
+    with_dialog(f, [&](QWidget* d) {
+      child<QLineEdit>(d, "Text2")->setText("getippt");
+      child<QPushButton>(d, "FarbeTextButton")->click(); // cancelled
+      child<QPushButton>(d, "FarbeBackButton")->click();
+      child<QPushButton>(d, "font_change_button")->click();
+      child<QPushButton>(d, "Command3")->click(); // cancelled: the stored editor comes back
+      QCOMPARE(child<QLineEdit>(d, "Text2")->text(),
+               QString::fromStdString(f.engine().settings.EditorFilename));
+      child<QPushButton>(d, "Command3")->click();
+      QCOMPARE(child<QLineEdit>(d, "Text2")->text(), QString("/usr/bin/kate"));
+      child<QPushButton>(d, "Command4")->click();
+      QCOMPARE(child<QLineEdit>(d, "TextSound")->text(), QString("/x/gong.ogg"));
+      static_cast<QDialog*>(d)->reject();
+    });
+    const Settings& s = f.engine().settings;
+    QCOMPARE(s.RecordColor, 255);
+    QCOMPARE(s.BackgroundColor, 65280);
+    QCOMPARE(QString::fromStdString(s.FontName), QString("DejaVu Serif"));
+    QCOMPARE(s.FontSize, 14.0);
+    QVERIFY(s.FontBold && !s.FontItalic);
+    QCOMPARE(QString::fromStdString(s.EditorFilename), QString("/usr/bin/kate"));
+    QCOMPARE(QString::fromStdString(s.SoundFile), QString("/x/gong.ogg"));
+    // No font set: the dialog starts from the display's own font.
+    const QFont shown = f.window().display_view()->document()->defaultFont();
+    QCOMPARE(f.prompts.dialogs,
+             std::vector<std::string>({"color", "color", "font " + shown.family().toStdString(),
+                                       "Standard Text Editor", "Standard Text Editor", "Sound Datei"}));
+    QCOMPARE(f.prompts.font_requests.front().size, shown.pointSizeF());
+    QCOMPARE(f.prompts.color_requests, std::vector<int32_t>({255, 16777215})); // each preset with its colour
+    QCOMPARE(f.prompts.starts.at(0), std::string("/usr/bin"));
+  }
+
+  void the_sound_test_plays_the_field_and_reports_a_missing_sound_service() {
+    test::ProgramFixture f;
+    QVERIFY(start(f));
+    f.sound.played.clear();
+    with_dialog(f, [&](QWidget* d) {
+      child<QLineEdit>(d, "TextSound")->setText("probe.wav");
+      child<QPushButton>(d, "TestSoundButton")->click();
+      f.sound.service = false;
+      child<QPushButton>(d, "TestSoundButton")->click();
+      static_cast<QDialog*>(d)->reject();
+    });
+    QCOMPARE(f.sound.played, QStringList({f.path("probe.wav")}));
+    QCOMPARE(f.prompts.texts(), std::vector<std::string>({"Fehler bei der Soundausgabe"}));
+    QCOMPARE(f.prompts.messages.front().icon, Icon::Critical);
+    QCOMPARE(QString::fromStdString(f.engine().settings.SoundFile), QString("standard.wav"));
+  }
+
+  void the_language_buttons_switch_the_interface_and_reopening_preselects_it() {
+    test::ProgramFixture f;
+    QVERIFY(start(f));
+    MainWindow& w = f.window();
+    QString file_menu_during;
+    with_dialog(f, [&](QWidget* d) {
+      QVERIFY(child<QRadioButton>(d, "Sprachedeutsch")->isChecked());
+      child<QRadioButton>(d, "Spracheenglisch")->click();
+      file_menu_during = w.findChild<QAction*>("file")->text();
+      // The dialog's own captions stay German.
+      QCOMPARE(child<QPushButton>(d, "cancel")->text(), QString("Abbrechen"));
+      static_cast<QDialog*>(d)->reject();
+    });
+    QCOMPARE(file_menu_during, QString("&File"));
+    QCOMPARE(f.engine().language_offset, kEnglishOffset);
+    QVERIFY(!w.findChild<QAction*>("feiertage")->isVisible());
+
+    bool english_checked = false;
+    with_dialog(f, [&](QWidget* d) {
+      english_checked = child<QRadioButton>(d, "Spracheenglisch")->isChecked();
+      child<QRadioButton>(d, "Sprachedeutsch")->click();
+      static_cast<QDialog*>(d)->reject();
+    });
+    QVERIFY(english_checked);
+    QCOMPARE(w.findChild<QAction*>("file")->text(), QString("&Datei"));
+    QVERIFY(w.findChild<QAction*>("feiertage")->isVisible());
+    // The language is not a stored setting.
+    QCOMPARE(f.autostart.writes, 0);
+  }
+
+  void the_toolbar_key_opens_the_dialog() {
+    test::ProgramFixture f;
+    QVERIFY(start(f));
+    f.window().dispatch_toolbar_key("options");
+    QCOMPARE(f.closer.seen, QStringList({"FormOptions"}));
+  }
+};
+
+} // namespace dv
+
+QTEST_MAIN(dv::OptionsDialogTest)
+#include "options_dialog_test.moc"
