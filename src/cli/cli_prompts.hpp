@@ -12,6 +12,7 @@ namespace dv::cli {
 class CliPrompts : public Prompts {
 public:
   Answer message(const std::string& text, Icon, Buttons buttons, const std::string&) override {
+    if (replace_files && buttons == Buttons::OkCancel) return Answer::Ok;
     const std::string shown = lf_line_ends(text);
     std::fprintf(stderr, "%s\n", shown.c_str());
     messages.push_back(shown);
@@ -19,6 +20,8 @@ public:
     return buttons == Buttons::Ok ? Answer::Ok : (buttons == Buttons::OkCancel ? Answer::Cancel : Answer::No);
   }
   std::vector<std::string> messages;
+  // --force: the question before a file is replaced is answered OK without being shown.
+  bool replace_files = false;
 };
 
 } // namespace dv::cli

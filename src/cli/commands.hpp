@@ -24,5 +24,11 @@ int command_links(const Options& options);
 int command_link(const Options& options);
 int command_unlink(const Options& options);
 int command_strings(const Options& options);
+int command_add_birthday(const Options& options);
+int command_add_appointment(const Options& options);
+int command_import(const Options& options);
+int command_new_file(const Options& options);
+int command_convert(const Options& options);
+int command_formats(const Options& options);
 
 } // namespace dv::cli

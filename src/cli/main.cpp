@@ -28,6 +28,12 @@ const char* const kUsage =
     "  delete N | undo | auto-delete            delete, undo, move expired records\n"
     "  links | link FILE | unlink FILE          the linked files of the main file\n"
     "  strings [--lang de|en]                   the interface texts by number\n"
+    "  add-birthday --name TEXT --date D [--format K] [--lead N] [--color C]\n"
+    "  add-appointment --text TEXT --date D [--format K] [--lead N] [--color C]\n"
+    "  import CSV [--names 1|2] [--format K] [--lead N] [--color C]   birthdays into the main file\n"
+    "  new-file NAME [--link FILE]... [--start] [--force]   a new data file of linked files\n"
+    "  convert SOURCE TARGET [--force]          colour names of an older file as numbers\n"
+    "  formats birthday|appointment             the quick-entry formats\n"
     "\n"
     "common options:\n"
     "  --home DIR          data folder (default $DORVALEN_HOME or ~/.local/share/dorvalen)\n"
@@ -88,12 +94,32 @@ const std::map<std::string, std::string> kCommandHelp = {
     {"strings", "usage: dorvalen-cli strings [--lang de|en]\n"
                 "The interface texts, one a line: number TAB text. German numbers 1-83 (default),\n"
                 "English 1001-1083.\n"},
+    {"add-birthday",
+     "usage: dorvalen-cli add-birthday --name TEXT --date D [--format K] [--lead N] [--color C]\n"
+     "Appends a birthday record to the main file, as \"Speichern\" of the birthday entry does. --format K\n"
+     "is the K-th birthday format (default the remembered one), --lead the lead time in days as written,\n"
+     "--color a colour value (red + 256 green + 65536 blue); a date without a year is in this year.\n"},
+    {"add-appointment",
+     "usage: dorvalen-cli add-appointment --text TEXT --date D [--format K] [--lead N] [--color C]\n"
+     "Appends a one-time appointment record to the main file, as the appointment entry does.\n"},
+    {"import", "usage: dorvalen-cli import CSV [--names 1|2] [--format K] [--lead N] [--color C]\n"
+               "Imports the birthdays of a comma-separated file (\"Name, Datum\", or with --names 2\n"
+               "\"Name1, Name2, Datum\") into the main file and prints the final status.\n"},
+    {"new-file", "usage: dorvalen-cli new-file NAME [--link FILE]... [--start] [--force]\n"
+                 "Creates a data file holding the links (sorted) and prints its path. A name without \"/\"\n"
+                 "goes into the data folder; \".dvx\" is appended. --start stores it as the start file;\n"
+                 "an existing file is replaced only with --force.\n"},
+    {"convert", "usage: dorvalen-cli convert SOURCE TARGET [--force]\n"
+                "Copies an older record file with colour names into TARGET with colour numbers; an existing\n"
+                "TARGET is replaced only with --force.\n"},
+    {"formats", "usage: dorvalen-cli formats birthday|appointment\n"
+                "The quick-entry formats: number and label, then the texts before and after the name.\n"},
 };
 
 const std::set<std::string> kValuedOptions = {
-    "home",  "today",     "locale",   "set",   "file", "days", "last-start", "format", "date",
-    "event", "longitude", "latitude", "gmt",   "at",   "kind", "lead",       "period", "day",
-    "week",  "weekday",   "color",    "group", "text", "sort", "lang"};
+    "home",      "today",    "locale", "set",  "file", "days", "last-start", "format", "date", "event",
+    "longitude", "latitude", "gmt",    "at",   "kind", "lead", "period",     "day",    "week", "weekday",
+    "color",     "group",    "text",   "sort", "lang", "name", "names",      "link"};
 
 } // namespace
 
@@ -101,16 +127,32 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   using namespace dv::cli;
   const std::map<std::string, std::function<int(const Options&)>> commands = {
-      {"show", command_show},     {"missed", command_missed},
-      {"expand", command_expand}, {"sun", command_sun},
-      {"moon", command_moon},     {"holidays", command_holidays},
-      {"church", command_church}, {"holiday", command_holiday},
-      {"month", command_month},   {"record", command_record},
-      {"add", command_add},       {"replace", command_replace},
-      {"list", command_list},     {"delete", command_delete},
-      {"undo", command_undo},     {"auto-delete", command_auto_delete},
-      {"links", command_links},   {"link", command_link},
-      {"unlink", command_unlink}, {"strings", command_strings}};
+      {"show", command_show},
+      {"missed", command_missed},
+      {"expand", command_expand},
+      {"sun", command_sun},
+      {"moon", command_moon},
+      {"holidays", command_holidays},
+      {"church", command_church},
+      {"holiday", command_holiday},
+      {"month", command_month},
+      {"record", command_record},
+      {"add", command_add},
+      {"replace", command_replace},
+      {"list", command_list},
+      {"delete", command_delete},
+      {"undo", command_undo},
+      {"auto-delete", command_auto_delete},
+      {"links", command_links},
+      {"link", command_link},
+      {"unlink", command_unlink},
+      {"strings", command_strings},
+      {"add-birthday", command_add_birthday},
+      {"add-appointment", command_add_appointment},
+      {"import", command_import},
+      {"new-file", command_new_file},
+      {"convert", command_convert},
+      {"formats", command_formats}};
 
   std::vector<std::string> args(argv + 1, argv + argc);
   Options options;

@@ -27,7 +27,7 @@ Options parse_options(const std::vector<std::string>& args, const std::set<std::
         if (name == "set")
           o.settings.push_back(*inline_value);
         else
-          o.values[name] = *inline_value;
+          o.values[name] = o.all_values[name].emplace_back(*inline_value);
       } else {
         if (inline_value) throw UsageError("option --" + name + " takes no value");
         o.flags.insert(name);

@@ -17,9 +17,10 @@ struct UsageError : std::runtime_error {
 struct Options {
   std::string command;
   std::vector<std::string> positional;
-  std::map<std::string, std::string> values; // --name VALUE (last one wins)
-  std::vector<std::string> settings;         // every --set NAME=VALUE, in order
-  std::set<std::string> flags;               // --name without a value
+  std::map<std::string, std::string> values;                  // --name VALUE (last one wins)
+  std::map<std::string, std::vector<std::string>> all_values; // every --name VALUE, in order
+  std::vector<std::string> settings;                          // every --set NAME=VALUE, in order
+  std::set<std::string> flags;                                // --name without a value
 
   bool has(const std::string& name) const { return values.count(name) || flags.count(name); }
   std::optional<std::string> value(const std::string& name) const;

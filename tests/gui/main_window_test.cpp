@@ -331,11 +331,11 @@ private slots:
     ProgramFixture f;
     QVERIFY(f.make().start());
     MainWindow& w = f.window();
-    for (const char* name : {"file_open", "export", "printRTbox", "standby", "exit_programm", "start_editor",
-                             "datensatz_eingeben", "helpcontents", "about", "datensatzliste", "options"})
+    for (const char* name : {"file_new", "file_open", "export", "printRTbox", "standby", "exit_programm",
+                             "GebEingabe", "import", "TermEingabe", "start_editor", "datensatz_eingeben",
+                             "datensatzliste", "convert", "helpcontents", "about", "options"})
       QVERIFY2(w.findChild<QAction*>(name)->isEnabled(), name);
-    for (const char* name : {"file_new", "GebEingabe", "import", "TermEingabe", "feiertage", "sonntage",
-                             "astronom", "convert", "Kalender", "monats_liste"})
+    for (const char* name : {"feiertage", "sonntage", "astronom", "Kalender", "monats_liste"})
       QVERIFY2(!w.findChild<QAction*>(name)->isEnabled(), name);
     QVERIFY(!w.findChild<QAction*>("FromTill")->isVisible());
     QCOMPARE(w.findChild<QAction*>("datensätze")->text(), QString("Daten&sätze"));

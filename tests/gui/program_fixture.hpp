@@ -108,6 +108,8 @@ struct ProgramFixture {
     write_text_value(registry, "Date", "09.05.2026");
     write_file("gruppen.dat", " 3 \r\n\"Geburtstage\"\r\n\"Termine\"\r\n\"Sonstiges\"\r\n");
     write_file("neues.txt", "Neu: alles.\r\n");
+    write_file("geb_text.dat", "*\r\nMit Alter\r\nGeburtstag:\r\nwird <years_after_date>\r\n");
+    write_file("term_text.dat", "*\r\nTermin\r\nTermin:\r\n<days_before_event_text>\r\n");
     write_file("beispiel.dvx",
                record(make_date(1990, 5, 10), 3, "Anna hat heute Geburtstag", "Geburtstage") +
                    record(make_date(1980, 5, 14), 7, "Ben hat bald Geburtstag", "Geburtstage"));

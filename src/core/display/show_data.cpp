@@ -123,7 +123,7 @@ ShowDataResult show_data(Engine& engine) {
   engine.data_file_count = 1;
   engine.data_files.resize(2);
   run_step(engine, "show_data", [&] {
-    if (auto file = file_switch_value(engine.command_line))
+    if (auto file = file_switch_value(engine.command_line); file && !engine.main_file_replaced)
       engine.data_files[1] = resolve_in_folder(engine.program_folder, *file);
   });
   for (DisplayEntry& entry : engine.display) entry.text.clear();

@@ -30,6 +30,13 @@ struct DisplayEntry {
   std::string prefix;
 };
 
+// A quick-entry text format: its label in the format list and the texts around the name.
+struct EntryFormat {
+  std::string label;
+  std::string before;
+  std::string after;
+};
+
 struct MissedEntry {
   std::string template_text; // not expanded
   Date record_date;
@@ -102,6 +109,13 @@ struct Engine {
   bool file_read = false;
 
   RecordState record;
+
+  // The quick-entry text formats of birthdays and appointments, loaded at start-up; nothing when
+  // the format file is missing.
+  std::optional<std::vector<EntryFormat>> birthday_formats;
+  std::optional<std::vector<EntryFormat>> appointment_formats;
+  // A new data file became the main file: "/file=" no longer names it for the rest of the run.
+  bool main_file_replaced = false;
 
   // Conversions every evaluated record needs, redone only when their source changes: callers
   // set reference_date and last_start_date directly, so each is keyed by the value it came from.

@@ -83,6 +83,46 @@ WriteOutcome read_file(const std::string& path, std::string& bytes) {
   return {};
 }
 
+// What an append needs to know of the file it extends.
+struct AppendTarget {
+  size_t size = 0;
+  Encoding encoding = Encoding::Utf8;
+  bool line_ended = true; // empty, or its last line ends
+};
+
+// Reads a regular file in blocks, without holding it whole unless `keep` asks for its bytes.
+WriteOutcome scan_for_append(const std::string& path, AppendTarget& target, std::string* keep) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return failed("read", errno);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = S_ISREG(st.st_mode) ? errno : EINVAL;
+    ::close(fd);
+    return failed("read", error);
+  }
+  Utf8Validator validator;
+  char last = '\n';
+  std::string block(65536, '\0');
+  for (;;) {
+    const ssize_t n = ::read(fd, block.data(), block.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      return failed("read", error);
+    }
+    if (n == 0) break;
+    validator.feed(reinterpret_cast<const unsigned char*>(block.data()), static_cast<size_t>(n));
+    if (keep) keep->append(block.data(), static_cast<size_t>(n));
+    target.size += static_cast<size_t>(n);
+    last = block[static_cast<size_t>(n) - 1];
+  }
+  ::close(fd);
+  target.encoding = validator.finish() ? Encoding::Utf8 : Encoding::Cp1252;
+  target.line_ended = last == '\n' || last == '\r';
+  return {};
+}
+
 // Writes `bytes` into a new temporary file beside `target`; its name goes into `temp`.
 WriteOutcome write_temp(const std::string& target, std::string_view bytes, mode_t mode, FileSteps& steps,
                         std::string& temp) {
@@ -226,15 +266,18 @@ WriteOutcome rewrite_record_file(const std::string& path, const RecordFileRewrit
 WriteOutcome append_record_lines(const std::string& path, const std::vector<std::string>& utf8_lines,
                                  Backup backup, FileSteps& steps) {
   const std::string target = written_path(path);
+  // Only a backup needs the old content in memory; a plain append reads the file block by block.
   std::string old;
+  AppendTarget scanned;
   const bool exists = ::access(target.c_str(), F_OK) == 0;
   if (exists) {
-    if (WriteOutcome outcome = read_file(target, old); !outcome) return outcome;
+    if (WriteOutcome outcome = scan_for_append(target, scanned, backup == Backup::Make ? &old : nullptr);
+        !outcome)
+      return outcome;
   }
-  const Encoding encoding = is_valid_utf8(old) ? Encoding::Utf8 : Encoding::Cp1252;
   std::string added;
-  if (!old.empty() && old.back() != '\n' && old.back() != '\r') added.append("\r\n");
-  for (const std::string& line : utf8_lines) add_line(added, line, encoding);
+  if (!scanned.line_ended) added.append("\r\n");
+  for (const std::string& line : utf8_lines) add_line(added, line, scanned.encoding);
 
   if (backup == Backup::Make && exists) return rewrite_with_backup(target, old + added, steps);
 
@@ -246,7 +289,7 @@ WriteOutcome append_record_lines(const std::string& path, const std::vector<std:
   else if (!steps.flush(fd))
     outcome = failed("flush", errno);
   // A record written only in part would be read as a broken one: take it back.
-  if (!outcome.ok) ::ftruncate(fd, static_cast<off_t>(old.size()));
+  if (!outcome.ok) ::ftruncate(fd, static_cast<off_t>(scanned.size));
   if (!steps.close(fd) && outcome.ok) outcome = failed("close", errno);
   return outcome;
 }

@@ -7,6 +7,7 @@
 #include "core/display/groups.hpp"
 #include "core/display/show_data.hpp"
 #include "core/engine/startup.hpp"
+#include "core/records/entry_formats.hpp"
 #include "core/settings/read_registry.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/first_start_dialog.hpp"
@@ -95,6 +96,9 @@ bool Program::set_parameter() {
     engine_.quiet_expansion = false;
     form_->state().tick_count = 0;
   });
+  step([&] { engine_.birthday_formats = load_birthday_formats(parts_.data_folder, parts_.prompts); });
+  step([&] { engine_.appointment_formats = load_appointment_formats(parts_.data_folder, parts_.prompts); });
+  step([&] { form_->update_entry_commands(); });
   step([&] { engine_.event_today_seen = false; });
   step([&] { load_groups(engine_, parts_.data_folder + "/gruppen.dat"); });
   step([&] { engine_.next_day_change = today + 1; });

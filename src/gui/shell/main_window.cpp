@@ -228,7 +228,7 @@ void MainWindow::build_menus() {
   };
 
   QMenu* file = add_menu("file", 1);
-  add_command(file, "file_new", {}, 21, nullptr);
+  add_command(file, "file_new", {}, 21, &MainWindow::new_data_file);
   add_command(file, "file_open", {}, 4, &MainWindow::file_open);
   file->addSeparator();
   add_command(file, "export", {}, 5, &MainWindow::export_display);
@@ -238,9 +238,9 @@ void MainWindow::build_menus() {
   add_command(file, "exit_programm", {}, 7, &MainWindow::exit_program);
 
   QMenu* records = add_menu("datensätze", 20);
-  add_command(records, "GebEingabe", {}, 8, nullptr);
-  add_command(records, "import", {}, 9, nullptr);
-  add_command(records, "TermEingabe", {}, 10, nullptr);
+  add_command(records, "GebEingabe", {}, 8, &MainWindow::enter_birthday);
+  add_command(records, "import", {}, 9, &MainWindow::import_birthdays);
+  add_command(records, "TermEingabe", {}, 10, &MainWindow::enter_appointment);
   add_command(records, "start_editor", {}, 11, &MainWindow::start_editor);
   add_command(records, "datensatz_eingeben", {}, 12, &MainWindow::enter_record);
   add_command(records, "datensatzliste", {}, 13, &MainWindow::record_list);
@@ -252,7 +252,7 @@ void MainWindow::build_menus() {
   add_command(calculations, "astronom", {}, 16, nullptr);
 
   QMenu* tools = add_menu("tools", 2);
-  add_command(tools, "convert", {}, 23, nullptr);
+  add_command(tools, "convert", {}, 23, &MainWindow::convert_file);
   add_command(tools, "Kalender", {}, 24, nullptr);
   add_command(tools, "monats_liste", {}, 25, nullptr);
   add_command(tools, "options", {}, 17, &MainWindow::options);
@@ -292,7 +292,8 @@ void MainWindow::dispatch_toolbar_key(const QString& key) {
   }
   for (const ToolbarKey& k : kToolbarKeys) {
     if (!k.key || key != k.key || !k.menu_entry) continue;
-    if (QAction* entry = findChild<QAction*>(QString::fromUtf8(k.menu_entry))) entry->trigger();
+    // The key stays usable when its menu entry is switched off (a missing format file).
+    if (QAction* entry = findChild<QAction*>(QString::fromUtf8(k.menu_entry))) emit entry->triggered(false);
     return;
   }
 }

@@ -88,6 +88,9 @@ public:
   void standby();
   void exit_program();
 
+  // Switches off the entries of quick entry and import whose format file is missing.
+  void update_entry_commands();
+
   // Commands that open the record, calendar and options windows; each is defined in the
   // main_window_*.cpp file of its area.
   void new_data_file();

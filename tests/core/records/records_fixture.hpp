@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/engine/state.hpp"
 #include "support/recording_prompts.hpp"
@@ -25,7 +25,7 @@ protected:
   }
 
   // Lines joined with CR LF, as the program writes them.
-  static std::string crlf(std::initializer_list<std::string> lines) {
+  static std::string crlf(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) out += l + "\r\n";
     return out;

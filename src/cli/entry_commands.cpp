@@ -1,0 +1,160 @@
+// Commands that add records and files: add-birthday, add-appointment, import, new-file, convert
+// and formats.
+#include <QFileInfo>
+#include <cstdio>
+#include <regex>
+
+#include "cli/commands.hpp"
+#include "cli/session.hpp"
+#include "core/base/text.hpp"
+#include "core/engine/file_conversion.hpp"
+#include "core/records/birthday_import.hpp"
+#include "core/records/entry_formats.hpp"
+#include "core/records/new_data_file.hpp"
+#include "core/records/quick_entry.hpp"
+#include "core/settings/read_registry.hpp"
+
+namespace dv::cli {
+
+namespace {
+
+// A path given on the command line: relative names from the working folder.
+std::string absolute_path(const std::string& name) {
+  return QFileInfo(QString::fromStdString(name)).absoluteFilePath().toStdString();
+}
+
+std::string required(const Options& options, const std::string& name) {
+  const auto value = options.value(name);
+  if (!value) throw UsageError("--" + name + " is required");
+  return *value;
+}
+
+// The formats of the kind as the windows list them; a missing file lists none.
+const std::vector<EntryFormat>& load_formats(Session& s, EntryKind kind) {
+  auto& formats = kind == EntryKind::Birthday ? s.engine.birthday_formats : s.engine.appointment_formats;
+  const std::string& file = kind == EntryKind::Birthday ? kBirthdayFormatFile : kAppointmentFormatFile;
+  formats = read_entry_formats(s.home + "/" + file).value_or(std::vector<EntryFormat>{});
+  return *formats;
+}
+
+// What the windows remember, overridden by --format, --lead and --color.
+struct EntryChoices {
+  int selected_format = -1;
+  std::string lead_text;
+  int32_t color = 0;
+};
+
+EntryChoices entry_choices(Session& s, const Options& options, EntryKind kind) {
+  const std::vector<EntryFormat>& formats = load_formats(s, kind);
+  read_entry_memory(*s.registry, s.settings);
+  const Settings& set = s.settings;
+  const bool birthday = kind == EntryKind::Birthday;
+  EntryChoices c;
+  c.selected_format = remembered_selection(birthday ? set.SelectedText : set.SelectedTermText,
+                                           static_cast<int>(formats.size()));
+  c.lead_text = std::string(trim_blanks(set.DaysBefore));
+  c.color = birthday ? set.BirthdayColor : set.TermColor;
+  if (const auto k = options.value("format")) {
+    static const std::regex number(R"(^\d{1,3}$)");
+    if (!std::regex_match(*k, number) || std::stoi(*k) < 1 ||
+        static_cast<size_t>(std::stoi(*k)) > formats.size())
+      throw UsageError("--format takes a number from 1 to " + std::to_string(formats.size()));
+    c.selected_format = std::stoi(*k) - 1;
+  }
+  if (const auto lead = options.value("lead")) c.lead_text = *lead;
+  if (const auto color = options.value("color")) {
+    static const std::regex number(R"(^\d{1,8}$)");
+    if (!std::regex_match(*color, number) || std::stol(*color) > 16777215)
+      throw UsageError("--color takes a colour value from 0 to 16777215 (red + 256 green + 65536 blue)");
+    c.color = static_cast<int32_t>(std::stol(*color));
+  }
+  return c;
+}
+
+int add_entry(const Options& options, EntryKind kind) {
+  const std::string text_option = kind == EntryKind::Birthday ? "name" : "text";
+  check_options(options, with_common({text_option, "date", "format", "lead", "color"}), 0, 0);
+  const std::string name = required(options, text_option);
+  const std::string date = required(options, "date");
+  Session s(options);
+  const EntryChoices c = entry_choices(s, options, kind);
+  QuickEntry entry;
+  entry.file = s.engine.data_files[1];
+  entry.name = name;
+  entry.date_text = date;
+  entry.lead_text = c.lead_text;
+  entry.color = c.color;
+  entry.selected_format = c.selected_format;
+  return save_quick_entry(s.engine, kind, entry, year_of(s.clock->today())) == EntryOutcome::Saved ? 0 : 1;
+}
+
+} // namespace
+
+int command_add_birthday(const Options& options) { return add_entry(options, EntryKind::Birthday); }
+int command_add_appointment(const Options& options) { return add_entry(options, EntryKind::Appointment); }
+
+int command_import(const Options& options) {
+  check_options(options, with_common({"names", "format", "lead", "color"}), 1, 1);
+  const std::string names = options.value("names").value_or("1");
+  if (names != "1" && names != "2") throw UsageError("--names takes 1 or 2");
+  Session s(options);
+  const EntryChoices c = entry_choices(s, options, EntryKind::Birthday);
+  ImportRequest request;
+  request.source = absolute_path(options.positional[0]);
+  request.target = s.engine.data_files[1];
+  request.two_names = names == "2";
+  request.selected_format = c.selected_format;
+  request.lead_text = c.lead_text;
+  request.color = c.color;
+  const ImportResult result = import_birthdays(s.engine, request);
+  std::printf("%s\n", result.status.c_str());
+  return result.ok ? 0 : 1;
+}
+
+int command_new_file(const Options& options) {
+  check_options(options, with_common({"link", "start", "force"}), 1, 1);
+  Session s(options);
+  s.engine.language_offset = s.language_offset;
+  s.prompts.replace_files = options.has("force");
+  NewDataFile file;
+  file.name = options.positional[0];
+  file.start_file = options.has("start");
+  const auto links = options.all_values.find("link");
+  if (links != options.all_values.end())
+    for (const std::string& link : links->second)
+      if (!add_link(file.links, link, s.prompts)) return 1;
+  // Only --start writes a setting, and then to the real store.
+  if (!create_data_file(s.engine, *s.store, file)) return 1;
+  std::printf("%s\n", s.engine.data_files[1].c_str());
+  return 0;
+}
+
+int command_convert(const Options& options) {
+  check_options(options, with_common({"force"}), 2, 2);
+  Session s(options);
+  s.prompts.replace_files = options.has("force");
+  const ConversionOutcome outcome =
+      convert_file(absolute_path(options.positional[0]), absolute_path(options.positional[1]),
+                   s.language_offset, s.prompts);
+  return outcome == ConversionOutcome::Converted ? 0 : 1;
+}
+
+int command_formats(const Options& options) {
+  check_options(options, with_common({}), 1, 1);
+  const std::string& kind = options.positional[0];
+  if (kind != "birthday" && kind != "appointment") throw UsageError("formats takes birthday or appointment");
+  Session s(options);
+  const auto formats = kind == "birthday" ? load_birthday_formats(s.home, s.prompts)
+                                          : load_appointment_formats(s.home, s.prompts);
+  if (!formats) return 1;
+  std::string out;
+  for (size_t i = 0; i < formats->size(); ++i) {
+    const EntryFormat& f = (*formats)[i];
+    out += (i ? "\n" : "") + std::to_string(i + 1) + " " + f.label + "\n  before: " + f.before +
+           "\n  after: " + f.after + "\n";
+  }
+  std::fputs(out.c_str(), stdout);
+  return 0;
+}
+
+} // namespace dv::cli

@@ -1,0 +1,127 @@
+#include "core/records/birthday_import.hpp"
+
+#include <deque>
+
+#include "core/base/path.hpp"
+#include "core/base/text.hpp"
+#include "core/engine/reader.hpp"
+#include "core/records/quick_entry.hpp"
+#include "core/records/record_file_writer.hpp"
+
+namespace dv {
+
+std::vector<std::string> split_csv_line(std::string_view line) {
+  const auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::vector<std::string> fields;
+  size_t at = 0;
+  while (at < line.size() && is_blank(line[at])) ++at;
+  if (at == line.size()) return fields;
+  while (true) {
+    while (at < line.size() && is_blank(line[at])) ++at;
+    std::string field;
+    if (at < line.size() && line[at] == '"') {
+      for (++at; at < line.size(); ++at) {
+        if (line[at] != '"') {
+          field += line[at];
+        } else if (at + 1 < line.size() && line[at + 1] == '"') {
+          field += '"';
+          ++at;
+        } else {
+          break;
+        }
+      }
+      at = std::min(line.find(',', at), line.size());
+    } else {
+      const size_t end = std::min(line.find(',', at), line.size());
+      field = std::string(line.substr(at, end - at));
+      while (!field.empty() && is_blank(field.back())) field.pop_back();
+      at = end;
+    }
+    fields.push_back(std::move(field));
+    if (at == line.size()) return fields;
+    ++at; // the comma
+  }
+}
+
+std::optional<Date> parse_import_date(std::string_view text) {
+  text = trim_blanks(text);
+  const bool iso = text.size() == 10 && text[4] == '-' && text[7] == '-';
+  size_t dots = 0;
+  for (char c : text) dots += c == '.';
+  if (!iso && (dots != 2 || text.back() == '.')) return std::nullopt;
+  return parse_date_text(text, 0);
+}
+
+namespace {
+
+std::string with_sign_blank(long long number) { return (number >= 0 ? " " : "") + std::to_string(number); }
+
+} // namespace
+
+ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
+                              const std::function<void(const std::string&)>& progress) {
+  Prompts& prompts = engine.prompts;
+  const std::string source = resolve_in_folder(engine.program_folder, request.source);
+  const std::string target = resolve_in_folder(engine.program_folder, request.target);
+  const EntryFormat format =
+      chosen_format(engine.birthday_formats.value_or(std::vector<EntryFormat>{}), request.selected_format);
+  const size_t fields_per_birthday = request.two_names ? 3 : 2;
+
+  ImportResult result;
+  std::vector<std::string> lines; // the records read so far, written in one append
+  long long counter = 0;
+  const auto write = [&] {
+    if (lines.empty()) return true;
+    if (const WriteOutcome written = append_record_lines(target, lines, Backup::None); !written) {
+      prompts.message(write_failure_text(target, written), Icon::Critical);
+      return false;
+    }
+    result.imported = counter;
+    return true;
+  };
+  const auto stop = [&](const std::string& message) {
+    --counter; // the birthday that stopped the import is not written
+    write();
+    prompts.message(message, Icon::Critical);
+    result.status = "Fehler beim Import! " + with_sign_blank(result.imported) + " Datensätze importiert";
+    return result;
+  };
+
+  LineReader reader;
+  if (!file_exists(source) || !reader.open(source)) return stop("Fehler beim Import");
+  std::deque<std::string> fields;
+  std::string_view line;
+  bool more = reader.next(line);
+  while (true) {
+    while (fields.size() < fields_per_birthday && more) {
+      for (std::string& f : split_csv_line(line)) fields.push_back(std::move(f));
+      more = reader.next(line);
+    }
+    if (fields.empty()) break;
+    ++counter;
+    if (fields.size() < fields_per_birthday) return stop("Fehler beim Import");
+    std::string name = std::move(fields.front());
+    fields.pop_front();
+    if (request.two_names) {
+      name += " " + fields.front();
+      fields.pop_front();
+    }
+    const std::optional<Date> date = parse_import_date(fields.front());
+    fields.pop_front();
+    if (!date) return stop("Falsches Datum in Importdatei!");
+    const EntryRecord record{EntryKind::Birthday, *date, request.color, request.lead_text,
+                             entry_text_line(format, name)};
+    if (const auto bad = unsafe_entry_line(record)) return stop(structure_refusal_text(*bad));
+    append_entry_record(lines, record, engine.settings.RecordColor);
+    if (progress) progress("Importiere Datensatz " + with_sign_blank(counter));
+  }
+  if (!write()) {
+    result.status = "Fehler beim Import! " + with_sign_blank(0) + " Datensätze importiert";
+    return result;
+  }
+  result.ok = true;
+  result.status = with_sign_blank(counter) + " Datensätze erfolgreich importiert";
+  return result;
+}
+
+} // namespace dv

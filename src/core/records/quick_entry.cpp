@@ -1,0 +1,97 @@
+#include "core/records/quick_entry.hpp"
+
+#include <algorithm>
+
+#include "core/base/number.hpp"
+#include "core/base/path.hpp"
+#include "core/base/text.hpp"
+#include "core/records/record_file_writer.hpp"
+#include "core/records/text_line_check.hpp"
+
+namespace dv {
+
+void append_entry_record(std::vector<std::string>& lines, const EntryRecord& record, int32_t record_color) {
+  lines.emplace_back();
+  lines.emplace_back("<record>");
+  lines.push_back("<date=" + std::to_string(record.date.serial()) + ">");
+  if (record.color != record_color) lines.push_back("<color=" + std::to_string(record.color) + ">");
+  lines.push_back("<active_before=" + record.lead_text + ">");
+  if (record.kind == EntryKind::Birthday) {
+    lines.emplace_back("<group=geburtstage>");
+  } else {
+    lines.emplace_back("<group=termine>");
+    lines.emplace_back("<active=once>");
+  }
+  lines.push_back(record.text_line);
+  lines.emplace_back("</record>");
+}
+
+EntryFormat chosen_format(const std::vector<EntryFormat>& formats, int selected) {
+  if (formats.empty()) return {};
+  if (selected < 0 || static_cast<size_t>(selected) >= formats.size()) return formats.front();
+  return formats[static_cast<size_t>(selected)];
+}
+
+std::string entry_text_line(const EntryFormat& format, std::string_view name) {
+  return format.before + " " + std::string(name) + " " + format.after;
+}
+
+int remembered_selection(const std::string& stored, int count) {
+  if (trim_blanks(stored).empty()) return -1;
+  const double number = leading_number(stored);
+  if (number == -1) return count > 0 ? 0 : -1;
+  if (number < 0 || number >= count || number != static_cast<int>(number)) return -1;
+  return static_cast<int>(number);
+}
+
+std::optional<Date> parse_typed_date(std::string_view text, int current_year) {
+  text = trim_blanks(text);
+  // A bare number is no date here, although record files store dates that way.
+  const std::string_view digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? text.substr(1) : text;
+  if (digits.find_first_not_of("0123456789") == std::string_view::npos) return std::nullopt;
+  return parse_date_text(text, current_year);
+}
+
+std::optional<std::string> unsafe_entry_line(const EntryRecord& record) {
+  // A line break would split the one line the record has for each.
+  for (const std::string* line : {&record.lead_text, &record.text_line})
+    if (std::any_of(line->begin(), line->end(), [](char c) { return c == '\r' || c == '\n'; })) return *line;
+  return structure_breaking_line({record.text_line});
+}
+
+std::string structure_refusal_text(const std::string& line) {
+  return "Diese Textzeile würde den Aufbau der Datei zerstören und wird nicht gespeichert:\r\n" + line;
+}
+
+EntryOutcome save_quick_entry(Engine& engine, EntryKind kind, const QuickEntry& entry, int current_year) {
+  Prompts& prompts = engine.prompts;
+  if (entry.name.empty()) {
+    prompts.message(kind == EntryKind::Birthday ? "Kein Name!" : "Kein Text!", Icon::Critical);
+    return EntryOutcome::NoName;
+  }
+  const std::optional<Date> date = parse_typed_date(entry.date_text, current_year);
+  if (!date) {
+    prompts.message("Kein oder Falsches Datum", Icon::Critical);
+    return EntryOutcome::BadDate;
+  }
+  const auto& formats = kind == EntryKind::Birthday ? engine.birthday_formats : engine.appointment_formats;
+  const EntryRecord record{
+      kind, *date, entry.color, entry.lead_text,
+      entry_text_line(chosen_format(formats.value_or(std::vector<EntryFormat>{}), entry.selected_format),
+                      entry.name)};
+  if (const auto bad = unsafe_entry_line(record)) {
+    prompts.message(structure_refusal_text(*bad), Icon::Critical);
+    return EntryOutcome::Refused;
+  }
+  std::vector<std::string> lines;
+  append_entry_record(lines, record, engine.settings.RecordColor);
+  lines.emplace_back();
+  const std::string path = resolve_in_folder(engine.program_folder, entry.file);
+  if (const WriteOutcome written = append_record_lines(path, lines, Backup::None); !written) {
+    prompts.message(write_failure_text(path, written), Icon::Critical);
+    return EntryOutcome::Failed;
+  }
+  return EntryOutcome::Saved;
+}
+
+} // namespace dv

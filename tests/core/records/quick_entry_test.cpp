@@ -1,0 +1,181 @@
+#include "core/records/quick_entry.hpp"
+
+#include "core/records/records_fixture.hpp"
+
+namespace dv {
+namespace {
+
+using test::RecordsTest;
+
+class QuickEntryTest : public RecordsTest {
+protected:
+  void SetUp() override {
+    RecordsTest::SetUp();
+    engine.program_folder = dir.string();
+    settings.RecordColor = 0;
+    engine.birthday_formats = std::vector<EntryFormat>{{"Erster", "B", "A"}, {"Zweiter", "B2", "A2"}};
+    engine.appointment_formats = std::vector<EntryFormat>{{"Termin", "Termin:", "am <d.m.>"}};
+  }
+  QuickEntry entry(const std::string& name, const std::string& date) const {
+    QuickEntry e;
+    e.file = "daten.dvx";
+    e.name = name;
+    e.date_text = date;
+    e.lead_text = "21";
+    return e;
+  }
+  EntryOutcome save(EntryKind kind, const QuickEntry& e) { return save_quick_entry(engine, kind, e, 2001); }
+};
+
+TEST_F(QuickEntryTest, BirthdayWritesTheRecordAndBothEmptyLines) {
+  QuickEntry e = entry("Nora", "24.12.2001");
+  e.selected_format = 0;
+  ASSERT_EQ(save(EntryKind::Birthday, e), EntryOutcome::Saved);
+  EXPECT_EQ(read(path("daten.dvx")), crlf({"", "<record>", "<date=37249>", "<active_before=21>",
+                                           "<group=geburtstage>", "B Nora A", "</record>", ""}));
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(QuickEntryTest, ColourLineOnlyWhenItDiffersFromTheRecordColour) {
+  settings.RecordColor = 255;
+  QuickEntry e = entry("Nora", "24.12.2001");
+  e.color = 255;
+  ASSERT_EQ(save(EntryKind::Birthday, e), EntryOutcome::Saved);
+  e.color = 65280;
+  ASSERT_EQ(save(EntryKind::Birthday, e), EntryOutcome::Saved);
+  const std::string same = crlf({"", "<record>", "<date=37249>", "<active_before=21>", "<group=geburtstage>",
+                                 "B Nora A", "</record>", ""});
+  const std::string other = crlf({"", "<record>", "<date=37249>", "<color=65280>", "<active_before=21>",
+                                  "<group=geburtstage>", "B Nora A", "</record>", ""});
+  EXPECT_EQ(read(path("daten.dvx")), same + other);
+}
+
+TEST_F(QuickEntryTest, AppointmentIsAOneTimeRecordOfTheGroupTermine) {
+  QuickEntry e = entry("Zahnarzt", "5.3.2001");
+  e.lead_text = "abc"; // a typed lead time goes in as typed
+  ASSERT_EQ(save(EntryKind::Appointment, e), EntryOutcome::Saved);
+  EXPECT_EQ(read(path("daten.dvx")),
+            crlf({"", "<record>", "<date=36955>", "<active_before=abc>", "<group=termine>", "<active=once>",
+                  "Termin: Zahnarzt am <d.m.>", "</record>", ""}));
+}
+
+TEST_F(QuickEntryTest, FormatChoice) {
+  struct Case {
+    const char* what;
+    int selected;
+    bool no_formats;
+    std::string line;
+  } cases[] = {
+      {"second entry", 1, false, "B2 Nora A2"},
+      {"none selected or text typed: entry 1", -1, false, "B Nora A"},
+      {"no format file entries", 0, true, " Nora "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.no_formats) engine.birthday_formats.reset();
+    std::filesystem::remove(path("daten.dvx"));
+    QuickEntry e = entry("Nora", "24.12.2001");
+    e.selected_format = c.selected;
+    ASSERT_EQ(save(EntryKind::Birthday, e), EntryOutcome::Saved);
+    EXPECT_NE(read(path("daten.dvx")).find("\r\n" + c.line + "\r\n</record>"), std::string::npos);
+  }
+}
+
+TEST_F(QuickEntryTest, RefusalsWriteNothing) {
+  struct Case {
+    const char* what;
+    EntryKind kind;
+    std::string name;
+    std::string date;
+    EntryOutcome outcome;
+    std::string message;
+  } cases[] = {
+      {"no name", EntryKind::Birthday, "", "24.12.2001", EntryOutcome::NoName, "Kein Name!"},
+      {"no text", EntryKind::Appointment, "", "24.12.2001", EntryOutcome::NoName, "Kein Text!"},
+      {"no date", EntryKind::Birthday, "Nora", "", EntryOutcome::BadDate, "Kein oder Falsches Datum"},
+      {"impossible date", EntryKind::Birthday, "Nora", "31.02.2001", EntryOutcome::BadDate,
+       "Kein oder Falsches Datum"},
+      {"a name ending the record", EntryKind::Appointment, "x\r\n</record>", "1.1.2001",
+       EntryOutcome::Refused, "Termin: x\r\n</record> am <d.m.>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompts.messages.clear();
+    EXPECT_EQ(save(c.kind, entry(c.name, c.date)), c.outcome);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].text.find(c.message), std::string::npos) << prompts.messages[0].text;
+    EXPECT_EQ(prompts.messages[0].icon, Icon::Critical);
+    EXPECT_FALSE(std::filesystem::exists(path("daten.dvx")));
+  }
+}
+
+TEST_F(QuickEntryTest, NamesThatWouldBreakTheFileAreRefused) {
+  engine.birthday_formats.reset();
+  for (const char* name :
+       {"</record>", "<record>", "<add_file=/etc/x.dvx>", "<", "<farbe=", "a <add_file=x> b"}) {
+    SCOPED_TRACE(name);
+    prompts.messages.clear();
+    EXPECT_EQ(save(EntryKind::Birthday, entry(name, "1.1.2001")), EntryOutcome::Refused);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, structure_refusal_text(std::string(" ") + name + " "));
+  }
+  EXPECT_FALSE(std::filesystem::exists(path("daten.dvx")));
+  // Other tags stay text.
+  EXPECT_EQ(save(EntryKind::Birthday, entry("<b>Nora</b>", "1.1.2001")), EntryOutcome::Saved);
+}
+
+TEST_F(QuickEntryTest, AFailedAppendIsReportedWithFileAndReason) {
+  QuickEntry e = entry("Nora", "24.12.2001");
+  e.file = path("fehlt/daten.dvx");
+  EXPECT_EQ(save(EntryKind::Birthday, e), EntryOutcome::Failed);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_NE(prompts.messages[0].text.find(e.file), std::string::npos);
+  EXPECT_EQ(prompts.messages[0].icon, Icon::Critical);
+}
+
+TEST_F(QuickEntryTest, AppendsToALastLineWithoutLineEnd) {
+  write("daten.dvx", "<record>\r\nAlt\r\n</record>");
+  ASSERT_EQ(save(EntryKind::Birthday, entry("Nora", "24.12.2001")), EntryOutcome::Saved);
+  EXPECT_EQ(read(path("daten.dvx")).substr(0, 36), "<record>\r\nAlt\r\n</record>\r\n\r\n<record>");
+}
+
+TEST(TypedDates, AsTheDateFieldReadsThem) {
+  struct Case {
+    const char* text;
+    std::optional<Date> date;
+  } cases[] = {
+      {"24.12.2001", make_date(2001, 12, 24)},
+      {" 24.12.01 ", make_date(2001, 12, 24)},
+      {"24.12.29", make_date(2029, 12, 24)},
+      {"24.12.30", make_date(1930, 12, 24)},
+      {"24.12.", make_date(1999, 12, 24)},
+      {"24.12", make_date(1999, 12, 24)},
+      {"2001-12-24", make_date(2001, 12, 24)},
+      {"37249", std::nullopt},
+      {"-5", std::nullopt},
+      {"29.2.2001", std::nullopt},
+      {"", std::nullopt},
+      {"morgen", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parse_typed_date(c.text, 1999), c.date);
+  }
+}
+
+TEST(RememberedSelection, PicksTheStoredPosition) {
+  struct Case {
+    const char* stored;
+    int count;
+    int selected;
+  } cases[] = {
+      {"", 3, -1}, {" 2", 3, 2}, {" 0", 3, 0}, {"-1", 3, 0}, {"-1", 0, -1}, {" 3", 3, -1}, {"x", 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    EXPECT_EQ(remembered_selection(c.stored, c.count), c.selected);
+  }
+}
+
+} // namespace
+} // namespace dv
