@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Dorvalen needs on Debian 12. Safe to run again.
+# Installs what building, running and testing Dorvalen needs on Debian 12. Safe to run again: when
+# everything is there it ends without touching apt (no sudo prompt, works offline).
 set -euo pipefail
 
+# Real package names only: dpkg knows a package by its own name, never by a name another provides.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
   libgtest-dev
   libcanberra-dev
   xvfb xauth
 )
 
+installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)"
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -qx "$p install ok installed" <<<"$installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

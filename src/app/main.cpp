@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("dorvalen");
-  QApplication::setApplicationDisplayName("Dorvalen");
+  // No display name: Qt would append it to every window title, and the captions are the program's own.
   QApplication::setDesktopFileName("dorvalen");
   return dv::program_start(app);
 }

@@ -3,11 +3,13 @@
 #include <regex>
 
 #include "cli/commands.hpp"
+#include "cli/output.hpp"
 #include "cli/session.hpp"
 #include "core/astro/astronomy.hpp"
 #include "core/astro/church_year.hpp"
 #include "core/astro/holidays.hpp"
 #include "core/base/number.hpp"
+#include "core/strings/string_table.hpp"
 
 namespace dv::cli {
 
@@ -47,8 +49,17 @@ std::string required(const Options& options, const char* name) {
 }
 
 int print_lines(const std::vector<std::string>& lines) {
-  for (const auto& l : lines) std::printf("%s\n", l.c_str());
+  for (const auto& l : lines) print_line(l);
   return 0;
+}
+
+// The calculations hold for 1901-2098 only; an empty list would look like a year without holidays.
+int refuse_year(const Options& options) {
+  write_to(stderr,
+           interface_language_offset(options) == kEnglishOffset
+               ? "Holidays and church Sundays are calculated for the years 1901 to 2098 only\n"
+               : "Feiertage und kirchliche Sonntage werden nur für die Jahre 1901 bis 2098 berechnet\n");
+  return 1;
 }
 
 int parse_year(const std::string& text) {
@@ -70,11 +81,11 @@ int command_sun(const Options& options) {
                    options.has("dst")};
   const PlaceSunTimes result = place_sun_times(place, date);
   if (result.outcome == SunOutcome::OutOfRange) {
-    std::fprintf(stderr, "Longitude must lie within 0..180 and latitude within 0..90 degrees\n");
+    write_to(stderr, "Longitude must lie within 0..180 and latitude within 0..90 degrees\n");
     return 1;
   }
   if (result.outcome == SunOutcome::NoSunTimes) {
-    std::fprintf(stderr, "The sun does not rise or set on this day at this place\n");
+    write_to(stderr, "The sun does not rise or set on this day at this place\n");
     return 1;
   }
   const SunTimes& t = result.times;
@@ -82,7 +93,7 @@ int command_sun(const Options& options) {
       {"sunrise", t.morning[1]}, {"sunset", t.evening[1]}, {"dawn1", t.morning[2]},
       {"dusk1", t.evening[2]},   {"dawn2", t.morning[3]},  {"dusk2", t.evening[3]},
       {"dawn3", t.morning[4]},   {"dusk3", t.evening[4]},  {"length", result.day_length}};
-  for (const auto& [name, minutes] : rows) std::printf("%s %s\n", name, format_hh_mm(minutes).c_str());
+  for (const auto& [name, minutes] : rows) print_line(std::string(name) + " " + format_hh_mm(minutes));
   return 0;
 }
 
@@ -96,25 +107,30 @@ int command_moon(const Options& options) {
   if (hour > 23 || minute > 59) throw UsageError("--at: no such time of day");
   const DateTime moment = make_datetime(parse_cli_date(m[1]), hour, minute);
   const MoonView view = moon_at(moment, parse_hours(required(options, "gmt")), options.has("dst"));
-  const int offset = options.value("locale") == "en" ? 1000 : 0;
-  std::printf("age %.2f\nphase %s\npicture %d\n", view.phase.age,
-              phase_name(view.phase.phase, offset).c_str(), view.picture);
+  char age[32];
+  std::snprintf(age, sizeof age, "age %.2f\n", view.phase.age);
+  print(age + ("phase " + phase_name(view.phase.phase, interface_language_offset(options))) + "\npicture " +
+        std::to_string(view.picture) + "\n");
   return 0;
 }
 
 int command_holidays(const Options& options) {
   check_options(options, with_common({}), 1, 1);
-  return print_lines(holiday_list(parse_year(options.positional[0]), locale_names(options)));
+  const int year = parse_year(options.positional[0]);
+  if (!holiday_year_supported(year)) return refuse_year(options);
+  return print_lines(holiday_list(year, locale_names(options)));
 }
 
 int command_church(const Options& options) {
   check_options(options, with_common({}), 1, 1);
-  return print_lines(church_year_list(parse_year(options.positional[0]), locale_names(options)));
+  const int year = parse_year(options.positional[0]);
+  if (!holiday_year_supported(year)) return refuse_year(options);
+  return print_lines(church_year_list(year, locale_names(options)));
 }
 
 int command_holiday(const Options& options) {
   check_options(options, with_common({}), 1, 1);
-  std::printf("%s\n", holiday_name_of(parse_cli_date(options.positional[0])).c_str());
+  print_line(holiday_name_of(parse_cli_date(options.positional[0])));
   return 0;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Messages of the terminal: printed on stderr as they come and kept for JSON output.
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "cli/output.hpp"
 #include "core/base/prompts.hpp"
 #include "core/base/text.hpp"
 
@@ -14,7 +14,8 @@ public:
   Answer message(const std::string& text, Icon, Buttons buttons, const std::string&) override {
     if (replace_files && buttons == Buttons::OkCancel) return Answer::Ok;
     const std::string shown = lf_line_ends(text);
-    std::fprintf(stderr, "%s\n", shown.c_str());
+    write_to(stderr, shown);
+    write_to(stderr, "\n");
     messages.push_back(shown);
     // No one is there to answer: questions take the safe choice.
     return buttons == Buttons::Ok ? Answer::Ok : (buttons == Buttons::OkCancel ? Answer::Cancel : Answer::No);

@@ -7,6 +7,7 @@
 
 #include "cli/commands.hpp"
 #include "cli/json.hpp"
+#include "cli/output.hpp"
 #include "cli/session.hpp"
 #include "core/base/text.hpp"
 #include "core/records/record_editor.hpp"
@@ -105,12 +106,12 @@ int write_record(const Options& options, bool add) {
   const std::string& file = s.engine.data_files[1];
   RecordEditor editor(s.engine, *s.registry, file, number);
   if (!add && editor.values().new_record) {
-    std::fprintf(stderr, "%s has no record %d\n", file.c_str(), number);
+    write_to(stderr, file + " has no record " + std::to_string(number) + "\n");
     return 1;
   }
   apply_options(editor, options);
   if ((add ? editor.append() : editor.save()) != EditorResult::Written) return 1;
-  std::printf("record %d written to %s\n", editor.current_record(), file.c_str());
+  print_line("record " + std::to_string(editor.current_record()) + " written to " + file);
   return 0;
 }
 
@@ -131,20 +132,19 @@ int command_record(const Options& options) {
     std::string messages;
     for (const std::string& m : s.prompts.messages)
       messages += (messages.empty() ? "" : ", ") + json_string(m);
-    std::printf("{\"kind\": %s, \"date\": %s, \"lead\": %s, \"period\": %s, \"day\": %s, \"weekday\": %d, "
-                "\"color\": %d, \"group\": %s, \"text\": %s, \"new\": %s, \"messages\": [%s]}\n",
-                json_string(kind_name(v.recurrence)).c_str(), json_string(v.date).c_str(),
-                json_string(v.lead).c_str(), json_string(v.period).c_str(), json_string(v.day).c_str(),
-                weekday, v.color, json_string(v.group).c_str(), json_string(text).c_str(),
-                v.new_record ? "true" : "false", messages.c_str());
+    print_line("{\"kind\": " + json_string(kind_name(v.recurrence)) + ", \"date\": " + json_string(v.date) +
+               ", \"lead\": " + json_string(v.lead) + ", \"period\": " + json_string(v.period) +
+               ", \"day\": " + json_string(v.day) + ", \"weekday\": " + std::to_string(weekday) +
+               ", \"color\": " + std::to_string(v.color) + ", \"group\": " + json_string(v.group) +
+               ", \"text\": " + json_string(text) + ", \"new\": " + (v.new_record ? "true" : "false") +
+               ", \"messages\": [" + messages + "]}");
     return 0;
   }
-  std::printf(
-      "kind: %s\ndate: %s\nlead: %s\nperiod: %s\nday: %s\nweekday: %s\ncolor: %d\ngroup: %s\nnew: %s\n"
-      "text:\n%s\n",
-      kind_name(v.recurrence), v.date.c_str(), v.lead.c_str(), v.period.c_str(), v.day.c_str(),
-      v.weekday == kNoWeekday ? "" : kWeekdayChoices[static_cast<size_t>(weekday)].c_str(), v.color,
-      v.group.c_str(), v.new_record ? "yes" : "no", text.c_str());
+  print(std::string("kind: ") + kind_name(v.recurrence) + "\ndate: " + v.date + "\nlead: " + v.lead +
+        "\nperiod: " + v.period + "\nday: " + v.day +
+        "\nweekday: " + (v.weekday == kNoWeekday ? "" : kWeekdayChoices[static_cast<size_t>(weekday)]) +
+        "\ncolor: " + std::to_string(v.color) + "\ngroup: " + v.group +
+        "\nnew: " + (v.new_record ? "yes" : "no") + "\ntext:\n" + text + "\n");
   return 0;
 }
 

@@ -1,16 +1,55 @@
 // dorvalen-cli: the terminal face of the reminder engine.
 #include <QCoreApplication>
-#include <cstdio>
 #include <functional>
 #include <map>
 
 #include "cli/commands.hpp"
 #include "cli/options.hpp"
+#include "cli/output.hpp"
+#include "cli/session.hpp"
 #include "core/base/date.hpp"
+#include "core/strings/string_table.hpp"
 
 namespace {
 
-const char* const kUsage =
+// Every help text of the command line, German and English: the interface language picks one.
+struct HelpText {
+  std::string german;
+  std::string english;
+};
+
+const HelpText kUsage = {
+    "Aufruf: dorvalen-cli BEFEHL [OPTIONEN]\n"
+    "\n"
+    "Befehle:\n"
+    "  show [--days N] [--last-start DATUM] [--format text|ansi|json]   die Anzeige des Tages\n"
+    "  missed --last-start DATUM                seit DATUM abgelaufene Ereignisse\n"
+    "  expand --date D [--event E] VORLAGE      eine Vorlage mit ihren Platzhaltern einsetzen\n"
+    "  sun --date D --longitude GRAD[:MIN[:SEK]]O|W --latitude GRAD[:MIN[:SEK]]N|S --gmt H [--dst]\n"
+    "  moon --at \"JJJJ-MM-TT HH:MM\" --gmt H [--dst]\n"
+    "  holidays JAHR | church JAHR | holiday DATUM\n"
+    "  month JAHR MONAT                         die Monatsliste\n"
+    "  record N [--format text|json]            Datensatz N, wie ihn der Datensatzeditor lädt\n"
+    "  add [DATENSATZ-OPTIONEN]                 einen Datensatz anfügen wie \"Anfügen\" im Editor\n"
+    "  replace N [DATENSATZ-OPTIONEN]           Datensatz N ersetzen wie \"Speichern\" im Editor\n"
+    "  list [--sort KEY] [--format text|json]   die Datensätze der Datei, wie die Datensatzliste sie zeigt\n"
+    "  delete N | undo | auto-delete            löschen, rückgängig, abgelaufene verschieben\n"
+    "  links | link DATEI | unlink DATEI        die verbundenen Dateien der Hauptdatei\n"
+    "  strings [--lang de|en]                   die Texte der Oberfläche nach Nummer\n"
+    "  add-birthday --name TEXT --date D [--format K] [--lead N] [--color C]\n"
+    "  add-appointment --text TEXT --date D [--format K] [--lead N] [--color C]\n"
+    "  import CSV [--names 1|2] [--format K] [--lead N] [--color C]   Geburtstage in die Hauptdatei\n"
+    "  new-file NAME [--link DATEI]... [--start] [--force]   eine neue Datendatei mit Verbindungen\n"
+    "  convert QUELLE ZIEL [--force]            Farbnamen einer älteren Datei als Nummern\n"
+    "  formats birthday|appointment             die Formate der Schnelleingabe\n"
+    "\n"
+    "gemeinsame Optionen:\n"
+    "  --home ORDNER       Datenordner (Vorgabe $DORVALEN_HOME oder ~/.local/share/dorvalen)\n"
+    "  --today DATUM       Bezugsdatum (Vorgabe heute)\n"
+    "  --locale de|en|system   Namen der Tage und Monate (Vorgabe system); en: Texte auf Englisch\n"
+    "  --set NAME=WERT     eine Einstellung nur für diesen Aufruf ändern (mehrfach möglich)\n"
+    "  --file PFAD         Hauptdatei\n"
+    "Daten: JJJJ-MM-TT oder tt.mm.jjjj\n",
     "usage: dorvalen-cli COMMAND [OPTIONS]\n"
     "\n"
     "commands:\n"
@@ -38,82 +77,172 @@ const char* const kUsage =
     "common options:\n"
     "  --home DIR          data folder (default $DORVALEN_HOME or ~/.local/share/dorvalen)\n"
     "  --today DATE        reference date (default today)\n"
-    "  --locale de|en|system   names of days and months (default system)\n"
+    "  --locale de|en|system   names of days and months (default system); en: texts in English\n"
     "  --set NAME=VALUE    override one setting for this run (repeatable)\n"
     "  --file PATH         main record file\n"
-    "dates: YYYY-MM-DD or dd.mm.yyyy\n";
+    "dates: YYYY-MM-DD or dd.mm.yyyy\n"};
 
-const std::string kRecordOptions =
+const HelpText kRecordOptions = {
+    "  --kind always|yearly|once|periodic|monthly   zuerst angewandt; was sie abschaltet, bleibt unbeachtet\n"
+    "  --date TEXT  --lead TEXT  --period TEXT  --day TEXT  --week TEXT  --weekday sunday..saturday\n"
+    "  --color N  --group NAME  --text TEXT (ein Zeilenvorschub trennt Zeilen; - liest die "
+    "Standardeingabe)\n",
     "  --kind always|yearly|once|periodic|monthly   applied first; boxes it disables ignore their options\n"
     "  --date TEXT  --lead TEXT  --period TEXT  --day TEXT  --week TEXT  --weekday sunday..saturday\n"
-    "  --color N  --group NAME  --text TEXT (a line feed separates lines; - reads standard input)\n";
+    "  --color N  --group NAME  --text TEXT (a line feed separates lines; - reads standard input)\n"};
 
-const std::map<std::string, std::string> kCommandHelp = {
-    {"show", "usage: dorvalen-cli show [--days N] [--last-start DATE] [--format text|ansi|json]\n"
-             "The main display for the reference date. --days N shows every record due within N days;\n"
-             "--last-start sets the previous start date for the missed test.\n"},
-    {"missed", "usage: dorvalen-cli missed --last-start DATE\n"
-               "The events whose yearly date fell after DATE and before the reference date.\n"},
-    {"expand", "usage: dorvalen-cli expand --date D [--event E] TEMPLATE\n"
-               "Expands TEMPLATE for the record date D; the event date defaults to the next anniversary\n"
-               "of D on or after the reference date.\n"},
-    {"sun", "usage: dorvalen-cli sun --date D --longitude DEG[:MIN[:SEC]]O|W --latitude DEG[:MIN[:SEC]]N|S "
-            "--gmt H [--dst]\n"
-            "Sunrise, sunset, the three twilights and the day length on the place's clock.\n"},
-    {"moon", "usage: dorvalen-cli moon --at \"YYYY-MM-DD HH:MM\" --gmt H [--dst]\n"
-             "The moon's age, phase and picture number at a local moment.\n"},
-    {"holidays", "usage: dorvalen-cli holidays YEAR\nThe holidays of a year (1901-2098).\n"},
-    {"church", "usage: dorvalen-cli church YEAR\nThe Sundays of the church year (1901-2098).\n"},
-    {"holiday", "usage: dorvalen-cli holiday DATE\nThe holiday name of a date, or an empty line.\n"},
-    {"month", "usage: dorvalen-cli month YEAR MONTH\nThe month list: every record falling in the month.\n"},
+const std::map<std::string, HelpText> kCommandHelp = {
+    {"show",
+     {"Aufruf: dorvalen-cli show [--days N] [--last-start DATUM] [--format text|ansi|json]\n"
+      "Die Anzeige für das Bezugsdatum. --days N zeigt jeden Datensatz, der in den nächsten N Tagen\n"
+      "fällig ist; --last-start setzt den vorigen Start für die Liste der abgelaufenen Ereignisse.\n",
+      "usage: dorvalen-cli show [--days N] [--last-start DATE] [--format text|ansi|json]\n"
+      "The main display for the reference date. --days N shows every record due within N days;\n"
+      "--last-start sets the previous start date for the missed test.\n"}},
+    {"missed",
+     {"Aufruf: dorvalen-cli missed --last-start DATUM\n"
+      "Die Ereignisse, deren Jahrestag nach DATUM und vor dem Bezugsdatum lag.\n",
+      "usage: dorvalen-cli missed --last-start DATE\n"
+      "The events whose yearly date fell after DATE and before the reference date.\n"}},
+    {"expand",
+     {"Aufruf: dorvalen-cli expand --date D [--event E] VORLAGE\n"
+      "Setzt VORLAGE für das Datum D des Datensatzes ein; das Ereignisdatum ist ohne --event der\n"
+      "nächste Jahrestag von D am oder nach dem Bezugsdatum.\n",
+      "usage: dorvalen-cli expand --date D [--event E] TEMPLATE\n"
+      "Expands TEMPLATE for the record date D; the event date defaults to the next anniversary\n"
+      "of D on or after the reference date.\n"}},
+    {"sun",
+     {"Aufruf: dorvalen-cli sun --date D --longitude GRAD[:MIN[:SEK]]O|W --latitude GRAD[:MIN[:SEK]]N|S "
+      "--gmt H [--dst]\n"
+      "Sonnenaufgang, Sonnenuntergang, die drei Dämmerungen und die Tageslänge nach der Uhr des Orts.\n",
+      "usage: dorvalen-cli sun --date D --longitude DEG[:MIN[:SEC]]O|W --latitude DEG[:MIN[:SEC]]N|S "
+      "--gmt H [--dst]\n"
+      "Sunrise, sunset, the three twilights and the day length on the place's clock.\n"}},
+    {"moon",
+     {"Aufruf: dorvalen-cli moon --at \"JJJJ-MM-TT HH:MM\" --gmt H [--dst]\n"
+      "Alter, Phase und Bildnummer des Mondes zu einer Ortszeit.\n",
+      "usage: dorvalen-cli moon --at \"YYYY-MM-DD HH:MM\" --gmt H [--dst]\n"
+      "The moon's age, phase and picture number at a local moment.\n"}},
+    {"holidays",
+     {"Aufruf: dorvalen-cli holidays JAHR\nDie Feiertage eines Jahres (1901-2098).\n",
+      "usage: dorvalen-cli holidays YEAR\nThe holidays of a year (1901-2098).\n"}},
+    {"church",
+     {"Aufruf: dorvalen-cli church JAHR\nDie Sonntage des Kirchenjahres (1901-2098).\n",
+      "usage: dorvalen-cli church YEAR\nThe Sundays of the church year (1901-2098).\n"}},
+    {"holiday",
+     {"Aufruf: dorvalen-cli holiday DATUM\nDer Name des Feiertags an einem Datum, oder eine leere Zeile.\n",
+      "usage: dorvalen-cli holiday DATE\nThe holiday name of a date, or an empty line.\n"}},
+    {"month",
+     {"Aufruf: dorvalen-cli month JAHR MONAT\nDie Monatsliste: jeder Datensatz, der in den Monat fällt.\n",
+      "usage: dorvalen-cli month YEAR MONTH\nThe month list: every record falling in the month.\n"}},
     {"record",
-     "usage: dorvalen-cli record N [--format text|json]\n"
-     "The values of record N of the main file (or --file) as the record editor shows them; a number\n"
-     "past the last record gives a new record's values.\n"},
-    {"add", "usage: dorvalen-cli add [RECORD OPTIONS]\n" + kRecordOptions +
-                "Starts from a new record and appends it to the main file (or --file).\n"},
+     {"Aufruf: dorvalen-cli record N [--format text|json]\n"
+      "Die Werte von Datensatz N der Hauptdatei (oder --file), wie der Datensatzeditor sie zeigt; eine\n"
+      "Nummer hinter dem letzten Datensatz gibt die Werte eines neuen Datensatzes.\n",
+      "usage: dorvalen-cli record N [--format text|json]\n"
+      "The values of record N of the main file (or --file) as the record editor shows them; a number\n"
+      "past the last record gives a new record's values.\n"}},
+    {"add",
+     {"Aufruf: dorvalen-cli add [DATENSATZ-OPTIONEN]\n" + kRecordOptions.german +
+          "Beginnt mit einem neuen Datensatz und fügt ihn an die Hauptdatei (oder --file) an.\n",
+      "usage: dorvalen-cli add [RECORD OPTIONS]\n" + kRecordOptions.english +
+          "Starts from a new record and appends it to the main file (or --file).\n"}},
     {"replace",
-     "usage: dorvalen-cli replace N [RECORD OPTIONS]\n" + kRecordOptions +
-         "Starts from record N as loaded and writes it in its place; without --text the text stays.\n"},
+     {"Aufruf: dorvalen-cli replace N [DATENSATZ-OPTIONEN]\n" + kRecordOptions.german +
+          "Beginnt mit Datensatz N, wie er geladen wird, und schreibt ihn an seine Stelle; ohne --text\n"
+          "bleibt der Text.\n",
+      "usage: dorvalen-cli replace N [RECORD OPTIONS]\n" + kRecordOptions.english +
+          "Starts from record N as loaded and writes it in its place; without --text the text stays.\n"}},
     {"list",
-     "usage: dorvalen-cli list [--sort nr|text|date-year|date-month|date-day|color|lead|freq|group]\n"
-     "                        [--format text|json]\n"
-     "The records of --file (default: the main file), one per line in list order:\n"
-     "record number, date, colour, lead days, frequency, group and preview (lines joined by \" | \"),\n"
-     "separated by TABs. JSON gives date and lead as written and the row height in twips.\n"},
-    {"delete", "usage: dorvalen-cli delete N\nDeletes record N (file order) from --file; the file as it was "
-               "becomes its backup copy.\n"},
-    {"undo", "usage: dorvalen-cli undo\nCopies the backup copy of --file over it.\n"},
-    {"auto-delete", "usage: dorvalen-cli auto-delete\nMoves the expired one-time records of --file to "
-                    "deleted.dvx in the data folder.\n"},
-    {"links", "usage: dorvalen-cli links\nThe files linked from the main file, one per line as written.\n"},
-    {"link", "usage: dorvalen-cli link FILE\nLinks FILE (a relative name lies beside the main file) and "
-             "rewrites the main file\nwith every link on top.\n"},
-    {"unlink", "usage: dorvalen-cli unlink FILE\nRemoves the link to FILE (written as in \"links\") and "
-               "rewrites the main file.\n"},
-    {"strings", "usage: dorvalen-cli strings [--lang de|en]\n"
-                "The interface texts, one a line: number TAB text. German numbers 1-83 (default),\n"
-                "English 1001-1083.\n"},
+     {"Aufruf: dorvalen-cli list [--sort nr|text|date-year|date-month|date-day|color|lead|freq|group]\n"
+      "                         [--format text|json]\n"
+      "Die Datensätze von --file (Vorgabe: die Hauptdatei), einer je Zeile in der Reihenfolge der Liste:\n"
+      "Nummer, Datum, Farbe, Vorlauftage, Häufigkeit, Gruppe und Vorschau (Zeilen mit \" | \" verbunden),\n"
+      "durch TABs getrennt. JSON gibt Datum und Vorlauf wie geschrieben und die Zeilenhöhe in Twips.\n",
+      "usage: dorvalen-cli list [--sort nr|text|date-year|date-month|date-day|color|lead|freq|group]\n"
+      "                        [--format text|json]\n"
+      "The records of --file (default: the main file), one per line in list order:\n"
+      "record number, date, colour, lead days, frequency, group and preview (lines joined by \" | \"),\n"
+      "separated by TABs. JSON gives date and lead as written and the row height in twips.\n"}},
+    {"delete",
+     {"Aufruf: dorvalen-cli delete N\nLöscht Datensatz N (Reihenfolge der Datei) aus --file; die Datei, wie "
+      "sie "
+      "war,\nwird ihre Sicherungskopie.\n",
+      "usage: dorvalen-cli delete N\nDeletes record N (file order) from --file; the file as it was "
+      "becomes its backup copy.\n"}},
+    {"undo",
+     {"Aufruf: dorvalen-cli undo\nKopiert die Sicherungskopie von --file über die Datei.\n",
+      "usage: dorvalen-cli undo\nCopies the backup copy of --file over it.\n"}},
+    {"auto-delete",
+     {"Aufruf: dorvalen-cli auto-delete\nVerschiebt die abgelaufenen einmaligen Datensätze von --file nach "
+      "deleted.dvx im Datenordner.\n",
+      "usage: dorvalen-cli auto-delete\nMoves the expired one-time records of --file to "
+      "deleted.dvx in the data folder.\n"}},
+    {"links",
+     {"Aufruf: dorvalen-cli links\nDie mit der Hauptdatei verbundenen Dateien, eine je Zeile, wie "
+      "geschrieben.\n",
+      "usage: dorvalen-cli links\nThe files linked from the main file, one per line as written.\n"}},
+    {"link",
+     {"Aufruf: dorvalen-cli link DATEI\nVerbindet DATEI (ein Name ohne Ordner liegt neben der Hauptdatei) "
+      "und "
+      "schreibt die Hauptdatei\nmit allen Verbindungen oben neu.\n",
+      "usage: dorvalen-cli link FILE\nLinks FILE (a relative name lies beside the main file) and "
+      "rewrites the main file\nwith every link on top.\n"}},
+    {"unlink",
+     {"Aufruf: dorvalen-cli unlink DATEI\nEntfernt die Verbindung zu DATEI (geschrieben wie bei \"links\") "
+      "und "
+      "schreibt die Hauptdatei neu.\n",
+      "usage: dorvalen-cli unlink FILE\nRemoves the link to FILE (written as in \"links\") and "
+      "rewrites the main file.\n"}},
+    {"strings",
+     {"Aufruf: dorvalen-cli strings [--lang de|en]\n"
+      "Die Texte der Oberfläche, einer je Zeile: Nummer TAB Text. Deutsche Nummern 1-83 (Vorgabe),\n"
+      "englische 1001-1083.\n",
+      "usage: dorvalen-cli strings [--lang de|en]\n"
+      "The interface texts, one a line: number TAB text. German numbers 1-83 (default),\n"
+      "English 1001-1083.\n"}},
     {"add-birthday",
-     "usage: dorvalen-cli add-birthday --name TEXT --date D [--format K] [--lead N] [--color C]\n"
-     "Appends a birthday record to the main file, as \"Speichern\" of the birthday entry does. --format K\n"
-     "is the K-th birthday format (default the remembered one), --lead the lead time in days as written,\n"
-     "--color a colour value (red + 256 green + 65536 blue); a date without a year is in this year.\n"},
+     {"Aufruf: dorvalen-cli add-birthday --name TEXT --date D [--format K] [--lead N] [--color C]\n"
+      "Fügt einen Geburtstag an die Hauptdatei an wie \"Speichern\" der Geburtstagseingabe. --format K ist\n"
+      "das K-te Geburtstagsformat (Vorgabe das gemerkte), --lead der Vorlauf in Tagen wie geschrieben,\n"
+      "--color ein Farbwert (Rot + 256 Grün + 65536 Blau); ein Datum ohne Jahr liegt in diesem Jahr.\n",
+      "usage: dorvalen-cli add-birthday --name TEXT --date D [--format K] [--lead N] [--color C]\n"
+      "Appends a birthday record to the main file, as \"Speichern\" of the birthday entry does. --format K\n"
+      "is the K-th birthday format (default the remembered one), --lead the lead time in days as written,\n"
+      "--color a colour value (red + 256 green + 65536 blue); a date without a year is in this year.\n"}},
     {"add-appointment",
-     "usage: dorvalen-cli add-appointment --text TEXT --date D [--format K] [--lead N] [--color C]\n"
-     "Appends a one-time appointment record to the main file, as the appointment entry does.\n"},
-    {"import", "usage: dorvalen-cli import CSV [--names 1|2] [--format K] [--lead N] [--color C]\n"
-               "Imports the birthdays of a comma-separated file (\"Name, Datum\", or with --names 2\n"
-               "\"Name1, Name2, Datum\") into the main file and prints the final status.\n"},
-    {"new-file", "usage: dorvalen-cli new-file NAME [--link FILE]... [--start] [--force]\n"
-                 "Creates a data file holding the links (sorted) and prints its path. A name without \"/\"\n"
-                 "goes into the data folder; \".dvx\" is appended. --start stores it as the start file;\n"
-                 "an existing file is replaced only with --force.\n"},
-    {"convert", "usage: dorvalen-cli convert SOURCE TARGET [--force]\n"
-                "Copies an older record file with colour names into TARGET with colour numbers; an existing\n"
-                "TARGET is replaced only with --force.\n"},
-    {"formats", "usage: dorvalen-cli formats birthday|appointment\n"
-                "The quick-entry formats: number and label, then the texts before and after the name.\n"},
+     {"Aufruf: dorvalen-cli add-appointment --text TEXT --date D [--format K] [--lead N] [--color C]\n"
+      "Fügt einen einmaligen Termin an die Hauptdatei an, wie es die Termineingabe tut.\n",
+      "usage: dorvalen-cli add-appointment --text TEXT --date D [--format K] [--lead N] [--color C]\n"
+      "Appends a one-time appointment record to the main file, as the appointment entry does.\n"}},
+    {"import",
+     {"Aufruf: dorvalen-cli import CSV [--names 1|2] [--format K] [--lead N] [--color C]\n"
+      "Übernimmt die Geburtstage einer Datei mit Kommas (\"Name, Datum\", oder mit --names 2\n"
+      "\"Name1, Name2, Datum\") in die Hauptdatei und gibt den Stand am Ende aus.\n",
+      "usage: dorvalen-cli import CSV [--names 1|2] [--format K] [--lead N] [--color C]\n"
+      "Imports the birthdays of a comma-separated file (\"Name, Datum\", or with --names 2\n"
+      "\"Name1, Name2, Datum\") into the main file and prints the final status.\n"}},
+    {"new-file",
+     {"Aufruf: dorvalen-cli new-file NAME [--link DATEI]... [--start] [--force]\n"
+      "Legt eine Datendatei mit den Verbindungen (sortiert) an und gibt ihren Pfad aus. Ein Name ohne \"/\"\n"
+      "kommt in den Datenordner; \".dvx\" wird angehängt. --start speichert sie als Startdatei;\n"
+      "eine vorhandene Datei wird nur mit --force ersetzt.\n",
+      "usage: dorvalen-cli new-file NAME [--link FILE]... [--start] [--force]\n"
+      "Creates a data file holding the links (sorted) and prints its path. A name without \"/\"\n"
+      "goes into the data folder; \".dvx\" is appended. --start stores it as the start file;\n"
+      "an existing file is replaced only with --force.\n"}},
+    {"convert",
+     {"Aufruf: dorvalen-cli convert QUELLE ZIEL [--force]\n"
+      "Kopiert eine ältere Datei mit Farbnamen nach ZIEL, mit Farbnummern; ein vorhandenes ZIEL wird nur\n"
+      "mit --force ersetzt.\n",
+      "usage: dorvalen-cli convert SOURCE TARGET [--force]\n"
+      "Copies an older record file with colour names into TARGET with colour numbers; an existing\n"
+      "TARGET is replaced only with --force.\n"}},
+    {"formats",
+     {"Aufruf: dorvalen-cli formats birthday|appointment\n"
+      "Die Formate der Schnelleingabe: Nummer und Bezeichnung, dann die Texte vor und nach dem Namen.\n",
+      "usage: dorvalen-cli formats birthday|appointment\n"
+      "The quick-entry formats: number and label, then the texts before and after the name.\n"}},
 };
 
 const std::set<std::string> kValuedOptions = {
@@ -159,30 +288,36 @@ int main(int argc, char** argv) {
   try {
     options = parse_options(args, kValuedOptions);
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "dorvalen-cli: %s\n\n%s", e.what(), kUsage);
+    // Without parsed options the language is the default one.
+    write_to(stderr, "dorvalen-cli: " + std::string(e.what()) + "\n\n" + kUsage.german);
     return 2;
   }
+  const bool english = interface_language_offset(options) == dv::kEnglishOffset;
+  const auto text = [english](const HelpText& help) {
+    return std::string(english ? help.english : help.german);
+  };
   if (options.command.empty() || options.command == "help") {
-    std::fputs(kUsage, options.has("help") || options.command == "help" ? stdout : stderr);
-    return options.has("help") || options.command == "help" ? 0 : 2;
+    const bool asked = options.has("help") || options.command == "help";
+    write_to(asked ? stdout : stderr, text(kUsage));
+    return asked ? 0 : 2;
   }
   const auto command = commands.find(options.command);
   if (command == commands.end()) {
-    std::fprintf(stderr, "dorvalen-cli: unknown command %s\n\n%s", options.command.c_str(), kUsage);
+    write_to(stderr, "dorvalen-cli: unknown command " + options.command + "\n\n" + text(kUsage));
     return 2;
   }
   if (options.has("help")) {
-    std::fputs(kCommandHelp.at(options.command).c_str(), stdout);
+    print(text(kCommandHelp.at(options.command)));
     return 0;
   }
   try {
     return command->second(options);
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "dorvalen-cli %s: %s\n\n%s", options.command.c_str(), e.what(),
-                 kCommandHelp.at(options.command).c_str());
+    write_to(stderr, "dorvalen-cli " + options.command + ": " + e.what() + "\n\n" +
+                         text(kCommandHelp.at(options.command)));
     return 2;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "dorvalen-cli %s: %s\n", options.command.c_str(), e.what());
+    write_to(stderr, "dorvalen-cli " + options.command + ": " + e.what() + "\n");
     return 1;
   }
 }

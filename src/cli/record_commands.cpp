@@ -4,6 +4,7 @@
 
 #include "cli/commands.hpp"
 #include "cli/json.hpp"
+#include "cli/output.hpp"
 #include "cli/session.hpp"
 #include "core/base/number.hpp"
 #include "core/base/text.hpp"
@@ -54,9 +55,9 @@ int command_show(const Options& options) {
       event_today_before || s.engine.event_today_seen || !result.display.sound_file.empty();
 
   if (format == "text") {
-    std::fputs(write_plain_text(text).c_str(), stdout);
+    print(write_plain_text(text));
   } else if (format == "ansi") {
-    std::fputs(write_ansi(text).c_str(), stdout);
+    print(write_ansi(text));
   } else {
     const std::string plain = lf_line_ends(text.plain_text());
     std::string out = "{\n  \"date_line\": " + json_string(plain.substr(0, plain.find('\n'))) + ",\n";
@@ -81,10 +82,12 @@ int command_show(const Options& options) {
     }
     out += s.engine.missed_count ? "\n  ],\n" : "],\n";
     out += std::string("  \"event_today\": ") + (event_today ? "true" : "false") + ",\n";
-    out += "  \"messages\": " + json_string_array(s.prompts.messages) + "\n}\n";
-    std::fputs(out.c_str(), stdout);
+    out += "  \"messages\": " + json_string_array(s.prompts.messages) + "
   }
-  return 0;
+  ";
+      print(out);
+}
+return 0;
 }
 
 int command_missed(const Options& options) {
@@ -93,7 +96,7 @@ int command_missed(const Options& options) {
   Session s(options);
   apply_last_start(s, options);
   show_data(s.engine);
-  std::fputs(lf_line_ends(missed_events_text(s.engine, s.engine.reference_date)).c_str(), stdout);
+  print(lf_line_ends(missed_events_text(s.engine, s.engine.reference_date)));
   return 0;
 }
 
@@ -108,7 +111,7 @@ int command_expand(const Options& options) {
   const size_t messages_before = s.prompts.messages.size();
   const std::string text = expand_template(s.engine, options.positional[0], record_date, event);
   if (s.prompts.messages.size() > messages_before) return 1;
-  std::printf("%s\n", lf_line_ends(text).c_str());
+  print_line(lf_line_ends(text));
   return 0;
 }
 
@@ -125,7 +128,7 @@ int command_month(const Options& options) {
   Session s(options);
   show_data(s.engine); // finds the linked files
   const bool complete = collect_month_entries(s.engine, view, s.engine.reference_date);
-  std::fputs(lf_line_ends(month_list_text(view, s.names)).c_str(), stdout);
+  print(lf_line_ends(month_list_text(view, s.names)));
   return complete ? 0 : 1;
 }
 

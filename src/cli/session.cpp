@@ -5,6 +5,7 @@
 
 #include "core/display/groups.hpp"
 #include "core/settings/read_registry.hpp"
+#include "core/strings/string_table.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/qsettings_registry.hpp"
 #include "platform/system_clock.hpp"
@@ -45,6 +46,10 @@ std::set<std::string> with_common(std::set<std::string> own) {
   return own;
 }
 
+int interface_language_offset(const Options& options) {
+  return options.value("locale") == "en" ? kEnglishOffset : kGermanOffset;
+}
+
 LocaleNames locale_names(const Options& options) {
   return names_for(options.value("locale").value_or("system"));
 }
@@ -56,7 +61,7 @@ Session::Session(const Options& options)
       names(locale_names(options)), store(std::make_unique<QSettingsRegistry>()),
       registry(std::make_unique<OverlayRegistry>(*store)), clock(clock_for(options)),
       engine(settings, prompts, names) {
-  language_offset = options.value("locale") == "en" ? 1000 : 0;
+  language_offset = interface_language_offset(options);
   for (const auto& assignment : options.settings) {
     const auto eq = assignment.find('=');
     if (eq == std::string::npos || eq == 0) throw UsageError("--set takes NAME=VALUE");
@@ -66,6 +71,8 @@ Session::Session(const Options& options)
   seed_data_folder(QString::fromStdString(home), shipped_resources_path());
   const Date today = clock->today();
   read_registry(*registry, engine, *clock, "", home);
+  // --set wins over the settings as read, also over the default place for an empty `location`.
+  read_place_values(registry->overrides(), settings);
   if (const auto file = options.value("file"))
     engine.data_files[1] = QFileInfo(QString::fromStdString(*file)).absoluteFilePath().toStdString();
   load_groups(engine, home + "/gruppen.dat");

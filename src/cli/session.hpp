@@ -22,6 +22,8 @@ std::set<std::string> with_common(std::set<std::string> own);
 Date parse_cli_date(const std::string& text);
 // The names of --locale (de, en, system; default system).
 LocaleNames locale_names(const Options& options);
+// The language of the command line's own texts: English with --locale en, else German.
+int interface_language_offset(const Options& options);
 
 struct Session {
   Session(const Options& options);

@@ -6,9 +6,10 @@ namespace dv {
 
 LocaleNames system_locale_names() {
   const QLocale locale = QLocale::system();
-  if (locale.language() == QLocale::German) return german_names();
-  // The C locale of a bare environment reads best in English.
-  if (locale.language() == QLocale::English || locale.language() == QLocale::C) return english_names();
+  const QString code = locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage
+                           ? QString()
+                           : QLocale::languageToCode(locale.language());
+  if (const LocaleNames* names = built_in_names(code.toStdString())) return *names;
   LocaleNames names;
   for (int i = 0; i < 7; ++i) {
     const int qt_day = i == 0 ? 7 : i; // Qt counts Monday = 1 .. Sunday = 7

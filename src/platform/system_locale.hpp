@@ -4,8 +4,9 @@
 
 namespace dv {
 
-// German and English systems (and the C locale) get the built-in tables; any other language takes its names
-// from the system, with a four-digit year in the short date.
+// German and English systems, and a locale without a language, get the built-in tables (see
+// built_in_names); any other language takes its names from the system, with a four-digit year in
+// the short date.
 LocaleNames system_locale_names();
 
 } // namespace dv

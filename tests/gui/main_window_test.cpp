@@ -384,6 +384,83 @@ private slots:
     QVERIFY(f.make().start());
     QCOMPARE(f.sound.played, QStringList({f.path("standard.wav")}));
   }
+
+  void export_format_follows_a_typed_suffix() {
+    ProgramFixture f;
+    QVERIFY(f.make().start());
+    const QString txt = f.path("anzeige.txt");
+    const QString rtf = f.path("anzeige.rtf");
+    f.prompts.file_answers = {FileChoice{txt.toStdString(), 3}, FileChoice{rtf.toStdString(), 1}};
+    f.window().export_display();
+    f.window().export_display();
+    QCOMPARE(QString::fromUtf8(file_bytes(txt)), display_text(f.window()) + "\r\n");
+    QVERIFY(file_bytes(rtf).startsWith("{\\rtf"));
+  }
+
+  void side_panel_is_filled_before_the_window_shows() {
+    ProgramFixture f;
+    QVERIFY(f.make().start());
+    // No timer has ticked yet.
+    QCOMPARE(f.window().findChild<QLabel*>("Label4")->text(), QString("130. Tag"));
+    QCOMPARE(f.window().findChild<QLabel*>("Label5")->text(), QString("19. Woche"));
+    QCOMPARE(f.window().findChild<QLabel*>("Label6")->text(), QString("2. Quartal"));
+    QVERIFY(!f.window().findChild<QLabel*>("Picture3")->pixmap().isNull());
+  }
+
+  void status_line_elides_in_the_middle_and_shows_all_as_tooltip() {
+    ProgramFixture f;
+    const QString deep = f.path(QString("ordner_mit_langem_namen/").repeated(8));
+    QDir().mkpath(deep);
+    QFile::copy(f.path("beispiel.dvx"), deep + "termine.dvx");
+    write_text_value(f.registry, "DataFilename", (deep + "termine.dvx").toStdString());
+    QVERIFY(f.make().start());
+    auto* status = f.window().findChild<QLabel*>("Label1");
+    const QString whole = (deep + "termine.dvx").toLower();
+    QCOMPARE(status->toolTip(), whole);
+    QVERIFY(status->text().contains(QChar(0x2026)));
+    QVERIFY(status->text().endsWith("termine.dvx"));
+    QVERIFY(status->text().startsWith(whole.left(4)));
+    QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width());
+  }
+
+  void days_ahead_override_shows_in_the_status_line_until_the_next_reload() {
+    ProgramFixture f;
+    QVERIFY(f.make().start());
+    MainWindow& w = f.window();
+    int dialog_width = 0;
+    f.closer.actions["GlobalActiveSet"] = [&dialog_width](QWidget* d) {
+      dialog_width = d->width();
+      d->findChild<QLineEdit*>("Text1")->setText("5");
+      d->findChild<QPushButton*>("Command1")->click();
+    };
+    w.dispatch_toolbar_key("next");
+    auto* status = w.findChild<QLabel*>("Label1");
+    QVERIFY2(status->toolTip().startsWith("Anzeige einmalig für die nächsten 5 Tage"),
+             qPrintable(status->toolTip()));
+    QVERIFY(dialog_width >= w.fontMetrics().horizontalAdvance("Tage") + 6 * w.fontMetrics().height());
+    w.reload();
+    w.timer1_tick();
+    QCOMPARE(status->toolTip(), QString::fromStdString(f.engine().data_files[1]).toLower());
+  }
+
+  void common_shortcuts() {
+    ProgramFixture f;
+    QVERIFY(f.make().start());
+    const std::pair<const char*, QKeySequence> cases[] = {
+        {"helpcontents", QKeySequence(Qt::Key_F1)},
+        {"file_open", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"printRTbox", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"export", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"exit_programm", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+    for (const auto& [name, keys] : cases) QCOMPARE(f.window().findChild<QAction*>(name)->shortcut(), keys);
+  }
+
+  void large_auto_close_counts_in_plain_digits() {
+    ProgramFixture f;
+    QVERIFY(f.make("no_logo /unload=1234567").start());
+    f.window().timer2_tick();
+    QCOMPARE(f.window().windowTitle(), QString("Dorvalen - Automatisches Schliessen in 1234567 Sekunden"));
+  }
 };
 
 } // namespace dv

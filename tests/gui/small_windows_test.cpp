@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
@@ -150,6 +151,24 @@ private slots:
       QVERIFY(!picker.isVisible());
       QVERIFY(!picker.date_ok());
     }
+  }
+
+  void date_picker_day_headings_fit_in_german() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const FixedClock clock(make_datetime(make_date(2024, 2, 29), 9, 0));
+    DatePicker picker(make_date(2001, 3, 5), clock, 0);
+    picker.show();
+    auto* calendar = child<QCalendarWidget>(picker, "Calendar1");
+    auto* view = calendar->findChild<QTableView*>();
+    QVERIFY(view);
+    QFont bold = view->font();
+    bold.setBold(true);
+    for (int column = 0; column < 7; ++column) {
+      const QString heading = view->model()->data(view->model()->index(0, column)).toString();
+      QVERIFY2(QFontMetrics(bold).horizontalAdvance(heading) < view->columnWidth(column),
+               qPrintable(heading));
+    }
+    QLocale::setDefault(QLocale::c());
   }
 
   void pick_date_runs_the_picker_modally() {

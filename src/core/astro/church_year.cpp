@@ -7,7 +7,7 @@
 namespace dv {
 
 std::vector<std::string> church_year_list(int year, const LocaleNames& names) {
-  if (year < kFirstListYear || year > kLastListYear) return {};
+  if (!holiday_year_supported(year)) return {};
   const YearDates y = compute_year_dates(year);
   std::vector<std::string> out;
   const auto add = [&](const std::string& label, Date day) {

@@ -150,7 +150,7 @@ std::string list_date_text(Date day, const LocaleNames& names) {
 }
 
 std::vector<std::string> holiday_list(int year, const LocaleNames& names) {
-  if (year < kFirstListYear || year > kLastListYear) return {};
+  if (!holiday_year_supported(year)) return {};
   const YearDates y = compute_year_dates(year);
   const std::pair<const char*, Date> lines[] = {
       {"Neujahr: ", y.new_year},

@@ -66,6 +66,7 @@ std::string holiday_name_of(Date day);
 // Years the holiday and church-year lists cover.
 inline constexpr int kFirstListYear = 1901;
 inline constexpr int kLastListYear = 2098;
+inline bool holiday_year_supported(int year) { return year >= kFirstListYear && year <= kLastListYear; }
 
 // The year typed into the year box of the holiday and church-year lists: the integer part of its
 // leading number (0 when it does not fit).

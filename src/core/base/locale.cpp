@@ -18,8 +18,10 @@ std::string LocaleNames::short_date(Date d) const {
       std::snprintf(buf, sizeof buf, run >= 2 ? "%02d" : "%d", v);
       out += buf;
     } else if (c == 'y') {
-      if (run >= 3) std::snprintf(buf, sizeof buf, "%04d", p.year);
-      else std::snprintf(buf, sizeof buf, "%02d", p.year % 100);
+      if (run >= 3)
+        std::snprintf(buf, sizeof buf, "%04d", p.year);
+      else
+        std::snprintf(buf, sizeof buf, "%02d", p.year % 100);
       out += buf;
     } else {
       out.append(run, c);
@@ -49,6 +51,12 @@ const LocaleNames& english_names() {
       {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
       "dd/MM/yyyy"};
   return names;
+}
+
+const LocaleNames* built_in_names(std::string_view language) {
+  if (language.empty() || language == "C" || language == "POSIX" || language == "de") return &german_names();
+  if (language == "en") return &english_names();
+  return nullptr;
 }
 
 } // namespace dv

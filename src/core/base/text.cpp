@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dv {
 
@@ -188,9 +191,24 @@ void LineReader::close() {
   file_ = nullptr;
 }
 
+std::FILE* open_regular_file(const std::string& path) {
+  // Non-blocking, so that opening a FIFO without a writer returns at once; reads of a regular file
+  // are never affected by the flag.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) ::close(fd);
+  return file;
+}
+
 bool LineReader::open(const std::string& path, EncodingCheck check) {
   close();
-  file_ = std::fopen(path.c_str(), "rb");
+  file_ = open_regular_file(path);
   if (!file_) return false;
   buffer_.resize(1 << 16);
   begin_ = end_ = buffer_offset_ = 0;

@@ -97,6 +97,10 @@ private:
   std::string converted_;
 };
 
+// The file opened for reading in binary mode, or nothing unless it is a regular file: a FIFO would
+// block the reader and a device such as /dev/zero never ends.
+std::FILE* open_regular_file(const std::string& path);
+
 struct TextFile {
   std::vector<std::string> lines;
   Encoding encoding = Encoding::Utf8;

@@ -10,10 +10,11 @@ std::string rgb(int32_t color) {
          std::to_string((color >> 16) & 0xFF);
 }
 
-std::string select_graphic(const TextAttributes& a, int32_t background) {
-  std::string sgr = "\x1b[0;38;2;" + rgb(a.color) + ";48;2;" + rgb(background);
+// Terminals may be dark or light: no background, which shows as ragged stripes on a dark one, and
+// black, the default text colour of records, as the terminal's own text colour.
+std::string select_graphic(const TextAttributes& a) {
+  std::string sgr = a.color == 0 ? "\x1b[0" : "\x1b[0;38;2;" + rgb(a.color);
   if (a.bold) sgr += ";1";
-  if (a.italic) sgr += ";3";
   if (a.underline) sgr += ";4";
   return sgr + "m";
 }
@@ -37,7 +38,7 @@ void split_lines(const std::string& text, Piece piece, LineEnd line_end) {
 std::string write_ansi(const FormattedText& text) {
   std::string out;
   for (const TextRun& run : text.runs) {
-    const std::string sgr = select_graphic(run.attributes, text.background);
+    const std::string sgr = select_graphic(run.attributes);
     // Reset before each line end, so no colour runs on to the end of the terminal line.
     split_lines(
         run.text, [&](const std::string& piece) { out += sgr + piece + "\x1b[0m"; }, [&] { out += '\n'; });

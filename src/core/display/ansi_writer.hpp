@@ -6,8 +6,9 @@
 
 namespace dv {
 
-// Each run in its colour on the text's background (24-bit colour escapes), bold, italic and
-// underlined as set; attributes are reset before every "\n" and at the end.
+// Each run in its colour (24-bit foreground escapes; black as the terminal's own text colour), bold
+// and underlined as set, never with a background; attributes are reset before every "\n" and at
+// the end.
 std::string write_ansi(const FormattedText& text);
 
 // The plain text with "\n" line ends (CR LF and a lone CR become "\n").

@@ -146,13 +146,20 @@ SortedTable sort_by_group(Engine& engine) {
   SortedTable table;
   const int shown = std::min(group_count(engine), kShownGroups);
   run_step(engine, "sort_by_group", [&] {
-    for (int g = 0; g <= shown; ++g) {
-      const std::string name = g == 0 ? std::string() : to_lower(engine.group_list[g]);
+    std::vector<std::string> names(static_cast<size_t>(shown) + 1);
+    for (int g = 1; g <= shown; ++g) names[g] = to_lower(engine.group_list[g]);
+    // Each entry's group name in lower case once; an entry goes to every group of that name.
+    std::vector<std::vector<int>> members(names.size());
+    for (int i = 1; i < engine.next_entry; ++i) {
+      const std::string group = to_lower(engine.display[i].group);
+      for (size_t g = 0; g < names.size(); ++g)
+        if (group == names[g]) members[g].push_back(i);
+    }
+    for (size_t g = 0; g < names.size(); ++g) {
       table.first[g] = table.rows.size();
-      for (int i = 1; i < engine.next_entry; ++i) {
+      for (const int i : members[g]) {
         const DisplayEntry& entry = engine.display[i];
-        if (to_lower(entry.group) == name)
-          table.rows.push_back({entry.text, entry.sort_date, entry.color, g});
+        table.rows.push_back({entry.text, entry.sort_date, entry.color, static_cast<int>(g)});
       }
       table.end[g] = table.rows.size();
       // Stable: rows with equal dates keep their reading order, as a neighbour-exchange sort would.

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/engine/expand.hpp"
+#include "core/engine/reader.hpp"
 
 namespace dv {
 namespace {
@@ -89,7 +90,7 @@ void evaluate_monthly(Engine& engine, const Ymd& t) {
   }
   if (r.event_date - today <= r.lead) {
     r.due = true;
-    engine.display[engine.next_entry].sort_date = r.event_date;
+    current_entry(engine).sort_date = r.event_date;
   }
 }
 
@@ -103,7 +104,7 @@ void evaluate_periodic(Engine& engine) {
   r.event_date = d;
   if (d - today <= r.lead) {
     r.due = true;
-    engine.display[engine.next_entry].sort_date = d;
+    current_entry(engine).sort_date = d;
   }
 }
 
@@ -165,16 +166,13 @@ void end_record(Engine& engine) {
     m.template_text = r.template_text;
     m.record_date = r.record_date;
   }
+  // Every due record is kept: a reminder that hides due events fails its one job.
   if (r.due) {
-    if (engine.next_entry > kDisplayEntries) {
-      r.event_today = false;
-    } else {
-      DisplayEntry& e = engine.display[engine.next_entry];
-      e.text = e.prefix + expand_template(engine, r.template_text, r.record_date, r.event_date);
-      e.color = r.color;
-      e.group = engine.settings.Groups ? r.group : std::string();
-      ++engine.next_entry;
-    }
+    DisplayEntry& e = current_entry(engine);
+    e.text = e.prefix + expand_template(engine, r.template_text, r.record_date, r.event_date);
+    e.color = r.color;
+    e.group = engine.settings.Groups ? r.group : std::string();
+    ++engine.next_entry;
   }
   if (r.event_today) engine.event_today_seen = true;
   r.event_today = false;
@@ -191,7 +189,7 @@ void set_sort_key(Engine& engine, int priority, Date d) {
     key = make_date(1980, 1, 1);
   else
     key = make_date(1970, 1, 1);
-  engine.display[engine.next_entry].sort_date = key;
+  current_entry(engine).sort_date = key;
 }
 
 void set_record_date(Engine& engine, std::string_view value) {
@@ -201,10 +199,11 @@ void set_record_date(Engine& engine, std::string_view value) {
   } else if (const auto d = parse_date_text(value, reference_ymd(engine).year)) {
     r.record_date = *d;
   } else {
-    engine.prompts.message(kErrorTexts[1], Icon::Critical);
+    report_reading_message(engine, kErrorTexts[1]);
     r.record_date = engine.reference_date;
-    std::string& prefix = engine.display[engine.next_entry].prefix;
-    prefix = kErrorTexts[3] + "\r\n  " + prefix;
+    // Each marker goes in front of the prefix, which holds nothing but markers: appending gives the
+    // same text without copying the prefix at every wrong date.
+    current_entry(engine).prefix.append(kErrorTexts[3]).append("\r\n  ");
   }
   if (r.priority == 1) set_sort_key(engine, r.priority, r.record_date);
 }

@@ -7,6 +7,7 @@
 
 #include "core/astro/sun.hpp"
 #include "core/base/text.hpp"
+#include "core/engine/reader.hpp"
 
 namespace dv {
 namespace {
@@ -333,7 +334,7 @@ void report_syntax_error(Engine& engine, std::string_view template_text) {
   std::string text = "Syntaxfehler in Datei: " + engine.current_file_name +
                      "\r\nZeile:  " + std::to_string(engine.lines_read) + "\r\n";
   text += template_text;
-  engine.prompts.message(text, Icon::Critical);
+  report_reading_message(engine, text);
 }
 
 } // namespace

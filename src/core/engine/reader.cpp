@@ -40,21 +40,32 @@ void set_group(Engine& engine, std::string_view value) {
     if (equal_ignoring_case(engine.group_list[i], value)) engine.record.group = engine.group_list[i];
 }
 
-bool is_linked(const Engine& engine, const std::string& name) {
+// A file name as the duplicate test compares it: absolute, with "." and ".." steps and links
+// resolved, in lower case. Entries are stored resolved and names are written as the user likes, so
+// only names brought to the same form can be compared.
+std::string comparable_name(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
+  if (ec) p = std::filesystem::absolute(path, ec).lexically_normal();
+  return to_lower(p.string());
+}
+
+// A name that is a substring of an entry, or has one as its substring, in the form above.
+bool is_linked(const Engine& engine, const std::string& path) {
+  const std::string name = comparable_name(path);
   for (int i = 1; i <= engine.data_file_count; ++i) {
-    const std::string entry = to_lower(engine.data_files[i]);
+    const std::string entry = comparable_name(engine.data_files[i]);
     if (entry.find(name) != std::string::npos || name.find(entry) != std::string::npos) return true;
   }
   return false;
 }
 
-// A linked file joins data_files when it can be read and is no duplicate: a name that is a
-// substring of an entry, or has one as its substring, in lower case.
+// A linked file joins data_files when it is a readable regular file and no duplicate.
 void add_linked_file(Engine& engine, const std::string& main_path, const std::string& value) {
   std::filesystem::path name(value);
   if (name.is_relative()) name = std::filesystem::path(main_path).parent_path() / name;
-  const std::string path = name.string();
-  if (!file_exists(path) || is_linked(engine, to_lower(value))) return;
+  const std::string path = name.lexically_normal().string();
+  if (!file_exists(path) || is_linked(engine, path)) return;
   if (engine.data_file_count >= kMaxDataFiles) throw TooManyFilesError();
   ++engine.data_file_count;
   if (static_cast<int>(engine.data_files.size()) <= engine.data_file_count)
@@ -240,13 +251,13 @@ void begin_record(Engine& engine) {
   r.priority = 1;
   r.record_date = engine.reference_date;
   r.event_date = engine.reference_date;
-  engine.display[engine.next_entry].sort_date = engine.reference_date;
+  current_entry(engine).sort_date = engine.reference_date;
   r.no_date = true;
   r.missed = false;
   r.group.clear();
   r.color = engine.settings.RecordColor;
   r.active_after = 0;
-  engine.display[engine.next_entry].prefix.clear();
+  current_entry(engine).prefix.clear();
 }
 
 namespace {
@@ -254,18 +265,17 @@ namespace {
 // What reading a file changes in the engine, kept so that a file found to be Windows-1252 halfway
 // through can be read again from its start.
 struct FileStart {
-  explicit FileStart(const Engine& e)
+  explicit FileStart(Engine& e)
       : next_entry(e.next_entry), missed_count(e.missed_count), data_file_count(e.data_file_count),
-        data_files(e.data_files.size()), record(e.record),
-        entry(e.display[static_cast<size_t>(e.next_entry)]), event_today_seen(e.event_today_seen),
-        last_sun_times(e.last_sun_times) {}
+        data_files(e.data_files.size()), record(e.record), entry(current_entry(e)),
+        event_today_seen(e.event_today_seen), last_sun_times(e.last_sun_times) {}
   void restore(Engine& e) const {
     e.next_entry = next_entry;
     e.missed_count = missed_count;
     e.data_file_count = data_file_count;
     e.data_files.resize(data_files);
     e.record = record;
-    e.display[static_cast<size_t>(next_entry)] = entry;
+    current_entry(e) = entry;
     e.event_today_seen = event_today_seen;
     e.last_sun_times = last_sun_times;
     e.lines_read = 0;
@@ -290,14 +300,14 @@ void read_data_file(Engine& engine, const std::string& path) {
   try {
     LineReader reader;
     // The encoding is decided while reading, which saves a pass over large files.
-    if (!file_exists(file) || !reader.open(file, EncodingCheck::AsRead))
-      throw std::runtime_error("file not found");
+    if (!reader.open(file, EncodingCheck::AsRead)) throw std::runtime_error("file not found");
     const FileStart start(engine);
     std::string_view raw;
     std::string untabbed;
     while (true) {
       if (!reader.next(raw)) {
         if (!reader.started_over()) break;
+        engine.lines_reported = engine.lines_read;
         start.restore(engine);
         continue;
       }
@@ -310,15 +320,21 @@ void read_data_file(Engine& engine, const std::string& path) {
       read_line(engine, main_file, file, split_parts(raw));
     }
   } catch (const std::exception&) {
-    engine.prompts.message(kErrorTexts[2], Icon::Critical);
+    engine.prompts.message(file_not_found_text(file), Icon::Critical);
     engine.file_read = false;
   }
+  engine.lines_reported = 0;
 }
 
+void report_reading_message(Engine& engine, const std::string& text) {
+  if (engine.lines_reported > 0 && engine.lines_read <= engine.lines_reported) return;
+  engine.prompts.message(text, Icon::Critical);
+}
+
+std::string file_not_found_text(const std::string& path) { return kErrorTexts[2] + "\r\n" + path; }
+
 bool file_exists(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = open_regular_file(path);
   if (!f) return false;
   std::fclose(f);
   return true;
@@ -328,8 +344,8 @@ int index_records(Engine& engine, const std::string& path, std::vector<int>& sta
   starts.assign(1, 0);
   ends.assign(1, 0);
   LineReader reader;
-  if (!file_exists(path) || !reader.open(path)) {
-    engine.prompts.message(kErrorTexts[2], Icon::Critical);
+  if (!reader.open(path)) {
+    engine.prompts.message(file_not_found_text(path), Icon::Critical);
     return 0;
   }
   int count = 1;

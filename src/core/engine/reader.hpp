@@ -30,12 +30,19 @@ void begin_record(Engine& engine);
 
 // Reads one record file into the display and missed lists. While the main file (entry 1 of
 // data_files) is read, its add_file lines append linked files to data_files; relative names there
-// are taken from the main file's folder. Any reading error shows "Datei nicht gefunden", ends
-// the reading of this file and clears engine.file_read.
+// are taken from the main file's folder. Only regular files are read. Any reading error shows
+// file_not_found_text, ends the reading of this file and clears engine.file_read.
 void read_data_file(Engine& engine, const std::string& path);
 
-// True when the file can be opened for reading; never shows anything.
+// True when the file is a regular file that can be opened for reading; never shows anything.
 bool file_exists(const std::string& path);
+
+// "Datei nicht gefunden" with the file's name on a second line.
+std::string file_not_found_text(const std::string& path);
+
+// Shows a critical message about the line being read. A file found to be Windows-1252 halfway is
+// read again from its start; the lines read before that already had their messages shown.
+void report_reading_message(Engine& engine, const std::string& text);
 
 // Fills starts[i] and ends[i] (i from 1) with the line numbers of the "<record>" and "</record>"
 // lines of the i-th record and returns the number of records. A file that cannot be opened shows

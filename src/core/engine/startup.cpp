@@ -1,6 +1,8 @@
 #include "core/engine/startup.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "core/base/number.hpp"
@@ -20,7 +22,28 @@ std::optional<std::string> file_switch_value(std::string_view command_line) {
   const auto p = command_line.find(key);
   if (p == std::string_view::npos) return std::nullopt;
   const auto rest = command_line.substr(p + key.size());
+  // Folder names with blanks are common: a value in double quotes is taken whole.
+  if (!rest.empty() && rest.front() == '"') {
+    const auto close = rest.find('"', 1);
+    return std::string(rest.substr(1, close == std::string_view::npos ? close : close - 1));
+  }
   return std::string(rest.substr(0, rest.find(' ')));
+}
+
+std::string joined_command_line(const std::vector<std::string>& arguments) {
+  constexpr std::string_view key = "/file=";
+  std::string line;
+  for (const std::string& argument : arguments) {
+    if (!line.empty()) line += ' ';
+    const auto p = argument.find(key);
+    const std::string_view value =
+        p == std::string::npos ? std::string_view() : std::string_view(argument).substr(p + key.size());
+    if (value.find(' ') != std::string_view::npos && value.front() != '"')
+      line += argument.substr(0, p + key.size()) + '"' + std::string(value) + '"';
+    else
+      line += argument;
+  }
+  return line;
 }
 
 std::optional<double> unload_seconds(std::string_view command_line) {
@@ -37,6 +60,14 @@ std::string dotted_version() {
          std::to_string(kProgramVersion.revision);
 }
 } // namespace
+
+std::string auto_close_caption(double seconds, int tick_count) {
+  const double remaining = std::floor(seconds) - tick_count + 1;
+  char digits[400];
+  std::snprintf(digits, sizeof digits, "%.0f", remaining);
+  return std::string("Dorvalen - Automatisches Schliessen in") + (remaining < 0 ? "" : " ") + digits +
+         " Sekunden";
+}
 
 std::string main_window_caption() { return "Dorvalen - Version " + dotted_version() + " beta"; }
 std::string version_label() { return "Version " + dotted_version() + " beta"; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/engine/state.hpp"
 
@@ -11,12 +12,18 @@ namespace dv {
 
 // Switches are plain, case-sensitive substrings anywhere in the command line.
 bool has_switch(std::string_view command_line, std::string_view keyword);
-// The text after "/file=" up to the next blank (or the end); nothing without the switch.
+// The text after "/file=" up to the next blank (or the end), or in double quotes the whole quoted
+// text; nothing without the switch.
 std::optional<std::string> file_switch_value(std::string_view command_line);
+// The program's arguments joined by blanks. A "/file=" value holding blanks (the shell has taken
+// its quotes off) is put in double quotes, so that file_switch_value reads it whole.
+std::string joined_command_line(const std::vector<std::string>& arguments);
 // The auto-close limit in seconds when "unload" is present: the number after "/unload=" by the
 // leading-number rule (0 without a number).
 std::optional<double> unload_seconds(std::string_view command_line);
 
+// The caption while the automatic close counts down: the whole seconds left, after a blank.
+std::string auto_close_caption(double seconds, int tick_count);
 // "Dorvalen - Version 1.0.0 beta".
 std::string main_window_caption();
 // "Version 1.0.0 beta".

@@ -15,7 +15,6 @@
 namespace dv {
 
 inline constexpr int kMaxDataFiles = 100;
-inline constexpr int kDisplayEntries = 998;
 inline constexpr int kMissedEntries = 1000;
 
 inline const std::array<std::string, 4> kErrorTexts = {
@@ -88,8 +87,8 @@ struct Engine {
   // The whole command line; switches are found in it as plain substrings.
   std::string command_line;
 
-  // Display list: entries 1..998 used; `next_entry` is the next free one.
-  std::vector<DisplayEntry> display = std::vector<DisplayEntry>(kDisplayEntries + 2);
+  // Display list: entries 1..next_entry-1 used; it grows with the due records (see current_entry).
+  std::vector<DisplayEntry> display = std::vector<DisplayEntry>(2);
   int next_entry = 1;
   // Missed list: entries 1..missed_count used.
   std::vector<MissedEntry> missed_list = std::vector<MissedEntry>(kMissedEntries + 1);
@@ -106,6 +105,8 @@ struct Engine {
   // Reader position, for the syntax-error message.
   std::string current_file_name;
   int lines_read = 0;
+  // Lines of the current file whose messages an earlier pass over it has shown already.
+  int lines_reported = 0;
   bool file_read = false;
 
   RecordState record;
@@ -140,5 +141,13 @@ struct Engine {
   };
   mutable DateCache date_cache;
 };
+
+// The display-list entry that the record being read fills, entry `next_entry`; the list grows to
+// hold it, so every due record has its place.
+inline DisplayEntry& current_entry(Engine& engine) {
+  const auto index = static_cast<size_t>(engine.next_entry);
+  if (engine.display.size() <= index) engine.display.resize(index + 1);
+  return engine.display[index];
+}
 
 } // namespace dv

@@ -12,6 +12,8 @@ public:
   explicit OverlayRegistry(Registry& base) : base_(base) {}
   // Stored as text: every reader goes through the text form, so numbers read back as numbers.
   void override_value(const std::string& name, const std::string& text);
+  // The overrides alone, for applying them again after rules that replace values read.
+  Registry& overrides() { return overrides_; }
 
   bool registry_read_value(const std::string& subkey, const std::string& name, RegistryValue& value) override;
   bool registry_create_key(const std::string& subkey, const std::string& class_text) override;

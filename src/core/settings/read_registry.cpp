@@ -52,6 +52,20 @@ void set_default_location(Settings& s) {
 
 } // namespace
 
+void read_place_values(Registry& registry, Settings& s) {
+  set_if_present(registry, "longitude-degree", s.longitude_degree);
+  set_if_present(registry, "longitude-minute", s.longitude_minute);
+  set_if_present(registry, "longitude-second", s.longitude_second);
+  set_if_present(registry, "longitude-direction", s.longitude_direction);
+  set_if_present(registry, "latitude-degree", s.latitude_degree);
+  set_if_present(registry, "latitude-minute", s.latitude_minute);
+  set_if_present(registry, "latitude-second", s.latitude_second);
+  set_if_present(registry, "latitude-direction", s.latitude_direction);
+  set_if_present(registry, "Diff to GMT", s.diff_to_gmt);
+  set_if_present(registry, "NN", s.NN);
+  set_if_present(registry, "location", s.location);
+}
+
 ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock& clock,
                                  const std::string& command_line, const std::string& program_folder) {
   Settings& s = engine.settings;
@@ -80,19 +94,7 @@ ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock
     s.Groups = read_text_value(registry, "Groups") != "false";
   });
   step([&] { engine.last_start_date = text_or(registry, "Date", "01.01.1980"); });
-  step([&] {
-    set_if_present(registry, "longitude-degree", s.longitude_degree);
-    set_if_present(registry, "longitude-minute", s.longitude_minute);
-    set_if_present(registry, "longitude-second", s.longitude_second);
-    set_if_present(registry, "longitude-direction", s.longitude_direction);
-    set_if_present(registry, "latitude-degree", s.latitude_degree);
-    set_if_present(registry, "latitude-minute", s.latitude_minute);
-    set_if_present(registry, "latitude-second", s.latitude_second);
-    set_if_present(registry, "latitude-direction", s.latitude_direction);
-    set_if_present(registry, "Diff to GMT", s.diff_to_gmt);
-    set_if_present(registry, "NN", s.NN);
-    set_if_present(registry, "location", s.location);
-  });
+  step([&] { read_place_values(registry, s); });
   // Kept apart from the reads so that a faulty coordinate never leaves the program without a place.
   step([&] {
     if (s.location.empty()) set_default_location(s);

@@ -28,6 +28,10 @@ struct ReadRegistryResult {
 ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock& clock,
                                  const std::string& command_line, const std::string& program_folder);
 
+// The place settings (`longitude-degree` .. `location`) the registry holds; absent ones stay as they
+// are. read_registry then puts the default place in when `location` is empty.
+void read_place_values(Registry& registry, Settings& settings);
+
 // Record list: "column0" to "column6".
 void read_column_widths(Registry& registry, Settings& settings);
 void write_column_widths(Registry& registry, const Settings& settings);

@@ -1,6 +1,7 @@
 #include "gui/app/program.hpp"
 
 #include <functional>
+#include <vector>
 
 #include "core/base/text.hpp"
 #include "core/base/version.hpp"
@@ -18,9 +19,11 @@
 #include "platform/autostart.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/qsettings_registry.hpp"
+#include "platform/qt_translations.hpp"
 #include "platform/single_instance.hpp"
 #include "platform/sound.hpp"
 #include "platform/system_clock.hpp"
+#include "platform/system_locale.hpp"
 
 namespace dv {
 
@@ -37,7 +40,7 @@ std::string file_text(const std::string& path) {
 } // namespace
 
 Program::Program(const ProgramParts& parts)
-    : parts_(parts), engine_(settings_, parts.prompts),
+    : parts_(parts), names_(system_locale_names()), engine_(settings_, parts.prompts, names_),
       form_(std::make_unique<MainWindow>(ShellParts{engine_, parts.registry, parts.clock, parts.sound,
                                                     parts.data_folder, parts.autostart})) {
   engine_.command_line = parts.command_line;
@@ -47,6 +50,7 @@ Program::~Program() = default;
 
 bool Program::start() {
   form_->apply_language(kGermanOffset);
+  load_qt_translations(kGermanOffset);
   engine_.language_offset = kGermanOffset;
 
   if (!has_switch(engine_.command_line, "no_logo")) {
@@ -138,8 +142,8 @@ int program_start(QApplication& app) {
 
   const QString folder = data_folder_path();
   seed_data_folder(folder, shipped_resources_path());
-  QStringList arguments = app.arguments();
-  arguments.removeFirst();
+  std::vector<std::string> arguments;
+  for (const QString& argument : app.arguments().mid(1)) arguments.push_back(argument.toStdString());
 
   QSettingsRegistry registry;
   SystemClock clock;
@@ -147,7 +151,7 @@ int program_start(QApplication& app) {
   SoundPlayer sound;
   XdgAutostart autostart;
   Program program(
-      {registry, clock, prompts, sound, folder.toStdString(), arguments.join(' ').toStdString(), autostart});
+      {registry, clock, prompts, sound, folder.toStdString(), joined_command_line(arguments), autostart});
   MainWindow& window = program.main_window();
   prompts.set_parent(&window);
   QObject::connect(&window, &MainWindow::program_ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);

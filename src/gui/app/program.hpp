@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/base/clock.hpp"
+#include "core/base/locale.hpp"
 #include "core/base/prompts.hpp"
 #include "core/engine/state.hpp"
 #include "core/settings/autostart_entry.hpp"
@@ -48,6 +49,8 @@ private:
 
   ProgramParts parts_;
   Settings settings_;
+  // Day and month names by the same rule as the command line's.
+  LocaleNames names_;
   Engine engine_;
   std::unique_ptr<MainWindow> form_;
 };

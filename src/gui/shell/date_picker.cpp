@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/ui/language.hpp"
 #include "gui/ui/qt_date.hpp"
@@ -45,6 +46,15 @@ DatePicker::DatePicker(Date pick_date, const Clock& clock, int language_offset, 
   QTextCharFormat day_names = calendar_->headerTextFormat();
   day_names.setFontWeight(QFont::Bold);
   calendar_->setHeaderTextFormat(day_names);
+  // Room for the widest bold day name ("Mo." in German) in each of the seven columns.
+  QFont bold = calendar_->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  int widest = 0;
+  for (int day = 1; day <= 7; ++day)
+    widest =
+        std::max(widest, metrics.horizontalAdvance(calendar_->locale().dayName(day, QLocale::ShortFormat)));
+  calendar_->setMinimumWidth(7 * (widest + metrics.height()));
   calendar_->setSelectedDate(to_qdate(pick_date));
   // A double click or Enter on a day confirms it, like OK.
   connect(calendar_, &QCalendarWidget::activated, this, [this] { close_with(true); });

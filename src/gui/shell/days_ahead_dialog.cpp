@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/engine/days_ahead.hpp"
 
@@ -39,9 +40,10 @@ DaysAheadDialog::DaysAheadDialog(int16_t days_ahead, QWidget* parent)
   layout->addWidget(text_);
   layout->addWidget(ok);
   layout->addWidget(normal);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  text_->setFixedWidth(96);
   text_->setFocus();
+  // Wide enough for the title bar to show "Tage" beside its buttons; the design's 735 twips are not.
+  const int title_room = fontMetrics().horizontalAdvance(windowTitle()) + 6 * fontMetrics().height();
+  setFixedSize(std::max(sizeHint().width(), title_room), sizeHint().height());
 }
 
 bool DaysAheadDialog::lead_time_override() const { return overrides_lead_time(days_ahead_); }

@@ -1,22 +1,16 @@
 #include "gui/shell/main_window.hpp"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolBar>
 
 #include "core/astro/moon.hpp"
 #include "core/base/number.hpp"
 #include "core/base/version.hpp"
-#include "core/display/rtf_writer.hpp"
 #include "core/engine/days_ahead.hpp"
 #include "core/engine/startup.hpp"
 #include "core/settings/read_registry.hpp"
@@ -59,7 +53,6 @@ constexpr int kStatusHeight = 270;
 
 const char* const kOpenFilter =
     "Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt";
-const char* const kExportFilter = "Text Dateien (*.txt)|*.txt|All Files (*.*)|*.*|RTF-Files (*.rtf)|*.rtf";
 const char* const kTrayNote = "Kein Infobereich: Dorvalen kommt im Stand By nach dem Intervall zurück";
 constexpr int kTrayNoteTicks = 15;
 
@@ -229,13 +222,13 @@ void MainWindow::build_menus() {
 
   QMenu* file = add_menu("file", 1);
   add_command(file, "file_new", {}, 21, &MainWindow::new_data_file);
-  add_command(file, "file_open", {}, 4, &MainWindow::file_open);
+  add_command(file, "file_open", {}, 4, &MainWindow::file_open)->setShortcut(QKeySequence::Open);
   file->addSeparator();
-  add_command(file, "export", {}, 5, &MainWindow::export_display);
-  add_command(file, "printRTbox", {}, 6, &MainWindow::print_display);
+  add_command(file, "export", {}, 5, &MainWindow::export_display)->setShortcut(Qt::CTRL | Qt::Key_E);
+  add_command(file, "printRTbox", {}, 6, &MainWindow::print_display)->setShortcut(QKeySequence::Print);
   file->addSeparator();
   add_command(file, "standby", "&Stand By", 0, &MainWindow::standby);
-  add_command(file, "exit_programm", {}, 7, &MainWindow::exit_program);
+  add_command(file, "exit_programm", {}, 7, &MainWindow::exit_program)->setShortcut(Qt::CTRL | Qt::Key_Q);
 
   QMenu* records = add_menu("datensätze", 20);
   add_command(records, "GebEingabe", {}, 8, &MainWindow::enter_birthday);
@@ -258,7 +251,8 @@ void MainWindow::build_menus() {
   add_command(tools, "options", {}, 17, &MainWindow::options);
 
   QMenu* help = add_menu("help", 3);
-  add_command(help, "helpcontents", {}, 18, &MainWindow::help_contents);
+  add_command(help, "helpcontents", {}, 18, &MainWindow::help_contents)
+      ->setShortcut(QKeySequence::HelpContents);
   help->addSeparator();
   add_command(help, "about", {}, 19, &MainWindow::about);
 }
@@ -371,6 +365,7 @@ void MainWindow::lay_out() {
   close_button_->setGeometry(px_x(box_width + 330), px_y(inner_height - 450), px_x(kButtonWidth),
                              px_y(kButtonHeight));
   status_->setGeometry(px_x(kBoxLeft), px_y(inner_height - 300), px_x(box_width), px_y(kStatusHeight));
+  show_status(status_text_);
   frame_->move(px_x(box_width + 210), top);
   const double logo_top = (inner_height - kFrameHeight - kLogoSize) / 2 + kFrameHeight - 225 + 210;
   logo_->move(px_x(box_width + 600), px_y(logo_top));
@@ -390,6 +385,7 @@ void MainWindow::show_display(const DisplayResult& result) {
 }
 
 void MainWindow::reload() {
+  state_.shown_days_ahead = parts_.engine.lead_time_override ? parts_.engine.days_ahead : -1;
   const ShowDataResult result = show_data(parts_.engine);
   if (result.end_program) {
     end_program();
@@ -478,12 +474,14 @@ void MainWindow::update_side_panel() {
       moon_phase(parts_.clock.now(), leading_number(engine.settings.diff_to_gmt), engine.daylight_flag);
 
   QString status = QString::fromStdString(engine.data_files[1]).toLower();
+  if (state_.shown_days_ahead >= 0)
+    status =
+        QString("Anzeige einmalig für die nächsten %1 Tage: %2").arg(state_.shown_days_ahead).arg(status);
   if (tray_note_ticks_ > 0) {
     --tray_note_ticks_;
     status = kTrayNote;
   }
-  status_->setText(status);
-  status_->setToolTip(QString::fromStdString(engine.data_files[1]));
+  show_status(status);
 
   const Date day = engine.reference_date;
   day_label_->setText(QString("%1. Tag").arg(day_of_year(day)));
@@ -496,6 +494,20 @@ void MainWindow::update_side_panel() {
     moon_picture_->setPixmap(QPixmap::fromImage(moon_image(picture, moon_picture_->width())));
     moon_picture_->setToolTip(QString::fromStdString(phase_name(moon.phase, engine.language_offset)));
   }
+}
+
+void MainWindow::show_status(const QString& text) {
+  status_text_ = text;
+  // Cut in the middle, where a path is least telling; the whole text is the tooltip.
+  const int room = status_->contentsRect().width() - 2 * status_->margin() - 4;
+  status_->setText(status_->fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(room, 0)));
+  status_->setToolTip(text);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  // Filled before the window appears, not at the first timer tick a second later.
+  update_side_panel();
+  QMainWindow::showEvent(event);
 }
 
 void MainWindow::refresh_if_due() {
@@ -521,8 +533,7 @@ void MainWindow::timer2_tick() {
     timer2_->stop();
     return;
   }
-  setWindowTitle("Dorvalen - Automatisches Schliessen in " +
-                 QString::number(*seconds - state_.tick_count + 1) + " Sekunden");
+  setWindowTitle(QString::fromStdString(auto_close_caption(*seconds, state_.tick_count)));
   if (state_.tick_count > *seconds) {
     timer2_->stop();
     setWindowTitle("Dorvalen - Version " + version_text() + "beta");
@@ -549,41 +560,6 @@ void MainWindow::show_missed_if_due() {
   MissedEventsDialog missed(engine.last_start_date, missed_events_text(engine, parts_.clock.today()), this);
   missed.setWindowIcon(windowIcon());
   run_dialog(missed);
-}
-
-void MainWindow::export_display() {
-  const auto choice = parts_.engine.prompts.save_file("Exportieren", kExportFilter, 3, "rtf");
-  if (!choice) return;
-  QFile file(QString::fromStdString(choice->path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-  const std::string content =
-      choice->filter_index == 3 ? write_rtf(shown_text_) : rtbox_->plain_text() + "\r\n";
-  file.write(content.data(), static_cast<qint64>(content.size()));
-}
-
-void MainWindow::print_display() {
-  QTextCursor cursor = rtbox_->textCursor();
-  const bool has_selection = cursor.hasSelection();
-  const auto choice = parts_.engine.prompts.choose_printer(has_selection);
-  if (!choice) return;
-
-  QPrinter printer(QPrinter::HighResolution);
-  if (choice->printer.empty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(choice->output_file));
-  } else {
-    printer.setPrinterName(QString::fromStdString(choice->printer));
-  }
-  printer.setCopyCount(choice->copies);
-  printer.setDocName("Dorvalen");
-  if (choice->selection_only && has_selection) {
-    QTextDocument selection;
-    selection.setDefaultFont(rtbox_->document()->defaultFont());
-    QTextCursor(&selection).insertFragment(cursor.selection());
-    selection.print(&printer);
-  } else {
-    rtbox_->document()->print(&printer);
-  }
 }
 
 void MainWindow::start_editor() {
@@ -626,6 +602,7 @@ void MainWindow::show_next_days() {
   engine.lead_time_override = overrides_lead_time(engine.days_ahead);
   reload();
   engine.lead_time_override = false;
+  update_side_panel();
 }
 
 } // namespace dv

@@ -40,6 +40,8 @@ struct MainWindowState {
   std::string editor_path;
   DateTime next_refresh;
   int tick_count = 0; // Timer2 ticks since start-up
+  // The days ahead of the one-time lead-time override the display shows; -1 for normal lead times.
+  int shown_days_ahead = -1;
   bool standby_request = false;
   bool quit_requested = false;
 };
@@ -118,6 +120,7 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   void build_menus();
@@ -126,6 +129,7 @@ private:
   void lay_out();
   void caption_close_button(int offset);
   void update_side_panel();
+  void show_status(const QString& text);
   void refresh_if_due();
   void show_missed_if_due();
   void show_again();
@@ -139,6 +143,7 @@ private:
   MainWindowState state_;
   bool ended_ = false;
   FormattedText shown_text_;
+  QString status_text_;
   int shown_moon_ = 0;
   // Without a notification area the first stand-by is explained once, when the window comes back.
   bool tray_note_pending_ = false;

@@ -1,6 +1,5 @@
 #include "gui/ui/message_prompts.hpp"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 namespace dv {
 
@@ -30,6 +30,13 @@ QStringList name_filters(const std::string& filter) {
   return filters;
 }
 
+// "txt" for "Text Dateien (*.txt)"; empty when the filter names no single suffix ("*", "*.*").
+QString suffix_of(const QString& name_filter) {
+  static const QRegularExpression single(R"(\(\*\.(\w+)\)$)");
+  const QRegularExpressionMatch m = single.match(name_filter);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
 std::optional<FileChoice> run_file_dialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                           const std::string& title, const std::string& filter,
                                           int filter_index, const std::string& default_suffix,
@@ -40,8 +47,15 @@ std::optional<FileChoice> run_file_dialog(QWidget* parent, QFileDialog::AcceptMo
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   const QStringList filters = name_filters(filter);
   dialog.setNameFilters(filters);
+  // A name typed without a suffix takes the one of the chosen filter, so that the name and the
+  // format chosen agree; the dialog then also asks before replacing that file.
+  const auto follow_filter = [&dialog, default_suffix](const QString& filter) {
+    const QString suffix = suffix_of(filter);
+    dialog.setDefaultSuffix(suffix.isEmpty() ? QString::fromStdString(default_suffix) : suffix);
+  };
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow_filter);
   if (filter_index >= 1 && filter_index <= filters.size()) dialog.selectNameFilter(filters[filter_index - 1]);
-  dialog.setDefaultSuffix(QString::fromStdString(default_suffix));
+  follow_filter(dialog.selectedNameFilter());
   if (!start.empty()) {
     const QFileInfo where(QString::fromStdString(start));
     if (where.isDir()) {
@@ -62,7 +76,7 @@ Answer MessagePrompts::message(const std::string& text, Icon icon, Buttons butto
                                const std::string& title) {
   QMessageBox box(parent_);
   box.setObjectName("MessageBox");
-  box.setWindowTitle(title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title));
+  box.setWindowTitle(title.empty() ? QString("Dorvalen") : QString::fromStdString(title));
   box.setText(QString::fromStdString(text).replace("\r\n", "\n"));
   switch (icon) {
   case Icon::Critical:
@@ -136,7 +150,10 @@ std::optional<PrintChoice> MessagePrompts::choose_printer(bool selection_availab
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     const QString file = QFileDialog::getSaveFileName(parent_, "Als PDF-Datei drucken", {}, "PDF (*.pdf)");
     if (file.isEmpty()) return std::nullopt;
-    return PrintChoice{{}, (file.endsWith(".pdf", Qt::CaseInsensitive) ? file : file + ".pdf").toStdString()};
+    // As with a printer, a selection is what gets printed.
+    return PrintChoice{{},
+                       (file.endsWith(".pdf", Qt::CaseInsensitive) ? file : file + ".pdf").toStdString(),
+                       selection_available};
   }
   QPrinter printer;
   QPrintDialog dialog(&printer, parent_);

@@ -154,5 +154,13 @@ TEST(Locale, GermanNamesAndShortDate) {
   EXPECT_EQ(english_names().month_name(3), "March");
 }
 
+TEST(Locale, ALocaleWithoutLanguageIsGerman) {
+  const std::pair<std::string, const LocaleNames*> cases[] = {
+      {"", &german_names()},   {"C", &german_names()},   {"POSIX", &german_names()},
+      {"de", &german_names()}, {"en", &english_names()}, {"fr", nullptr},
+  };
+  for (const auto& [language, names] : cases) EXPECT_EQ(built_in_names(language), names) << language;
+}
+
 } // namespace
 } // namespace dv

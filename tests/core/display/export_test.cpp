@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/display/ansi_writer.hpp"
+#include "core/display/export_format.hpp"
 #include "core/display/rtf_writer.hpp"
 #include "core/display/show_data.hpp"
 #include "support/recording_prompts.hpp"
@@ -66,6 +67,7 @@ FormattedText sample_display(test::RecordingPrompts& prompts, Settings& settings
   engine.group_list = default_group_list();
   engine.reference_date = make_date(2023, 12, 25);
   engine.file_read = true;
+  engine.display.resize(3);
   engine.display[1] = {"Jürgen wird heute 50 Jahre alt\r\n", 255, "Geburtstage", make_date(2023, 12, 25)};
   engine.display[2] = {"Zahnarzt {Kontrolle} in 3 Tagen\r\n", 32768, "", make_date(2023, 12, 28)};
   engine.next_entry = 3;
@@ -93,15 +95,16 @@ TEST(Exports, PlainRtfAndAnsiOfADisplayWithColoursAndUmlauts) {
   for (size_t at = rtf.find("\\par "); at != std::string::npos; at = rtf.find("\\par ", at + 1)) ++paragraphs;
   EXPECT_EQ(paragraphs, static_cast<size_t>(std::count(plain.begin(), plain.end(), '\n')));
 
+  // Foreground colours, bold and underline only: no background, no italic.
   const std::string ansi = write_ansi(t);
-  const std::string bg = ";48;2;255;255;240";
-  EXPECT_NE(
-      ansi.find("\x1b[0;38;2;0;0;128" + bg + ";1;4mMontag, 25.12.2023, 1. Weihnachtsfeiertag\x1b[0m\n\n"),
-      std::string::npos);
-  EXPECT_NE(ansi.find("\x1b[0;38;2;0;128;0" + bg + "mZahnarzt {Kontrolle} in 3 Tagen\x1b[0m\n\n"),
+  EXPECT_NE(ansi.find("\x1b[0;38;2;0;0;128;1;4mMontag, 25.12.2023, 1. Weihnachtsfeiertag\x1b[0m\n\n"),
             std::string::npos);
-  EXPECT_NE(ansi.find("\x1b[0;38;2;255;0;0" + bg + "mJürgen wird heute 50 Jahre alt\x1b[0m\n\n"),
-            std::string::npos);
+  EXPECT_NE(ansi.find("\x1b[0;38;2;0;128;0mZahnarzt {Kontrolle} in 3 Tagen\x1b[0m\n\n"), std::string::npos);
+  EXPECT_NE(ansi.find("\x1b[0;38;2;255;0;0mJürgen wird heute 50 Jahre alt\x1b[0m\n\n"), std::string::npos);
+  EXPECT_EQ(ansi.find(";48;"), std::string::npos);
+  FormattedText black;
+  black.append("Schwarz", TextAttributes{});
+  EXPECT_EQ(write_ansi(black), "\x1b[0mSchwarz\x1b[0m");
   // Without the escapes the terminal text is the plain text.
   std::string stripped;
   for (size_t i = 0; i < ansi.size(); ++i) {
@@ -111,6 +114,20 @@ TEST(Exports, PlainRtfAndAnsiOfADisplayWithColoursAndUmlauts) {
       stripped += ansi[i];
   }
   EXPECT_EQ(stripped, plain);
+}
+
+TEST(Exports, FormatByTypedSuffixElseByFilter) {
+  const struct {
+    const char* path;
+    int filter;
+    bool rtf;
+  } cases[] = {
+      {"/a/anzeige.txt", 1, false}, {"/a/anzeige.txt", 3, false}, {"/a/anzeige.TXT", 3, false},
+      {"/a/anzeige.rtf", 1, true},  {"/a/anzeige.Rtf", 2, true},  {"/a/anzeige", 3, true},
+      {"/a/anzeige", 1, false},     {"/a/anzeige", 2, false},     {"/a/anzeige.dvx", 3, true},
+      {"/a/rtf", 1, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(export_as_rtf(c.path, c.filter), c.rtf) << c.path << " " << c.filter;
 }
 
 } // namespace

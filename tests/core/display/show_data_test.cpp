@@ -40,7 +40,8 @@ protected:
   }
 
   void add_entry(const std::string& text, const std::string& group, Date sort_date, int32_t color = 0) {
-    DisplayEntry& e = engine.display[engine.next_entry++];
+    DisplayEntry& e = current_entry(engine);
+    ++engine.next_entry;
     e.text = text;
     e.group = group;
     e.sort_date = sort_date;
@@ -105,7 +106,7 @@ TEST_F(ShowData, MissingMainFileKeepsThePreviousContent) {
   EXPECT_FALSE(r.display.text);
   // The sound request does not depend on the content being replaced.
   EXPECT_EQ(r.display.sound_file, settings.SoundFile);
-  ASSERT_EQ(prompts.texts(), std::vector<std::string>{"Datei nicht gefunden"});
+  ASSERT_EQ(prompts.texts(), std::vector<std::string>{"Datei nicht gefunden\r\n" + engine.data_files[1]});
   EXPECT_EQ(prompts.messages[0].icon, Icon::Critical);
 }
 

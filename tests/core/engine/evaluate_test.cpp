@@ -297,19 +297,31 @@ TEST_F(EngineTest, EventTodayIsSeenWhetherDueOrNot) {
   EXPECT_FALSE(engine.event_today_seen);
 }
 
-TEST_F(EngineTest, DisplayListHolds998Entries) {
-  // 998 records due tomorrow fill the list; two more due today are dropped with their event today.
+TEST_F(EngineTest, EveryDueRecordIsKept) {
+  // Far beyond the 998 entries of the old bound; the last two have their event today.
   std::string text;
-  for (int i = 1; i <= 998; ++i)
-    text += crlf({"<record>", "<date=11.03.1970>", "<active_before=1>", "R", "</record>"});
-  text += crlf({"<record>", "<date=10.03.1970>", "Heute", "</record>", "<record>", "<date=10.03.1971>",
-                "Heute", "</record>"});
+  for (int i = 1; i <= 2500; ++i)
+    text +=
+        crlf({"<record>", "<date=11.03.1970>", "<active_before=1>", "R" + std::to_string(i), "</record>"});
+  text += crlf({"<record>", "<date=10.03.1970>", "Heute", "</record>", "<record>", "<date=kaputt>", "Falsch",
+                "</record>"});
   read_main(text);
-  EXPECT_EQ(engine.next_entry, 999);
-  EXPECT_EQ(engine.display[998].text, "R\r\n");
-  EXPECT_FALSE(engine.event_today_seen);
-  EXPECT_TRUE(prompts.messages.empty());
+  ASSERT_EQ(engine.next_entry, 2503);
+  for (int i = 1; i <= 2500; ++i) ASSERT_EQ(engine.display[i].text, "R" + std::to_string(i) + "\r\n");
+  EXPECT_EQ(engine.display[2501].text, "Heute\r\n");
+  EXPECT_EQ(engine.display[2502].text, "*** Datensatz hat falsches Datum ***\r\n  Falsch\r\n");
+  EXPECT_TRUE(engine.event_today_seen);
+  EXPECT_EQ(prompts.texts(), Lines{"Falsches Datum in einem Datensatz, bitte korrigieren"});
   EXPECT_TRUE(engine.file_read);
+}
+
+TEST_F(EngineTest, EachWrongDateOfARecordShowsItsMessageAndMarker) {
+  std::string text = "<record>\r\n";
+  for (int i = 0; i < 3; ++i) text += "<date=xx>\r\n";
+  read_main(text + crlf({"Dreimal", "</record>"}));
+  EXPECT_EQ(prompts.messages.size(), 3u);
+  const std::string marker = "*** Datensatz hat falsches Datum ***\r\n  ";
+  EXPECT_EQ(shown(), Lines{marker + marker + marker + "Dreimal\r\n"});
 }
 
 TEST_F(EngineTest, MissedListKeepsTheFirst1000AndReadingGoesOn) {

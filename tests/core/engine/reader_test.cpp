@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 #include "core/engine/engine_fixture.hpp"
+#include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
 
 namespace dv {
@@ -174,7 +176,7 @@ TEST_F(EngineTest, ReadingErrorsStopTheFileAndKeepEarlierRecords) {
     read_main(before + crlf({"<record>", bad}) + after);
     EXPECT_EQ(shown(), Lines{"Vorher\r\n"});
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "Datei nicht gefunden");
+    EXPECT_EQ(prompts.messages[0].text, "Datei nicht gefunden\r\n" + engine.data_files[1]);
     EXPECT_EQ(prompts.messages[0].icon, Icon::Critical);
     EXPECT_FALSE(engine.file_read);
   }
@@ -183,7 +185,8 @@ TEST_F(EngineTest, ReadingErrorsStopTheFileAndKeepEarlierRecords) {
 TEST_F(EngineTest, MissingFileIsAReadingErrorAndAGoodFileSetsTheFlagAgain) {
   read_data_file(engine, (dir / "fehlt.dvx").string());
   read_data_file(engine, dir.string()); // a folder is no file
-  EXPECT_EQ(prompts.texts(), (Lines{"Datei nicht gefunden", "Datei nicht gefunden"}));
+  EXPECT_EQ(prompts.texts(), (Lines{"Datei nicht gefunden\r\n" + (dir / "fehlt.dvx").string(),
+                                    "Datei nicht gefunden\r\n" + dir.string()}));
   EXPECT_EQ(prompts.messages[0].icon, Icon::Critical);
   EXPECT_FALSE(engine.file_read);
   read_main("");
@@ -234,6 +237,43 @@ TEST_F(EngineTest, LinkedFilesFromTheMainFileOnly) {
   EXPECT_EQ(shown(), Lines{"\r\nA\r\n"});
 }
 
+TEST_F(EngineTest, ALinkedFileWrittenInTwoWaysIsReadOnce) {
+  std::filesystem::create_directories(dir / "sub");
+  const std::string b = write("b.dvx", crlf({"<record>", "Hallo", "</record>"}));
+  std::filesystem::create_symlink(b, dir / "link.dvx");
+  read_main(crlf({"<add_file=b.dvx>", "<add_file=./b.dvx>", "<add_file=sub/../b.dvx>",
+                  "<add_file=" + (dir / "." / "b.dvx").string() + ">", "<add_file=link.dvx>"}));
+  EXPECT_EQ(engine.data_file_count, 2);
+  EXPECT_EQ(engine.data_files[2], b);
+  // Names that merely end alike are different files.
+  write("ab.dvx", "");
+  engine.data_file_count = 1;
+  read_main(crlf({"<add_file=ab.dvx>", "<add_file=b.dvx>"}));
+  EXPECT_EQ(engine.data_file_count, 3);
+}
+
+TEST_F(EngineTest, OnlyRegularFilesAreRecordFiles) {
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // A FIFO without a writer would block, /dev/zero never ends: both are skipped like missing files.
+  read_main(crlf({"<add_file=fifo>", "<add_file=/dev/zero>", "<record>", "Da", "</record>"}));
+  EXPECT_EQ(engine.data_file_count, 1);
+  EXPECT_EQ(shown(), Lines{"Da\r\n"});
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_FALSE(file_exists(fifo));
+  EXPECT_FALSE(file_exists("/dev/zero"));
+
+  // As the main file they give the missing-file message.
+  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+    prompts.messages.clear();
+    read_data_file(engine, path);
+    EXPECT_EQ(prompts.texts(), Lines{"Datei nicht gefunden\r\n" + path});
+    EXPECT_FALSE(engine.file_read);
+  }
+  std::vector<int> starts, ends;
+  EXPECT_EQ(index_records(engine, fifo, starts, ends), 0);
+}
+
 TEST_F(EngineTest, AtMostNinetyNineLinkedFiles) {
   std::string main;
   for (int i = 1; i <= 100; ++i) {
@@ -246,7 +286,7 @@ TEST_F(EngineTest, AtMostNinetyNineLinkedFiles) {
   read_main(main + crlf({"<record>", "Nachher", "</record>"}));
   EXPECT_EQ(engine.data_file_count, 100);
   EXPECT_EQ(engine.data_files[100], (dir / "link_099.dvx").string());
-  EXPECT_EQ(prompts.texts(), Lines{"Datei nicht gefunden"});
+  EXPECT_EQ(prompts.texts(), Lines{"Datei nicht gefunden\r\n" + engine.data_files[1]});
   EXPECT_FALSE(engine.file_read);
   EXPECT_EQ(shown(), Lines{"Vorher\r\n"});
 }
@@ -275,7 +315,7 @@ TEST_F(EngineTest, IndexRecordsFindsRecordLines) {
   EXPECT_TRUE(prompts.messages.empty());
 
   EXPECT_EQ(index_records(engine, (dir / "fehlt.dvx").string(), starts, ends), 0);
-  EXPECT_EQ(prompts.texts(), Lines{"Datei nicht gefunden"});
+  EXPECT_EQ(prompts.texts(), Lines{"Datei nicht gefunden\r\n" + (dir / "fehlt.dvx").string()});
   EXPECT_EQ(prompts.messages[0].icon, Icon::Critical);
 }
 
@@ -296,6 +336,25 @@ TEST_F(EngineTest, AFileFoundToBeWindows1252HalfwayIsReadAgainFromItsStart) {
   EXPECT_EQ(shown(), (std::vector<std::string>{"MÃ¤rz\r\n", "März\r\n"}));
   EXPECT_TRUE(engine.file_read);
   EXPECT_TRUE(prompts.messages.empty());
+}
+
+// The messages of the lines read before the file is known to be Windows-1252 are shown once, and
+// those of the lines after it too.
+TEST_F(EngineTest, AFileReadAgainShowsEachMessageOnce) {
+  std::string bytes =
+      crlf({"<record>", "<date=falsch>", "Gr\xC3\xBC\xC3\x9F <years_after_date", "</record>"});
+  for (int i = 0; i < 3000; ++i)
+    bytes += crlf({"<record>", "<date=1.1.1990>", "<active_before=0>", "</record>"});
+  bytes += crlf({"<record>", "<date=auch falsch>", "M\xE4rz", "</record>"});
+  read_main(bytes);
+  const std::string syntax = "Syntaxfehler in Datei: " + engine.data_files[1] + "\r\nZeile:  4\r\n";
+  ASSERT_EQ(prompts.texts(), (Lines{"Falsches Datum in einem Datensatz, bitte korrigieren",
+                                    syntax + "Grüß <years_after_date\r\n",
+                                    "Falsches Datum in einem Datensatz, bitte korrigieren"}));
+  // Messages outside a reading are shown as before.
+  Date event = engine.reference_date;
+  expand_template(engine, "<", engine.reference_date, event);
+  EXPECT_EQ(prompts.messages.size(), 4u);
 }
 
 } // namespace

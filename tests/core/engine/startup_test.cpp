@@ -13,6 +13,29 @@ TEST(Startup, FileSwitchReadsUpToTheNextBlank) {
   EXPECT_FALSE(file_switch_value("/FILE=x.dvx"));
 }
 
+TEST(Startup, FileSwitchInQuotesKeepsItsBlanks) {
+  EXPECT_EQ(file_switch_value("/file=\"/home/a/Meine Termine.dvx\" /no_logo"), "/home/a/Meine Termine.dvx");
+  EXPECT_EQ(file_switch_value("/file=\"/home/a/Meine Termine.dvx"), "/home/a/Meine Termine.dvx");
+  EXPECT_EQ(file_switch_value("/file=/home/a/Meine Termine.dvx"), "/home/a/Meine");
+}
+
+TEST(Startup, JoinedCommandLineQuotesAFileWithBlanks) {
+  // What the shell passes for /file="/home/a/Meine Termine.dvx": the quotes are gone.
+  const std::string line = joined_command_line({"/no_logo", "/file=/home/a/Meine Termine.dvx", "/once"});
+  EXPECT_EQ(line, "/no_logo /file=\"/home/a/Meine Termine.dvx\" /once");
+  EXPECT_EQ(file_switch_value(line), "/home/a/Meine Termine.dvx");
+  EXPECT_EQ(joined_command_line({"/file=/a/b.dvx", "/unload=5"}), "/file=/a/b.dvx /unload=5");
+  EXPECT_EQ(joined_command_line({"/file=\"/a b.dvx\""}), "/file=\"/a b.dvx\"");
+  EXPECT_EQ(joined_command_line({}), "");
+}
+
+TEST(Startup, AutoCloseCaptionCountsWholeSeconds) {
+  EXPECT_EQ(auto_close_caption(5, 1), "Dorvalen - Automatisches Schliessen in 5 Sekunden");
+  EXPECT_EQ(auto_close_caption(5, 5), "Dorvalen - Automatisches Schliessen in 1 Sekunden");
+  EXPECT_EQ(auto_close_caption(1234567, 1), "Dorvalen - Automatisches Schliessen in 1234567 Sekunden");
+  EXPECT_EQ(auto_close_caption(2.5, 1), "Dorvalen - Automatisches Schliessen in 2 Sekunden");
+}
+
 TEST(Startup, SwitchesAreCaseSensitiveSubstrings) {
   EXPECT_TRUE(has_switch("/no_logo /once", "once"));
   EXPECT_TRUE(has_switch("xno_eventsx", "no_events"));

@@ -1,0 +1,58 @@
+// The main window's commands that put the display out: export to a file and printing.
+#include <QFile>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include "core/display/export_format.hpp"
+#include "core/display/rtf_writer.hpp"
+#include "gui/shell/main_window.hpp"
+#include "gui/ui/rich_text_view.hpp"
+
+namespace dv {
+
+namespace {
+
+const char* const kExportFilter = "Text Dateien (*.txt)|*.txt|All Files (*.*)|*.*|RTF-Files (*.rtf)|*.rtf";
+
+} // namespace
+
+void MainWindow::export_display() {
+  // No fixed default suffix: the file dialog gives a name without one the suffix of the filter.
+  const auto choice = parts_.engine.prompts.save_file("Exportieren", kExportFilter, kExportRtfFilter, "");
+  if (!choice) return;
+  QFile file(QString::fromStdString(choice->path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  const std::string content = export_as_rtf(choice->path, choice->filter_index)
+                                  ? write_rtf(shown_text_)
+                                  : rtbox_->plain_text() + "\r\n";
+  file.write(content.data(), static_cast<qint64>(content.size()));
+}
+
+void MainWindow::print_display() {
+  QTextCursor cursor = rtbox_->textCursor();
+  const bool has_selection = cursor.hasSelection();
+  const auto choice = parts_.engine.prompts.choose_printer(has_selection);
+  if (!choice) return;
+
+  QPrinter printer(QPrinter::HighResolution);
+  if (choice->printer.empty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(choice->output_file));
+  } else {
+    printer.setPrinterName(QString::fromStdString(choice->printer));
+  }
+  printer.setCopyCount(choice->copies);
+  printer.setDocName("Dorvalen");
+  if (choice->selection_only && has_selection) {
+    QTextDocument selection;
+    selection.setDefaultFont(rtbox_->document()->defaultFont());
+    QTextCursor(&selection).insertFragment(cursor.selection());
+    selection.print(&printer);
+  } else {
+    rtbox_->document()->print(&printer);
+  }
+}
+
+} // namespace dv

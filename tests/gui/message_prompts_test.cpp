@@ -1,0 +1,108 @@
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "core/strings/string_table.hpp"
+#include "gui/ui/message_prompts.hpp"
+#include "platform/qt_translations.hpp"
+
+namespace dv {
+
+namespace {
+
+// Runs `act` on the modal window once it is open.
+void when_modal_opens(const std::function<void(QWidget*)>& act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    timer->stop();
+    timer->deleteLater();
+    act(modal);
+  });
+  timer->start();
+}
+
+} // namespace
+
+class MessagePromptsTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void a_name_without_suffix_takes_the_suffix_of_the_chosen_filter() {
+    QTemporaryDir dir;
+    MessagePrompts prompts;
+    const std::string filter = "Text Dateien (*.txt)|*.txt|All Files (*.*)|*.*|RTF-Files (*.rtf)|*.rtf";
+    const struct {
+      int filter;
+      QString typed;
+      QString written;
+    } cases[] = {{1, "anzeige", "anzeige.txt"},
+                 {3, "anzeige", "anzeige.rtf"},
+                 {2, "anzeige", "anzeige"},
+                 {1, "anzeige.rtf", "anzeige.rtf"}};
+    for (const auto& c : cases) {
+      when_modal_opens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setDirectory(dir.path());
+        dialog->selectNameFilter(dialog->nameFilters()[c.filter - 1]);
+        emit dialog->filterSelected(dialog->nameFilters()[c.filter - 1]);
+        dialog->selectFile(c.typed);
+        dialog->accept();
+      });
+      const auto choice = prompts.save_file("Exportieren", filter, 3, "");
+      QVERIFY(choice);
+      QCOMPARE(QString::fromStdString(choice->path), dir.filePath(c.written));
+      QCOMPARE(choice->filter_index, c.filter);
+    }
+  }
+
+  void without_a_printer_a_selection_prints_alone_to_the_pdf_file() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("this machine has a printer");
+    QTemporaryDir dir;
+    MessagePrompts prompts;
+    for (const bool selection : {true, false}) {
+      when_modal_opens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        dialog->selectFile(dir.filePath("druck.pdf"));
+        dialog->accept();
+      });
+      const auto choice = prompts.choose_printer(selection);
+      QVERIFY(choice);
+      QCOMPARE(choice->output_file, dir.filePath("druck.pdf").toStdString());
+      QCOMPARE(choice->selection_only, selection);
+    }
+  }
+
+  void message_boxes_carry_the_program_name_once() {
+    MessagePrompts prompts;
+    QString title;
+    when_modal_opens([&](QWidget* modal) {
+      title = modal->windowTitle();
+      qobject_cast<QMessageBox*>(modal)->accept();
+    });
+    prompts.message("Datei nicht gefunden", Icon::Critical, Buttons::Ok, {});
+    QCOMPARE(title, QString("Dorvalen"));
+  }
+
+  void qt_texts_follow_the_interface_language() {
+    QVERIFY(load_qt_translations(kGermanOffset));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+    QVERIFY(load_qt_translations(kEnglishOffset));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+    QVERIFY(load_qt_translations(kGermanOffset));
+    QVERIFY(load_qt_translations(kGermanOffset)); // replaces, never stacks
+    QCOMPARE(qApp->findChildren<QTranslator*>().size(), 1);
+  }
+};
+
+} // namespace dv
+
+QTEST_MAIN(dv::MessagePromptsTest)
+#include "message_prompts_test.moc"
