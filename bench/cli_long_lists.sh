@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times `dorvalen-cli show` where lists grow long: 1,000,000 yearly records with 900 and with
 # 72,000 of them due (every due record is shown), and one record holding 10,000 and 20,000 wrong
-# dates (one message and one marker each). Best of RUNS (default 5) by the shell's timer.
+# dates (one message and one marker each). Best of RUNS (default 5) of the process's CPU time
+# (user + system, by the shell's timer), which a busy machine disturbs less than the wall time.
 # usage: bench/cli_long_lists.sh [path/to/dorvalen-cli]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -33,9 +34,9 @@ for n in (10_000, 20_000):
 PY
 
 best_of() {
-  local best="" s TIMEFORMAT=%R
+  local best="" s TIMEFORMAT="%U + %S"
   for _ in $(seq "$runs"); do
-    s=$( { time "$@" >/dev/null 2>&1; } 2>&1 ) || true
+    s=$( { time "$@" >/dev/null 2>&1; } 2>&1 | bc ) || true
     if [ -z "$best" ] || [ "$(echo "$s < $best" | bc)" = 1 ]; then best=$s; fi
   done
   echo "$best"

@@ -52,7 +52,7 @@ expect_output record-monthly 0 "$(printf 'kind: monatlich\ndate: \nlead: 21\nper
   -- record 2 "${common[@]}"
 expect_contains record-new 0 '"kind": "jährlich", "date": "", "lead": "21", "period": "", "day": "", "weekday": 0, "color": 0, "group": "keine", "text": "", "new": true' \
   -- record 3 "${common[@]}" --format json
-expect_contains record-missing 0 '"new": true, "messages": ["Datei nicht gefunden"]' \
+expect_contains record-missing 0 "\"new\": true, \"messages\": [\"Datei nicht gefunden\\n$work/none.dvx\"]" \
   -- record 1 "${common[@]}" --file "$work/none.dvx" --format json
 crlf "<record>" "<date=kein Datum>" "x" "</record>" >"$work/bad.dvx"
 expect_contains record-bad-date 0 '"date": "kein Datum", "lead": "21", "period": "", "day": "", "weekday": 0, "color": 0, "group": "keine", "text": "x", "new": false, "messages": ["Falsches Datum in einem Datensatz, bitte korrigieren"]' \

@@ -200,7 +200,7 @@ void RecordEditor::load_editor_record() {
   choose(Recurrence::Always);
   values_.text.clear();
   values_.color = engine_.settings.RecordColor;
-  if (!found) engine_.prompts.message(kErrorTexts[2], Icon::Critical);
+  if (!found) engine_.prompts.message(file_not_found_text(file_), Icon::Critical);
   if (found && current_record_ >= 1 && current_record_ <= record_count_) {
     values_.group = kNoGroup;
     const auto first = static_cast<size_t>(record_starts_[static_cast<size_t>(current_record_)]);

@@ -49,8 +49,8 @@ std::optional<FileChoice> run_file_dialog(QWidget* parent, QFileDialog::AcceptMo
   dialog.setNameFilters(filters);
   // A name typed without a suffix takes the one of the chosen filter, so that the name and the
   // format chosen agree; the dialog then also asks before replacing that file.
-  const auto follow_filter = [&dialog, default_suffix](const QString& filter) {
-    const QString suffix = suffix_of(filter);
+  const auto follow_filter = [&dialog, default_suffix](const QString& chosen) {
+    const QString suffix = suffix_of(chosen);
     dialog.setDefaultSuffix(suffix.isEmpty() ? QString::fromStdString(default_suffix) : suffix);
   };
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow_filter);

@@ -292,7 +292,7 @@ TEST_F(RecordEditorTest, RoundTripReplacesTheRecordInTheMiddleOfTheFile) {
 
 TEST_F(RecordEditorTest, NewRecordIntoAMissingFileCreatesIt) {
   RecordEditor e = open(0);
-  EXPECT_EQ(prompts.texts(), Lines{"Datei nicht gefunden"});
+  EXPECT_EQ(prompts.texts(), Lines{"Datei nicht gefunden\r\n" + path});
   EXPECT_TRUE(e.values().new_record);
   e.values().date = "24.12.1970";
   e.values().lead = "14";
