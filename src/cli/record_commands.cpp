@@ -82,12 +82,10 @@ int command_show(const Options& options) {
     }
     out += s.engine.missed_count ? "\n  ],\n" : "],\n";
     out += std::string("  \"event_today\": ") + (event_today ? "true" : "false") + ",\n";
-    out += "  \"messages\": " + json_string_array(s.prompts.messages) + "
+    out += "  \"messages\": " + json_string_array(s.prompts.messages) + "\n}\n";
+    print(out);
   }
-  ";
-      print(out);
-}
-return 0;
+  return 0;
 }
 
 int command_missed(const Options& options) {

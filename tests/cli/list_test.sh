@@ -54,7 +54,7 @@ expect list-json 0 '{
   ],
   "messages": []
 }' "" -- list "${common[@]}" --format json
-expect list-missing 1 "" "Datei nicht gefunden" -- list --home "$home" --file none.dvx
+expect list-missing 1 "" "$(printf 'Datei nicht gefunden\nnone.dvx')" -- list --home "$home" --file none.dvx
 "$cli" list "${common[@]}" --sort size 2>"$work/stderr"; rc=$?
 [ "$rc" = 2 ] && grep -qF -- "--sort takes nr, text, date-year" "$work/stderr" || fail "list --sort size: exit $rc"
 
@@ -76,7 +76,7 @@ expect auto-delete 0 "" " 1 gelöschter Datensatz in Datei deleted.dvx bewegt" -
 [ "$(cat "$home/deleted.dvx")" = "$(crlf "gelöscht am: 10.03.2001" "<record>" "<date=01.03.2001>" "<active=once>" \
   "<active_before=3>" "Termin" "zweite Zeile" "</record>" "")" ] || fail "deleted.dvx block"
 expect auto-delete-none 0 "" "" -- auto-delete "${common[@]}"
-expect auto-delete-missing 1 "" "$(printf 'Falscher Dateiname!\nDatei nicht gefunden')" -- auto-delete --home "$home" --file none.dvx
+expect auto-delete-missing 1 "" "$(printf 'Falscher Dateiname!\nDatei nicht gefunden\nnone.dvx')" -- auto-delete --home "$home" --file none.dvx
 cp "$work/original.dvx" main.dvx
 
 # Links: every add_file line as written, whether or not its file exists.

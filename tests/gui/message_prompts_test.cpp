@@ -55,7 +55,7 @@ private slots:
         dialog->selectNameFilter(dialog->nameFilters()[c.filter - 1]);
         emit dialog->filterSelected(dialog->nameFilters()[c.filter - 1]);
         dialog->selectFile(c.typed);
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();
       });
       const auto choice = prompts.save_file("Exportieren", filter, 3, "");
       QVERIFY(choice);
@@ -72,7 +72,7 @@ private slots:
       when_modal_opens([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         dialog->selectFile(dir.filePath("druck.pdf"));
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();
       });
       const auto choice = prompts.choose_printer(selection);
       QVERIFY(choice);

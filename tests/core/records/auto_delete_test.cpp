@@ -66,7 +66,8 @@ TEST_F(AutoDelete, MissingFileIsAWrongName) {
   const AutoDeleteResult result = auto_delete_expired(engine, path("none.dvx"), path("deleted.dvx"), now);
   EXPECT_TRUE(result.file_missing);
   EXPECT_EQ(result.moved, 0);
-  EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"Falscher Dateiname!", "Datei nicht gefunden"}));
+  EXPECT_EQ(prompts.texts(),
+            (std::vector<std::string>{"Falscher Dateiname!", "Datei nicht gefunden\r\n" + path("none.dvx")}));
 }
 
 TEST_F(AutoDelete, UnwritableLogMovesNothing) {

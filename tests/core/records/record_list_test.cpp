@@ -99,7 +99,7 @@ TEST_F(RecordList_, TemplateErrorNamesFileAndLineOfRecordEnd) {
 TEST_F(RecordList_, MissingFileGivesNoRowsAndTheMessage) {
   const RecordList list = load_record_list(engine, path("none.dvx"));
   EXPECT_TRUE(list.rows.empty());
-  EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Datei nicht gefunden"});
+  EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Datei nicht gefunden\r\n" + path("none.dvx")});
 }
 
 TEST_F(RecordList_, EndWithoutStartListsTheLinesAfterThePreviousRecord) {
