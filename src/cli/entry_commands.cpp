@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "cli/commands.hpp"
+#include "cli/output.hpp"
 #include "cli/session.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/file_conversion.hpp"
@@ -107,7 +108,7 @@ int command_import(const Options& options) {
   request.lead_text = c.lead_text;
   request.color = c.color;
   const ImportResult result = import_birthdays(s.engine, request);
-  std::printf("%s\n", result.status.c_str());
+  print_line(result.status);
   return result.ok ? 0 : 1;
 }
 
@@ -125,7 +126,7 @@ int command_new_file(const Options& options) {
       if (!add_link(file.links, link, s.prompts)) return 1;
   // Only --start writes a setting, and then to the real store.
   if (!create_data_file(s.engine, *s.store, file)) return 1;
-  std::printf("%s\n", s.engine.data_files[1].c_str());
+  print_line(s.engine.data_files[1]);
   return 0;
 }
 
@@ -153,7 +154,7 @@ int command_formats(const Options& options) {
     out += (i ? "\n" : "") + std::to_string(i + 1) + " " + f.label + "\n  before: " + f.before +
            "\n  after: " + f.after + "\n";
   }
-  std::fputs(out.c_str(), stdout);
+  print(out);
   return 0;
 }
 

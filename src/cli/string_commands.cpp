@@ -1,7 +1,7 @@
 // The string table, for reviewing and testing the translation.
-#include <cstdio>
 
 #include "cli/commands.hpp"
+#include "cli/output.hpp"
 #include "core/strings/string_table.hpp"
 
 namespace dv::cli {
@@ -12,7 +12,7 @@ int command_strings(const Options& options) {
   if (lang != "de" && lang != "en") throw UsageError("--lang takes de or en");
   const int offset = lang == "en" ? kEnglishOffset : kGermanOffset;
   for (int n = 1; n <= kLastStringNumber; ++n)
-    std::printf("%d\t%s\n", n + offset, string_text(n + offset).c_str());
+    print_line(std::to_string(n + offset) + "\t" + string_text(n + offset));
   return 0;
 }
 
