@@ -30,5 +30,7 @@ int command_import(const Options& options);
 int command_new_file(const Options& options);
 int command_convert(const Options& options);
 int command_formats(const Options& options);
+int command_calendar(const Options& options);
+int command_places(const Options& options);
 
 } // namespace dv::cli

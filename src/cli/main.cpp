@@ -42,6 +42,8 @@ const HelpText kUsage = {
     "  new-file NAME [--link DATEI]... [--start] [--force]   eine neue Datendatei mit Verbindungen\n"
     "  convert QUELLE ZIEL [--force]            Farbnamen einer älteren Datei als Nummern\n"
     "  formats birthday|appointment             die Formate der Schnelleingabe\n"
+    "  calendar JAHR MONAT [--format text|json] der Übersichtskalender eines Monats\n"
+    "  places                                   die Orte aus orte.dat\n"
     "\n"
     "gemeinsame Optionen:\n"
     "  --home ORDNER       Datenordner (Vorgabe $DORVALEN_HOME oder ~/.local/share/dorvalen)\n"
@@ -73,6 +75,8 @@ const HelpText kUsage = {
     "  new-file NAME [--link FILE]... [--start] [--force]   a new data file of linked files\n"
     "  convert SOURCE TARGET [--force]          colour names of an older file as numbers\n"
     "  formats birthday|appointment             the quick-entry formats\n"
+    "  calendar YEAR MONTH [--format text|json] the overview calendar of a month\n"
+    "  places                                   the places of orte.dat\n"
     "\n"
     "common options:\n"
     "  --home DIR          data folder (default $DORVALEN_HOME or ~/.local/share/dorvalen)\n"
@@ -243,6 +247,18 @@ const std::map<std::string, HelpText> kCommandHelp = {
       "Die Formate der Schnelleingabe: Nummer und Bezeichnung, dann die Texte vor und nach dem Namen.\n",
       "usage: dorvalen-cli formats birthday|appointment\n"
       "The quick-entry formats: number and label, then the texts before and after the name.\n"}},
+    {"calendar",
+     {"Aufruf: dorvalen-cli calendar JAHR MONAT [--format text|json]\n"
+      "Der Übersichtskalender: die Tage des Monats, Montag zuerst, Tage mit Datensätzen mit \"*\" markiert;\n"
+      "JSON fügt zu jedem Tag den Feiertag und die Texte hinzu.\n",
+      "usage: dorvalen-cli calendar YEAR MONTH [--format text|json]\n"
+      "The overview calendar: the month's days Monday first, days with records marked \"*\";\n"
+      "JSON adds each day's holiday and texts.\n"}},
+    {"places",
+     {"Aufruf: dorvalen-cli places\n"
+      "Die Orte aus orte.dat: Name, Länge, Breite, Unterschied zu GMT und Höhe, durch TAB getrennt.\n",
+      "usage: dorvalen-cli places\n"
+      "The places of orte.dat: name, longitude, latitude, GMT difference and height, TAB-separated.\n"}},
 };
 
 const std::set<std::string> kValuedOptions = {
@@ -281,7 +297,9 @@ int main(int argc, char** argv) {
       {"import", command_import},
       {"new-file", command_new_file},
       {"convert", command_convert},
-      {"formats", command_formats}};
+      {"formats", command_formats},
+      {"calendar", command_calendar},
+      {"places", command_places}};
 
   std::vector<std::string> args(argv + 1, argv + argc);
   Options options;

@@ -2,15 +2,32 @@
 
 namespace dv {
 
+namespace {
+
+double longitude_of(const TypedPlace& place) {
+  return place.longitude_degree + place.longitude_minute / 60 + place.longitude_second / 3600;
+}
+
+double latitude_of(const TypedPlace& place) {
+  return static_cast<float>(place.latitude_degree + place.latitude_minute / 60 + place.latitude_second / 3600);
+}
+
+} // namespace
+
+bool coordinates_in_range(const TypedPlace& place) {
+  const double longitude = longitude_of(place);
+  const double latitude = latitude_of(place);
+  return longitude >= 0 && longitude <= 180 && latitude >= 0 && latitude <= 90;
+}
+
 PlaceSunTimes place_sun_times(const TypedPlace& place, Date date) {
   PlaceSunTimes result;
-  double longitude = place.longitude_degree + place.longitude_minute / 60 + place.longitude_second / 3600;
-  double latitude =
-      static_cast<float>(place.latitude_degree + place.latitude_minute / 60 + place.latitude_second / 3600);
-  if (longitude < 0 || longitude > 180 || latitude < 0 || latitude > 90) {
+  if (!coordinates_in_range(place)) {
     result.outcome = SunOutcome::OutOfRange;
     return result;
   }
+  double longitude = longitude_of(place);
+  double latitude = latitude_of(place);
   if (place.longitude_direction == "O" || place.longitude_direction == "o") longitude = -longitude;
   if (place.latitude_direction == "S" || place.latitude_direction == "s") latitude = -latitude;
   const auto times = sun_times(date, longitude, latitude);

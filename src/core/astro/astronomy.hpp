@@ -27,6 +27,9 @@ struct PlaceSunTimes {
   int day_length = 0; // minutes
 };
 
+// Longitude 0..180 and latitude 0..90 before the directions apply, the latitude in single precision.
+bool coordinates_in_range(const TypedPlace& place);
+
 // Longitude 0..180 and latitude 0..90 before the directions apply (the latitude kept in single
 // precision); the times moved by the time-zone difference minus one hour, plus one hour for
 // daylight saving.

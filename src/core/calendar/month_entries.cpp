@@ -33,14 +33,11 @@ void place_record(Engine& engine, MonthView& view, const MonthReader& r) {
   const Ymd date = to_ymd(r.record_date);
   if (date.month != view.view_month) return;
   if (r.once && date.year != view.view_year) return;
-  int& count = view.month_entry_count[date.day];
-  if (count == kMonthSlots) throw MonthReadError("more than ten records on one day");
   // 29 February of a common year carries to 1 March: the text reads as on that day.
   const Date day = make_date(view.view_year, view.view_month, date.day);
-  ++count;
   engine.reference_date = day;
   Date event_date = day;
-  view.month_entries[date.day][count] = expand_template(engine, r.template_text, r.record_date, event_date);
+  view.month_entries[date.day].push_back(expand_template(engine, r.template_text, r.record_date, event_date));
 }
 
 void read_month_file(Engine& engine, MonthView& view, MonthReader& r, const std::string& path, Date today) {
@@ -89,9 +86,14 @@ void report_calendar_error(Prompts& prompts) {
 
 } // namespace
 
+void move_view_month(MonthView& view, int months) {
+  const int index = view.view_year * 12 + view.view_month - 1 + months;
+  view.view_year = index / 12;
+  view.view_month = index % 12 + 1;
+}
+
 bool collect_month_entries(Engine& engine, MonthView& view, Date today) {
-  for (auto& day : view.month_entries) day.fill({});
-  view.month_entry_count.fill(0);
+  for (auto& day : view.month_entries) day.clear();
   MonthReader reader;
   bool complete = true;
   try {

@@ -5,33 +5,34 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/date.hpp"
 #include "core/engine/state.hpp"
 
 namespace dv {
 
-inline constexpr int kMonthSlots = 10;
-
-// The month both calendar views show, and the expanded texts of its records by day (1..31) and
-// slot (1..10), slots filled from 1 in reading order. An empty text is no entry.
+// The month both calendar views show, and the expanded texts of its records by day (1..31), every
+// record of a day in reading order. A record whose expansion failed leaves an empty text.
 struct MonthView {
   int view_month = 1;
   int view_year = 2000;
-  std::array<std::array<std::string, kMonthSlots + 1>, 32> month_entries;
-  std::array<int, 32> month_entry_count{};
+  std::array<std::vector<std::string>, 32> month_entries;
 };
+
+// Moves the month shown by `months`: 1 or -1 for the month buttons, 12 or -12 for the year buttons.
+void move_view_month(MonthView& view, int months);
 
 // First line of the message that ends a month run early.
 inline constexpr std::string_view kCalendarErrorText = "Fehler in der Kalenderansicht";
 
 // Fills view.month_entries for view_month/view_year from the files engine.data_files[1..count]
-// (the linked files as the last display build found them; add_file lines are not followed).
-// Each placed record's template is expanded as on its day of the month shown, with
-// reference_date set to that day; reference_date is `today` again afterwards. A file that cannot
-// be opened, a date that is no date, an eleventh record on one day or a tag line that cannot be
-// split ends the run with the calendar error message; what was placed before stays. Returns
-// whether the run went through.
+// (the linked files as the last display build found them; add_file lines are not followed), each
+// file read once for the whole month. Each placed record's template is expanded as on its day of
+// the month shown, with reference_date set to that day; reference_date is `today` again
+// afterwards, whatever happened. A file that cannot be opened, a date that is no date or a tag
+// line that cannot be split ends the run with the calendar error message; what was placed before
+// stays. Returns whether the run went through.
 bool collect_month_entries(Engine& engine, MonthView& view, Date today);
 
 } // namespace dv

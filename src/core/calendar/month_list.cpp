@@ -1,9 +1,6 @@
 #include "core/calendar/month_list.hpp"
 
 namespace dv {
-namespace {
-constexpr int kListedSlots = 5;
-}
 
 std::string month_day_prefix(const LocaleNames& names, int year, int month, int day) {
   const int shown = day_of(make_date(year, month, day));
@@ -19,8 +16,7 @@ std::string month_day_prefix(const LocaleNames& names, int year, int month, int 
 std::string month_list_text(const MonthView& view, const LocaleNames& names) {
   std::string out;
   for (int k = 1; k <= 31; ++k)
-    for (int slot = 1; slot <= kListedSlots; ++slot) {
-      const std::string& text = view.month_entries[k][slot];
+    for (const std::string& text : view.month_entries[k]) {
       if (text.empty()) continue;
       out += month_day_prefix(names, view.view_year, view.view_month, k);
       out += text;

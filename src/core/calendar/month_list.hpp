@@ -12,8 +12,7 @@ namespace dv {
 // day the month lacks carries into the next month (29 February of a common year gives "01.: ").
 std::string month_day_prefix(const LocaleNames& names, int year, int month, int day);
 
-// One line "dd.: " + text + CR LF for each non-empty text of slots 1 to 5 of days 1 to 31, in
-// order; slots 6 to 10 are not listed.
+// One line "dd.: " + text + CR LF for each non-empty text of days 1 to 31, in order.
 std::string month_list_text(const MonthView& view, const LocaleNames& names);
 
 } // namespace dv

@@ -240,14 +240,14 @@ void MainWindow::build_menus() {
   add_command(records, "FromTill", {}, 14, nullptr)->setVisible(false);
 
   QMenu* calculations = add_menu("berechnungen", 22);
-  add_command(calculations, "feiertage", {}, 15, nullptr);
-  add_command(calculations, "sonntage", "Kirchliche &Sonntage berechnen", 0, nullptr);
-  add_command(calculations, "astronom", {}, 16, nullptr);
+  add_command(calculations, "feiertage", {}, 15, &MainWindow::holiday_list);
+  add_command(calculations, "sonntage", "Kirchliche &Sonntage berechnen", 0, &MainWindow::church_sundays);
+  add_command(calculations, "astronom", {}, 16, &MainWindow::astronomy);
 
   QMenu* tools = add_menu("tools", 2);
   add_command(tools, "convert", {}, 23, &MainWindow::convert_file);
-  add_command(tools, "Kalender", {}, 24, nullptr);
-  add_command(tools, "monats_liste", {}, 25, nullptr);
+  add_command(tools, "Kalender", {}, 24, &MainWindow::overview_calendar);
+  add_command(tools, "monats_liste", {}, 25, &MainWindow::month_list);
   add_command(tools, "options", {}, 17, &MainWindow::options);
 
   QMenu* help = add_menu("help", 3);

@@ -29,15 +29,13 @@ protected:
   }
   // Texts of one day, slot 1 first.
   std::vector<std::string> day(int d) const {
-    std::vector<std::string> out;
-    for (int s = 1; s <= view.month_entry_count[d]; ++s) out.push_back(view.month_entries[d][s]);
-    return out;
+    return view.month_entries[static_cast<size_t>(d)];
   }
   // Days that hold at least one entry.
   std::vector<int> used_days() const {
     std::vector<int> out;
     for (int d = 0; d <= 31; ++d)
-      if (view.month_entry_count[d] > 0) out.push_back(d);
+      if (!view.month_entries[static_cast<size_t>(d)].empty()) out.push_back(d);
     return out;
   }
   bool calendar_error_shown() const {
@@ -141,18 +139,19 @@ TEST_F(MonthEntriesTest, TwentyNinthOfFebruaryReadsAsFirstOfMarchInCommonYears) 
   EXPECT_EQ(day(29), std::vector<std::string>{"29. 2. 44"});
 }
 
-TEST_F(MonthEntriesTest, EleventhRecordOnOneDayEndsTheRunAfterTheTen) {
-  std::string full;
-  for (int i = 1; i <= 11; ++i)
-    full += crlf({"<record>", "<date=20.03.2000>", "R" + std::to_string(i), "</record>"});
-  use_files({crlf({"<record>", "<date=01.03.2000>", "Erster", "</record>"}) + full,
-             crlf({"<record>", "<date=02.03.2000>", "Nie gelesen", "</record>"})});
-  EXPECT_FALSE(run(2001, 3));
-  EXPECT_TRUE(calendar_error_shown());
-  EXPECT_EQ(day(1), std::vector<std::string>{"Erster"});
-  ASSERT_EQ(view.month_entry_count[20], 10);
-  EXPECT_EQ(view.month_entries[20][10], "R10");
-  EXPECT_EQ(used_days(), (std::vector<int>{1, 20}));
+TEST_F(MonthEntriesTest, EveryRecordOfADayIsKeptInFileOrder) {
+  std::string many;
+  std::vector<std::string> expected;
+  for (int i = 1; i <= 25; ++i) {
+    many += crlf({"<record>", "<date=20.03.19" + std::to_string(50 + i) + ">", "R" + std::to_string(i),
+                  "</record>"});
+    expected.push_back("R" + std::to_string(i));
+  }
+  use_files({many, crlf({"<record>", "<date=20.03.2000>", "Aus Datei 2", "</record>"})});
+  expected.push_back("Aus Datei 2");
+  EXPECT_TRUE(run(2001, 3));
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(day(20), expected);
   EXPECT_EQ(engine.reference_date, today);
 }
 
@@ -183,7 +182,8 @@ TEST_F(MonthEntriesTest, ErrorsThatEndTheRunKeepWhatWasPlaced) {
   engine.data_files[2] = (dir / "fehlt.dvx").string();
   EXPECT_FALSE(run(2001, 3));
   EXPECT_TRUE(calendar_error_shown());
-  EXPECT_EQ(view.month_entry_count[1], 1);
+  EXPECT_EQ(day(1), std::vector<std::string>{"Erster"});
+  EXPECT_EQ(engine.reference_date, today);
 }
 
 TEST_F(MonthEntriesTest, ExpansionErrorLeavesAnEmptySlotAndTheRunGoesOn) {
@@ -203,7 +203,6 @@ TEST_F(MonthEntriesTest, NewRunForgetsTheLastMonth) {
   ASSERT_TRUE(run(2001, 4));
   EXPECT_EQ(used_days(), std::vector<int>{5});
   EXPECT_EQ(day(5), std::vector<std::string>{"April"});
-  EXPECT_EQ(view.month_entries[5][2], "");
 }
 
 } // namespace

@@ -13,7 +13,7 @@ MonthView month(int year, int m) {
 }
 
 void add(MonthView& v, int day, const std::string& text) {
-  v.month_entries[day][++v.month_entry_count[day]] = text;
+  v.month_entries[static_cast<size_t>(day)].push_back(text);
 }
 
 TEST(MonthListTest, EachTextOfSlotsOneToFiveGetsItsDayPrefix) {
@@ -26,10 +26,14 @@ TEST(MonthListTest, EachTextOfSlotsOneToFiveGetsItsDayPrefix) {
             "03.: Früher\r\n24.: Heiligabend\r\n24.: Oma\r\n24.: Zeile 1\r\nZeile 2\r\n");
 }
 
-TEST(MonthListTest, SlotsSixToTenAndEmptyTextsAreNotListed) {
+TEST(MonthListTest, EveryTextOfADayIsListedAndEmptyTextsAreNot) {
   MonthView v = month(2001, 5);
-  for (int i = 1; i <= 7; ++i) add(v, 9, i == 2 ? "" : "T" + std::to_string(i));
-  EXPECT_EQ(month_list_text(v, german_names()), "09.: T1\r\n09.: T3\r\n09.: T4\r\n09.: T5\r\n");
+  std::string expected;
+  for (int i = 1; i <= 12; ++i) {
+    add(v, 9, i == 2 ? "" : "T" + std::to_string(i));
+    if (i != 2) expected += "09.: T" + std::to_string(i) + "\r\n";
+  }
+  EXPECT_EQ(month_list_text(v, german_names()), expected);
   EXPECT_EQ(month_list_text(month(2001, 5), german_names()), "");
 }
 

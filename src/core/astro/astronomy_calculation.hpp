@@ -1,0 +1,46 @@
+#pragma once
+// The astronomy dialog's calculation from the texts of its boxes: the checks in the dialog's order,
+// then the sun times and the moon as the dialog shows them.
+#include <string>
+#include <string_view>
+
+#include "core/base/clock.hpp"
+
+namespace dv {
+
+// The boxes as the user left them.
+struct AstronomyInput {
+  std::string longitude_degree, longitude_minute, longitude_second, longitude_direction;
+  std::string latitude_degree, latitude_minute, latitude_second, latitude_direction;
+  std::string gmt_difference;
+  bool daylight_saving = false;
+  std::string date;
+  std::string hour;
+  std::string minute;
+};
+
+enum class AstronomyOutcome {
+  Computed,
+  OutOfRange,   // longitude beyond 0..180 or latitude beyond 0..90: nothing is said
+  WrongDate,    // "Falsches Datum"
+  WrongHours,   // "Falsche Stunden"
+  WrongMinutes, // "Falsche Minuten"
+  NoSunTimes,   // the sun does not reach the heights asked for on that day: nothing is said
+};
+
+// What the result boxes show; all empty unless the outcome is Computed.
+struct AstronomyResult {
+  AstronomyOutcome outcome = AstronomyOutcome::Computed;
+  std::string dawn, sunrise, sunset, dusk, day_length; // "hh:mm"
+  std::string moon_age;                                // days with two decimals, "5.07"
+  std::string phase;                                   // the phase's name in the dialog's language
+  int picture = 0;                                     // moon picture 1..41
+};
+
+// The message an outcome shows, empty for the silent ones.
+std::string_view astronomy_message(AstronomyOutcome outcome);
+
+// `reference_year` completes dates typed without a year; `language_offset` names the phase.
+AstronomyResult calculate_astronomy(const AstronomyInput& input, int reference_year, int language_offset);
+
+} // namespace dv

@@ -1,0 +1,69 @@
+#include "gui/calendar/month_printer.hpp"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+#include "core/calendar/month_print.hpp"
+
+namespace dv {
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+
+class PrinterMeasure : public PrintMeasure {
+public:
+  PrinterMeasure(const QFont& font, QPrinter& printer)
+      : metrics_(font, &printer), mm_per_dot_(kMillimetresPerInch / printer.resolution()) {}
+  double line_height() const override { return metrics_.lineSpacing() * mm_per_dot_; }
+  double text_width(const std::string& line) const override {
+    return metrics_.horizontalAdvance(QString::fromStdString(line)) * mm_per_dot_;
+  }
+
+private:
+  QFontMetricsF metrics_;
+  double mm_per_dot_;
+};
+
+} // namespace
+
+QString print_month_list(const MonthView& view, const LocaleNames& names, const MonthPrintSetup& setup,
+                         const PrintChoice& choice) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (choice.printer.empty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(choice.output_file));
+  } else {
+    printer.setPrinterName(QString::fromStdString(choice.printer));
+  }
+  printer.setCopyCount(choice.copies);
+  printer.setDocName("Monatsliste");
+
+  // Measured on the printer itself, so the layout matches what it prints.
+  QFont font = setup.font;
+  const PrinterMeasure measure(font, printer);
+  const std::vector<PrintedLine> lines = month_print_layout(view, names, setup.print_height, measure);
+
+  QPainter painter;
+  if (!painter.begin(&printer)) return "Der Drucker kann nicht benutzt werden.";
+  const double dots_per_mm = printer.resolution() / kMillimetresPerInch;
+  painter.translate(setup.left_border * dots_per_mm, setup.top_border * dots_per_mm);
+  QFont heading = font;
+  heading.setBold(true);
+  heading.setUnderline(true);
+  const double ascent = QFontMetricsF(font, &printer).ascent();
+  int page = 0;
+  for (const PrintedLine& line : lines) {
+    if (line.page != page) {
+      if (!printer.newPage()) return "Der Drucker kann keine neue Seite beginnen.";
+      page = line.page;
+    }
+    painter.setFont(line.heading ? heading : font);
+    painter.drawText(QPointF(line.x * dots_per_mm, line.y * dots_per_mm + ascent), QString::fromStdString(line.text));
+  }
+  if (!painter.end() || printer.printerState() == QPrinter::Error) return "Der Ausdruck ist fehlgeschlagen.";
+  return {};
+}
+
+} // namespace dv

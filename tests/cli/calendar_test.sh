@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# dorvalen-cli calendar and places on fixture folders.
+# usage: calendar_test.sh PATH/TO/dorvalen-cli PATH/TO/resources
+set -u
+cli="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config" LANG=C LC_ALL=C
+unset DORVALEN_HOME
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+expect_output() {
+  local name="$1" code="$2" expected="$3"; shift 4
+  local out rc
+  out="$("$cli" "$@" 2>"$work/stderr")"; rc=$?
+  [ "$rc" = "$code" ] || fail "$name: exit $rc, expected $code ($(cat "$work/stderr"))"
+  [ "$out" = "$expected" ] || fail "$name: got [$out] expected [$expected]"
+}
+expect_contains() {
+  local name="$1" code="$2" needle="$3"; shift 4
+  local out rc
+  out="$("$cli" "$@" 2>&1)"; rc=$?
+  [ "$rc" = "$code" ] || fail "$name: exit $rc, expected $code"
+  grep -qF -- "$needle" <<<"$out" || fail "$name: [$needle] not in [$out]"
+}
+crlf() { printf '%s\r\n' "$@"; }
+
+# February 2001 (a common year, starting on Thursday): a leap-day birthday shows on the blank
+# button after the 28th, dated 1 March.
+home="$work/home"
+mkdir -p "$home"
+crlf "<record>" "<date=29.02.1960>" "Schalttag <full_years_after_date>" "</record>" \
+  "<record>" "<date=14.02.1990>" "Erste" "</record>" \
+  "<record>" "<date=14.02.1991>" "Zweite" "Zeile zwei" "</record>" \
+  "<record>" "<date=02.02.2001>" "<active=once>" "Termin" "</record>" \
+  "<record>" "<date=02.02.2002>" "<active=once>" "Nicht 2001" "</record>" >"$home/main.dvx"
+common=(--home "$home" --file "$home/main.dvx" --today 2001-02-10 --locale de)
+expected="$(printf '%s\n' "Februar 2001" "Mo  Di  Mi  Do  Fr  Sa  So" "             1   2*  3   4" \
+  " 5   6   7   8   9  10  11" "12  13  14* 15  16  17  18" "19  20  21  22  23  24  25" "26  27  28    *")"
+expect_output calendar-text 0 "$expected" -- calendar 2001 2 "${common[@]}"
+json="$("$cli" calendar 2001 2 "${common[@]}" --format json)"
+for needle in '"year": 2001,' '"month": 2,' '"first_button": 3,' \
+  '{"date": "2001-02-01", "marked": false, "holiday": "", "texts": []}' \
+  '{"date": "2001-02-14", "marked": true, "holiday": "Valentinstag", "texts": ["Erste", "Zweite\nZeile zwei"]}' \
+  '{"date": "2001-03-01", "marked": true, "holiday": "", "texts": ["Schalttag 41"]}' \
+  '"messages": []'; do
+  grep -qF -- "$needle" <<<"$json" || fail "calendar-json: [$needle] not in [$json]"
+done
+[ "$(grep -c '"date"' <<<"$json")" = 29 ] || fail "calendar-json: not 28 days and the leap-day button"
+[ "$(grep -c '"date"' <<<"$("$cli" calendar 2004 2 "${common[@]}" --format json)")" = 29 ] ||
+  fail "calendar-json 2004: not 29 days"
+
+# A broken record ends the month run: the message on stderr and in the JSON, exit 1.
+crlf "<record>" "<date=02.02.1990>" "Vorher" "</record>" "<record>" "<date=kein Datum>" "</record>" >"$home/broken.dvx"
+expect_contains calendar-error 1 "Fehler in der Kalenderansicht" -- calendar 2001 2 --home "$home" --file "$home/broken.dvx"
+json="$("$cli" calendar 2001 2 --home "$home" --file "$home/broken.dvx" --format json 2>/dev/null)"
+grep -qF '"messages": ["Fehler in der Kalenderansicht' <<<"$json" || fail "calendar-error-json: [$json]"
+grep -qF '"texts": ["Vorher"]' <<<"$json" || fail "calendar-error-json keeps what was placed: [$json]"
+
+expect_contains calendar-usage 2 "calendar takes YEAR MONTH" -- calendar 2001 feb
+expect_contains calendar-month 2 "no such month" -- calendar 2001 13
+expect_contains calendar-format 2 "--format" -- calendar 2001 2 --format ansi
+
+# Places: the shipped list, and a list announcing more places than it holds.
+places="$("$cli" places --home "$work/fresh")"
+[ "$(head -1 <<<"$places")" = "$(printf 'Aachen\t6:5:0O\t50:47:0N\t1\t173')" ] || fail "places: [$(head -1 <<<"$places")]"
+[ "$(wc -l <<<"$places")" = 99 ] || fail "places: not 99 lines"
+crlf 3 '"Quito", 78,30,0,"W", 0,13,0,"S", -5, 2850' '"Punkt", 1.5,0,0,"o", 2,0,0,"x", 5.5, hoch' >"$home/orte.dat"
+expect_output places-short 1 "$(printf 'Quito\t78:30:0W\t0:13:0S\t-5\t2850\nPunkt\t1.5:0:0O\t2:0:0N\t5.5\thoch')" \
+  -- places --home "$home"
+expect_contains places-message 1 "Datei orte.dat nicht vorhanden oder Fehlerhaft" -- places --home "$home"
+
+[ "$failures" = 0 ] && echo "all calendar CLI checks passed"
+exit $((failures > 0))

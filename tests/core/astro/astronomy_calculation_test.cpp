@@ -1,0 +1,95 @@
+#include "core/astro/astronomy_calculation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "core/astro/astronomy.hpp"
+
+namespace dv {
+namespace {
+
+// 10° E, 50° N, GMT + 1, 21 March 2001, 12:00: the boxes as the dialog fills them.
+AstronomyInput input() {
+  AstronomyInput in;
+  in.longitude_degree = "10";
+  in.longitude_minute = "0";
+  in.longitude_second = "0";
+  in.longitude_direction = "O";
+  in.latitude_degree = "50";
+  in.latitude_minute = "0";
+  in.latitude_second = "0";
+  in.latitude_direction = "N";
+  in.gmt_difference = "1";
+  in.date = "21.03.2001";
+  in.hour = "12";
+  in.minute = "00";
+  return in;
+}
+
+TEST(AstronomyCalculation, ResultsAsTheDialogShowsThem) {
+  const AstronomyResult r = calculate_astronomy(input(), 2001, 0);
+  ASSERT_EQ(r.outcome, AstronomyOutcome::Computed);
+  EXPECT_EQ(r.sunrise, "06:20");
+  EXPECT_EQ(r.sunset, "18:33");
+  EXPECT_EQ(r.day_length, "12:13");
+  EXPECT_LT(r.dawn, r.sunrise);
+  EXPECT_GT(r.dusk, r.sunset);
+  const MoonView moon = moon_at(make_datetime(make_date(2001, 3, 21), 12, 0), 1, false);
+  char age[16];
+  std::snprintf(age, sizeof age, "%.2f", moon.phase.age);
+  EXPECT_EQ(r.moon_age, age);
+  EXPECT_EQ(r.phase, phase_name(moon.phase.phase, 0));
+  EXPECT_EQ(r.picture, moon.picture);
+  EXPECT_EQ(calculate_astronomy(input(), 2001, 1000).phase, phase_name(moon.phase.phase, 1000));
+}
+
+TEST(AstronomyCalculation, RefusedInputsInTheDialogsOrder) {
+  struct Case {
+    std::string name;
+    std::function<void(AstronomyInput&)> change;
+    AstronomyOutcome outcome;
+  };
+  const std::vector<Case> cases = {
+      {"hour 24", [](AstronomyInput& in) { in.hour = "24"; }, AstronomyOutcome::WrongHours},
+      {"hour -1", [](AstronomyInput& in) { in.hour = "-1"; }, AstronomyOutcome::WrongHours},
+      {"minute 60", [](AstronomyInput& in) { in.minute = "60"; }, AstronomyOutcome::WrongMinutes},
+      {"31 February", [](AstronomyInput& in) { in.date = "31.02.2001"; }, AstronomyOutcome::WrongDate},
+      {"a number is no date", [](AstronomyInput& in) { in.date = "3"; }, AstronomyOutcome::WrongDate},
+      {"date before hour", [](AstronomyInput& in) { in.date = "x", in.hour = "99"; },
+       AstronomyOutcome::WrongDate},
+      {"longitude 190, silent and first",
+       [](AstronomyInput& in) { in.longitude_degree = "190", in.date = "x"; }, AstronomyOutcome::OutOfRange},
+      {"latitude 80 N in December: no sunrise",
+       [](AstronomyInput& in) { in.latitude_degree = "80", in.date = "21.12.2001"; },
+       AstronomyOutcome::NoSunTimes},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AstronomyInput in = input();
+    c.change(in);
+    const AstronomyResult r = calculate_astronomy(in, 2001, 0);
+    EXPECT_EQ(r.outcome, c.outcome);
+    // Nothing of an earlier result can survive a refusal.
+    EXPECT_EQ(r.sunrise + r.sunset + r.dawn + r.dusk + r.day_length + r.moon_age + r.phase, "");
+    EXPECT_EQ(r.picture, 0);
+  }
+  EXPECT_EQ(astronomy_message(AstronomyOutcome::WrongDate), "Falsches Datum");
+  EXPECT_EQ(astronomy_message(AstronomyOutcome::WrongHours), "Falsche Stunden");
+  EXPECT_EQ(astronomy_message(AstronomyOutcome::WrongMinutes), "Falsche Minuten");
+  EXPECT_EQ(astronomy_message(AstronomyOutcome::OutOfRange), "");
+}
+
+TEST(AstronomyCalculation, DaylightSavingShiftsTheSunByAnHour) {
+  AstronomyInput summer = input();
+  summer.daylight_saving = true;
+  EXPECT_EQ(calculate_astronomy(summer, 2001, 0).sunrise, "07:20");
+  AstronomyInput typed = input();
+  typed.date = "21.3."; // the year of the reference date
+  typed.hour = "12 Uhr";
+  EXPECT_EQ(calculate_astronomy(typed, 2001, 0).sunrise, "06:20");
+}
+
+} // namespace
+} // namespace dv
