@@ -43,7 +43,8 @@ void write_file(const std::string& path, int records) {
       std::fprintf(f, "<date=%u>\r\n<active=once>\r\n<group=termine>\r\n", 45000 + next(1000));
       std::fprintf(f, "\tTermin %d: <days_before_event_text>, <dd.mm.yyyy>\r\n\tRaum %u\r\n", i, next(400));
     } else if (kind < 99) {
-      std::fprintf(f, "<date=%02u.%02u.1980>\r\n<priority=2>\r\nNamenstag %d\r\n", 1 + next(28), 1 + next(12), i);
+      std::fprintf(f, "<date=%02u.%02u.1980>\r\n<priority=2>\r\nNamenstag %d\r\n", 1 + next(28), 1 + next(12),
+                   i);
     } else {
       std::fprintf(f, "<active=always>\r\nNotiz %d\r\n", i);
     }
@@ -57,7 +58,8 @@ void write_file(const std::string& path, int records) {
 int main(int argc, char** argv) {
   const bool keep = argc > 1;
   const std::filesystem::path folder =
-      keep ? std::filesystem::path(argv[1]) : std::filesystem::temp_directory_path() / "dorvalen_calendar_bench";
+      keep ? std::filesystem::path(argv[1])
+           : std::filesystem::temp_directory_path() / "dorvalen_calendar_bench";
   std::filesystem::create_directories(folder);
   const dv::Date today = dv::make_date(2026, 12, 16);
   for (int records : {10000, 100000}) {
@@ -82,8 +84,9 @@ int main(int argc, char** argv) {
       for (const auto& day : view.month_entries) texts += day.size();
       if (grid.first_button != 1) return 1;
     }
-    std::printf("%7d records, %5.1f MB: overview month %.3f s (best of 5), %zu texts in December, %d messages\n",
-                records, static_cast<double>(std::filesystem::file_size(path)) / 1e6, best, texts, prompts.count);
+    std::printf(
+        "%7d records, %5.1f MB: overview month %.3f s (best of 5), %zu texts in December, %d messages\n",
+        records, static_cast<double>(std::filesystem::file_size(path)) / 1e6, best, texts, prompts.count);
   }
   if (!keep) std::filesystem::remove_all(folder);
   return 0;

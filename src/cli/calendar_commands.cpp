@@ -49,10 +49,11 @@ std::string grid_text(const MonthView& view, const OverviewMonth& grid, const Lo
   return out;
 }
 
-std::string grid_json(const MonthView& view, const OverviewMonth& grid, const std::vector<std::string>& messages) {
-  std::string out = "{\n  \"year\": " + std::to_string(view.view_year) + ",\n  \"month\": " +
-                    std::to_string(view.view_month) + ",\n  \"first_button\": " +
-                    std::to_string(grid.first_button) + ",\n  \"days\": [";
+std::string grid_json(const MonthView& view, const OverviewMonth& grid,
+                      const std::vector<std::string>& messages) {
+  std::string out = "{\n  \"year\": " + std::to_string(view.view_year) +
+                    ",\n  \"month\": " + std::to_string(view.view_month) +
+                    ",\n  \"first_button\": " + std::to_string(grid.first_button) + ",\n  \"days\": [";
   bool first = true;
   for (const DayButton& b : grid.buttons) {
     if (!shown(b)) continue;
@@ -110,10 +111,11 @@ int command_places(const Options& options) {
     const Place& p = table.places[static_cast<size_t>(i)];
     const bool east = p.longitude_direction == "O" || p.longitude_direction == "o";
     const bool south = p.latitude_direction == "S" || p.latitude_direction == "s";
-    std::printf("%s\t%s\t%s\t%s\t%s\n", p.name.c_str(),
-                angle_text(p.longitude_degrees, p.longitude_minutes, p.longitude_seconds, east ? "O" : "W").c_str(),
-                angle_text(p.latitude_degrees, p.latitude_minutes, p.latitude_seconds, south ? "S" : "N").c_str(),
-                field_text(p.gmt_difference).c_str(), field_text(p.height).c_str());
+    std::printf(
+        "%s\t%s\t%s\t%s\t%s\n", p.name.c_str(),
+        angle_text(p.longitude_degrees, p.longitude_minutes, p.longitude_seconds, east ? "O" : "W").c_str(),
+        angle_text(p.latitude_degrees, p.latitude_minutes, p.latitude_seconds, south ? "S" : "N").c_str(),
+        field_text(p.gmt_difference).c_str(), field_text(p.height).c_str());
   }
   return complete ? 0 : 1;
 }

@@ -266,7 +266,8 @@ private slots:
       w.findChild<QAction*>(entry)->trigger();
     w.dispatch_toolbar_key("astro");
     w.dispatch_toolbar_key("feiertag");
-    const QStringList expected = {"KalenderForm", "MonatsListe", "AstroForm", "Calc1", "Calc2", "AstroForm", "Calc1"};
+    const QStringList expected = {"KalenderForm", "MonatsListe", "AstroForm", "Calc1",
+                                  "Calc2",        "AstroForm",   "Calc1"};
     QCOMPARE(f.closer.seen, expected);
     QCOMPARE(paused, expected);
     QVERIFY(w.findChild<QTimer*>("Timer1")->isActive());

@@ -9,7 +9,8 @@ double longitude_of(const TypedPlace& place) {
 }
 
 double latitude_of(const TypedPlace& place) {
-  return static_cast<float>(place.latitude_degree + place.latitude_minute / 60 + place.latitude_second / 3600);
+  return static_cast<float>(place.latitude_degree + place.latitude_minute / 60 +
+                            place.latitude_second / 3600);
 }
 
 } // namespace

@@ -9,24 +9,23 @@ namespace dv {
 
 std::string_view astronomy_message(AstronomyOutcome outcome) {
   switch (outcome) {
-  case AstronomyOutcome::WrongDate: return "Falsches Datum";
-  case AstronomyOutcome::WrongHours: return "Falsche Stunden";
-  case AstronomyOutcome::WrongMinutes: return "Falsche Minuten";
-  default: return {};
+  case AstronomyOutcome::WrongDate:
+    return "Falsches Datum";
+  case AstronomyOutcome::WrongHours:
+    return "Falsche Stunden";
+  case AstronomyOutcome::WrongMinutes:
+    return "Falsche Minuten";
+  default:
+    return {};
   }
 }
 
 AstronomyResult calculate_astronomy(const AstronomyInput& input, int reference_year, int language_offset) {
-  const TypedPlace place{leading_number(input.longitude_degree),
-                         leading_number(input.longitude_minute),
-                         leading_number(input.longitude_second),
-                         input.longitude_direction,
-                         leading_number(input.latitude_degree),
-                         leading_number(input.latitude_minute),
-                         leading_number(input.latitude_second),
-                         input.latitude_direction,
-                         leading_number(input.gmt_difference),
-                         input.daylight_saving};
+  const TypedPlace place{leading_number(input.longitude_degree), leading_number(input.longitude_minute),
+                         leading_number(input.longitude_second), input.longitude_direction,
+                         leading_number(input.latitude_degree),  leading_number(input.latitude_minute),
+                         leading_number(input.latitude_second),  input.latitude_direction,
+                         leading_number(input.gmt_difference),   input.daylight_saving};
   AstronomyResult result;
   const auto refuse = [&result](AstronomyOutcome outcome) {
     result.outcome = outcome;

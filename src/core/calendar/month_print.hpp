@@ -18,10 +18,10 @@ public:
 };
 
 struct PrintedLine {
-  int page = 0;  // from 0
-  double x = 0;  // millimetres right of the left margin
-  double y = 0;  // millimetres below the top margin
-  std::string text; // one line, without its line end
+  int page = 0;         // from 0
+  double x = 0;         // millimetres right of the left margin
+  double y = 0;         // millimetres below the top margin
+  std::string text;     // one line, without its line end
   bool heading = false; // bold and underlined
 };
 

@@ -148,9 +148,11 @@ void AstronomyDialog::build() {
   input->addWidget(numbered<QLabel>("Label1", 27), 0, 0);
   input->addWidget(places_box_, 0, 1);
   input->addWidget(numbered<QLabel>("Label2", 28), 1, 0);
-  input->addLayout(angle_row(longitude_degree_, longitude_minute_, longitude_second_, longitude_direction_), 1, 1);
+  input->addLayout(angle_row(longitude_degree_, longitude_minute_, longitude_second_, longitude_direction_),
+                   1, 1);
   input->addWidget(numbered<QLabel>("Label3", 29), 2, 0);
-  input->addLayout(angle_row(latitude_degree_, latitude_minute_, latitude_second_, latitude_direction_), 2, 1);
+  input->addLayout(angle_row(latitude_degree_, latitude_minute_, latitude_second_, latitude_direction_), 2,
+                   1);
   input->addWidget(numbered<QLabel>("Label9", 30), 3, 0);
   auto* zone = new QHBoxLayout;
   zone->addWidget(gmt_difference_);
@@ -248,7 +250,8 @@ void AstronomyDialog::show_place(int index) {
 
 void AstronomyDialog::pick_date() {
   const auto typed = parse_typed_date(date_->text().toStdString(), year_of(engine_.reference_date));
-  const auto chosen = dv::pick_date(this, typed.value_or(engine_.reference_date), clock_, engine_.language_offset);
+  const auto chosen =
+      dv::pick_date(this, typed.value_or(engine_.reference_date), clock_, engine_.language_offset);
   if (chosen) date_->setText(QString::fromStdString(engine_.locale->short_date(*chosen)));
 }
 

@@ -21,7 +21,8 @@ class AstronomyDialog : public QDialog {
 public:
   // Opens on today's date and the clock's hour and minute, at the location of the settings;
   // the places come from "orte.dat" in `data_folder`.
-  AstronomyDialog(Engine& engine, const Clock& clock, const std::string& data_folder, QWidget* parent = nullptr);
+  AstronomyDialog(Engine& engine, const Clock& clock, const std::string& data_folder,
+                  QWidget* parent = nullptr);
 
   // Captions from the string table in the language of the offset.
   void apply_captions(int language_offset);

@@ -13,18 +13,20 @@
 namespace dv {
 
 YearListWindow* YearListWindow::holidays(int year, const LocaleNames& names, QWidget* parent) {
-  return new YearListWindow("Calc1", "Berechnung von Feiertagen 1901-2098", holiday_list, year, names, parent);
+  return new YearListWindow("Calc1", "Berechnung von Feiertagen 1901-2098", holiday_list, year, names,
+                            parent);
 }
 
 YearListWindow* YearListWindow::church_year(int year, const LocaleNames& names, QWidget* parent) {
   auto* window = new YearListWindow("Calc2", "Kirchliche Sonn- und Feiertage berechnen (evang.)",
                                     church_year_list, year, names, parent);
-  window->year_->setToolTip("Bei Eingabe eines Jahres zwischen 1900 und 2099 erfolgt automatische Berechnung");
+  window->year_->setToolTip(
+      "Bei Eingabe eines Jahres zwischen 1900 und 2099 erfolgt automatische Berechnung");
   return window;
 }
 
-YearListWindow::YearListWindow(const char* object_name, const QString& title, ListOfYear list_of_year, int year,
-                               const LocaleNames& names, QWidget* parent)
+YearListWindow::YearListWindow(const char* object_name, const QString& title, ListOfYear list_of_year,
+                               int year, const LocaleNames& names, QWidget* parent)
     : QDialog(parent), list_of_year_(std::move(list_of_year)), names_(names) {
   setObjectName(object_name);
   setWindowTitle(title);

@@ -20,7 +20,7 @@ namespace dv {
 
 namespace {
 
-constexpr int kListIndent = 100;   // twips before every line
+constexpr int kListIndent = 100;    // twips before every line
 constexpr int kHangingIndent = 300; // twips more for the further lines of a text
 
 QLineEdit* number_box(const char* name, int value) {

@@ -60,7 +60,8 @@ QString print_month_list(const MonthView& view, const LocaleNames& names, const 
       page = line.page;
     }
     painter.setFont(line.heading ? heading : font);
-    painter.drawText(QPointF(line.x * dots_per_mm, line.y * dots_per_mm + ascent), QString::fromStdString(line.text));
+    painter.drawText(QPointF(line.x * dots_per_mm, line.y * dots_per_mm + ascent),
+                     QString::fromStdString(line.text));
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error) return "Der Ausdruck ist fehlgeschlagen.";
   return {};

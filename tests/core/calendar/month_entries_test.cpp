@@ -28,9 +28,7 @@ protected:
     return collect_month_entries(engine, view, today);
   }
   // Texts of one day, slot 1 first.
-  std::vector<std::string> day(int d) const {
-    return view.month_entries[static_cast<size_t>(d)];
-  }
+  std::vector<std::string> day(int d) const { return view.month_entries[static_cast<size_t>(d)]; }
   // Days that hold at least one entry.
   std::vector<int> used_days() const {
     std::vector<int> out;
@@ -143,8 +141,8 @@ TEST_F(MonthEntriesTest, EveryRecordOfADayIsKeptInFileOrder) {
   std::string many;
   std::vector<std::string> expected;
   for (int i = 1; i <= 25; ++i) {
-    many += crlf({"<record>", "<date=20.03.19" + std::to_string(50 + i) + ">", "R" + std::to_string(i),
-                  "</record>"});
+    many += crlf(
+        {"<record>", "<date=20.03.19" + std::to_string(50 + i) + ">", "R" + std::to_string(i), "</record>"});
     expected.push_back("R" + std::to_string(i));
   }
   use_files({many, crlf({"<record>", "<date=20.03.2000>", "Aus Datei 2", "</record>"})});

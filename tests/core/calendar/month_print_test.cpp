@@ -86,10 +86,9 @@ TEST(MonthPrintTest, LaterEntryThatBeginsAPageStartsAtTheMargin) {
   MonthView v = december();
   v.month_entries[1] = {"A", "B", "C"};
   const auto lines = month_print_layout(v, german_names(), 8, FixedMeasure());
-  EXPECT_EQ(placed(lines), (std::vector<Placed>{{0, 0, 0, "Dezember 2001"},
-                                                {0, 0, 8.4, "01.: A"},
-                                                {0, 10, 12.6, "B"},
-                                                {1, 0, 0, "C"}}));
+  EXPECT_EQ(placed(lines),
+            (std::vector<Placed>{
+                {0, 0, 0, "Dezember 2001"}, {0, 0, 8.4, "01.: A"}, {0, 10, 12.6, "B"}, {1, 0, 0, "C"}}));
 }
 
 TEST(MonthPrintTest, TallTextCountsAllItsLines) {

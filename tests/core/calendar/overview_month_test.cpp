@@ -27,12 +27,9 @@ TEST(OverviewMonthTest, DaysSitOnTheirButtonsMondayFirst) {
     int first_button, last_day;
   };
   const std::vector<Case> cases = {
-      {"starts on Monday", 2001, 1, 0, 31},
-      {"starts on Sunday, 31 days", 2001, 7, 6, 31},
-      {"February of a leap year", 2000, 2, 1, 29},
-      {"February of 1900, no leap year", 1900, 2, 3, 28},
-      {"February of a common year", 2001, 2, 3, 28},
-      {"30 days", 2001, 4, 6, 30},
+      {"starts on Monday", 2001, 1, 0, 31},          {"starts on Sunday, 31 days", 2001, 7, 6, 31},
+      {"February of a leap year", 2000, 2, 1, 29},   {"February of 1900, no leap year", 1900, 2, 3, 28},
+      {"February of a common year", 2001, 2, 3, 28}, {"30 days", 2001, 4, 6, 30},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,8 +104,10 @@ TEST(OverviewMonthTest, NavigationCrossesYearEnds) {
     int want_year, want_month;
   };
   const std::vector<Case> cases = {
-      {"back from January", 2001, 1, -1, 2000, 12}, {"on from December", 2001, 12, 1, 2002, 1},
-      {"month on", 2001, 5, 1, 2001, 6},            {"year on", 2001, 12, 12, 2002, 12},
+      {"back from January", 2001, 1, -1, 2000, 12},
+      {"on from December", 2001, 12, 1, 2002, 1},
+      {"month on", 2001, 5, 1, 2001, 6},
+      {"year on", 2001, 12, 12, 2002, 12},
       {"year back", 2001, 1, -12, 2000, 1},
   };
   for (const auto& c : cases) {
