@@ -1,10 +1,11 @@
 // Calendar benchmark: the overview month (the month evaluation of every record file and the
-// grid) on generated files of 10,000 and 100,000 records. Not a test; run by hand:
+// grid) on generated files of 10,000 and 100,000 records, in CPU time of the process, since the
+// machine is shared. Not a test; run by hand:
 //   calendar_bench [folder]
 // The files stay in `folder` when one is given, for timing `dorvalen-cli calendar` on them.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -76,16 +77,16 @@ int main(int argc, char** argv) {
     double best = 1e9;
     size_t texts = 0;
     for (int run = 0; run < 5; ++run) {
-      const auto start = std::chrono::steady_clock::now();
+      const std::clock_t start = std::clock();
       dv::collect_month_entries(engine, view, today);
       const dv::OverviewMonth grid = dv::overview_month(view, today);
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      best = std::min(best, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
       texts = 0;
       for (const auto& day : view.month_entries) texts += day.size();
       if (grid.first_button != 1) return 1;
     }
     std::printf(
-        "%7d records, %5.1f MB: overview month %.3f s (best of 5), %zu texts in December, %d messages\n",
+        "%7d records, %5.1f MB: overview month %.3f s CPU (best of 5), %zu texts in December, %d messages\n",
         records, static_cast<double>(std::filesystem::file_size(path)) / 1e6, best, texts, prompts.count);
   }
   if (!keep) std::filesystem::remove_all(folder);

@@ -331,12 +331,28 @@ private slots:
     ProgramFixture f;
     QVERIFY(f.make().start());
     MainWindow& w = f.window();
-    for (const char* name : {"file_new", "file_open", "export", "printRTbox", "standby", "exit_programm",
-                             "GebEingabe", "import", "TermEingabe", "start_editor", "datensatz_eingeben",
-                             "datensatzliste", "convert", "helpcontents", "about", "options"})
+    for (const char* name : {"file_new",
+                             "file_open",
+                             "export",
+                             "printRTbox",
+                             "standby",
+                             "exit_programm",
+                             "GebEingabe",
+                             "import",
+                             "TermEingabe",
+                             "start_editor",
+                             "datensatz_eingeben",
+                             "datensatzliste",
+                             "convert",
+                             "helpcontents",
+                             "about",
+                             "options",
+                             "feiertage",
+                             "sonntage",
+                             "astronom",
+                             "Kalender",
+                             "monats_liste"})
       QVERIFY2(w.findChild<QAction*>(name)->isEnabled(), name);
-    for (const char* name : {"feiertage", "sonntage", "astronom", "Kalender", "monats_liste"})
-      QVERIFY2(!w.findChild<QAction*>(name)->isEnabled(), name);
     QVERIFY(!w.findChild<QAction*>("FromTill")->isVisible());
     QCOMPARE(w.findChild<QAction*>("datensätze")->text(), QString("Daten&sätze"));
     QCOMPARE(w.findChild<QAction*>("file_open")->text(), QString("&Öffnen"));

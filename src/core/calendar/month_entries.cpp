@@ -23,10 +23,17 @@ struct MonthReader {
 };
 
 // Tags the month reader accepts and ignores: no lead time, no recurrence rule, no colour or group.
-bool is_ignored_tag(const std::string& key, const std::string& value) {
+// Views compare their lengths first, which most keys fail.
+bool is_ignored_tag(std::string_view key, std::string_view value) {
   return key == "active_before" || key == "color" ||
          (key == "active" && (value == "periodic" || value == "monthly")) || key == "periodic_repeat" ||
          key == "active_day" || key == "active_week" || key == "group" || key == "name" || key == "firstname";
+}
+
+// Empty lines before the first text are dropped; lines are joined with CR LF between them.
+void add_template_line(MonthReader& r, std::string_view line) {
+  if (!r.template_text.empty()) r.template_text += "\r\n";
+  r.template_text += line;
 }
 
 void place_record(Engine& engine, MonthView& view, const MonthReader& r) {
@@ -47,12 +54,24 @@ void read_month_file(Engine& engine, MonthView& view, MonthReader& r, const std:
   engine.current_file_name = path;
   engine.lines_read = 0;
   std::string_view raw;
-  std::string line, key, value;
+  std::string blanked, line, key_text, value_text;
   while (reader.next(raw)) {
     ++engine.lines_read;
-    line.assign(raw);
-    tabs_to_blanks(line);
-    split_tag_line(line, key, value);
+    std::string_view text = raw;
+    if (reader.line_has_tab()) {
+      blanked.assign(raw);
+      tabs_to_blanks(blanked);
+      text = blanked;
+    }
+    const std::string_view trimmed = trim_blanks(text);
+    // Most lines are template text: they need no splitting, and outside a record no copy.
+    if (trimmed.empty() || trimmed.front() != '<') {
+      if (r.in_record) add_template_line(r, trimmed);
+      continue;
+    }
+    line.assign(trimmed);
+    split_tag_line(line, key_text, value_text);
+    const std::string_view key = key_text, value = value_text;
     if (key == "record") {
       r.in_record = true;
       r.record_date = today;
@@ -71,8 +90,7 @@ void read_month_file(Engine& engine, MonthView& view, MonthReader& r, const std:
       r.once = false;
       r.in_record = false;
     } else if (r.in_record) {
-      if (!r.template_text.empty()) r.template_text += "\r\n";
-      r.template_text += line;
+      add_template_line(r, line);
     }
   }
 }
