@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/strings/string_table.hpp"
 #include "gui/shell/date_picker.hpp"
 #include "gui/shell/moon_picture.hpp"
+#include "gui/ui/language.hpp"
 #include "gui/ui/screen_centre.hpp"
 
 namespace dv {
@@ -25,7 +25,7 @@ constexpr int kTitleNumber = 44;
 template <typename T> T* numbered(const char* name, int number) {
   auto* control = new T;
   control->setObjectName(name);
-  control->setProperty("Tag", number);
+  set_tag(control, number);
   return control;
 }
 
@@ -58,9 +58,9 @@ AstronomyDialog::AstronomyDialog(Engine& engine, const Clock& clock, const std::
                                  QWidget* parent)
     : QDialog(parent), engine_(engine), clock_(clock) {
   setObjectName("AstroForm");
-  setProperty("Tag", kTitleNumber);
+  set_tag(this, kTitleNumber);
   build();
-  apply_captions(engine_.language_offset);
+  follow_language(this, engine_.language_offset);
 
   const DateTime now = clock_.now();
   engine_.reference_date = now.date();
@@ -222,17 +222,6 @@ void AstronomyDialog::build() {
   layout->addSpacing(6);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void AstronomyDialog::apply_captions(int language_offset) {
-  const auto text = [language_offset](const QObject* control) {
-    return QString::fromStdString(string_text(control->property("Tag").toInt() + language_offset));
-  };
-  setWindowTitle(text(this));
-  for (QLabel* label : findChildren<QLabel*>())
-    if (label->property("Tag").isValid()) label->setText(text(label));
-  for (QAbstractButton* button : findChildren<QAbstractButton*>())
-    if (button->property("Tag").isValid()) button->setText(text(button));
 }
 
 void AstronomyDialog::show_place(int index) {

@@ -24,8 +24,6 @@ public:
   AstronomyDialog(Engine& engine, const Clock& clock, const std::string& data_folder,
                   QWidget* parent = nullptr);
 
-  // Captions from the string table in the language of the offset.
-  void apply_captions(int language_offset);
   // Runs the calculation of the boxes as they are.
   void calculate_astronomy();
 
