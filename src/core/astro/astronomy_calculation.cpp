@@ -4,6 +4,7 @@
 
 #include "core/astro/astronomy.hpp"
 #include "core/base/number.hpp"
+#include "core/records/quick_entry.hpp"
 
 namespace dv {
 

@@ -222,13 +222,4 @@ std::optional<Date> parse_date_text(std::string_view text, int reference_year) {
   return checked(year, to_int(parts[1]), to_int(parts[0]));
 }
 
-std::optional<Date> parse_typed_date(std::string_view text, int reference_year) {
-  std::string_view number = text;
-  while (!number.empty() && number.front() == ' ') number.remove_prefix(1);
-  if (!number.empty() && (number.front() == '-' || number.front() == '+')) number.remove_prefix(1);
-  while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
-  if (all_digits(number)) return std::nullopt;
-  return parse_date_text(text, reference_year);
-}
-
 } // namespace dv

@@ -64,8 +64,5 @@ std::string format_ddmmyyyy(Date d);
 // Date texts as users type them: a serial day number, d.m.yyyy, d.m.yy (years 1930..2029),
 // d.m / d.m. (in reference_year) and ISO yyyy-mm-dd. Impossible dates give nothing.
 std::optional<Date> parse_date_text(std::string_view text, int reference_year);
-// A date typed into a date box: the texts above but a serial day number, so that the first digits
-// of a date being typed are no date yet.
-std::optional<Date> parse_typed_date(std::string_view text, int reference_year);
 
 } // namespace dv

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/records/quick_entry.hpp"
 #include "gui/shell/date_picker.hpp"
 #include "gui/shell/moon_picture.hpp"
 #include "gui/ui/language.hpp"
