@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
   libgtest-dev
   libcanberra-dev
+  clang libclang-rt-14-dev
   xvfb xauth
 )
 

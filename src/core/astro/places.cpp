@@ -143,13 +143,20 @@ Place location_place(const Settings& s) {
 }
 
 bool read_places(PlacesTable& table, const std::string& data_folder, Prompts& prompts) {
+  LineReader lines;
+  if (lines.open((std::filesystem::path(data_folder) / kPlacesFileName).string()))
+    return read_places(table, lines, prompts);
+  table.place_count = 0;
+  prompts.message(kPlacesErrorText, Icon::Critical);
+  return false;
+}
+
+bool read_places(PlacesTable& table, LineReader& lines, Prompts& prompts) {
   table.place_count = 0;
   const auto fail = [&] {
-    prompts.message("Datei orte.dat nicht vorhanden oder Fehlerhaft", Icon::Critical);
+    prompts.message(kPlacesErrorText, Icon::Critical);
     return false;
   };
-  LineReader lines;
-  if (!lines.open((std::filesystem::path(data_folder) / kPlacesFileName).string())) return fail();
   FieldReader reader(lines);
   const auto count = read_count(reader);
   if (!count || *count < 0) return fail();

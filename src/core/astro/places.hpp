@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/base/prompts.hpp"
+#include "core/base/text.hpp"
 #include "core/settings/settings.hpp"
 
 namespace dv {
@@ -33,6 +34,7 @@ struct Place {
 
 inline constexpr int kMaxPlaces = 100;
 inline constexpr const char* kPlacesFileName = "orte.dat";
+inline constexpr const char* kPlacesErrorText = "Datei orte.dat nicht vorhanden oder Fehlerhaft";
 
 struct PlacesTable {
   // Entry 0 is the location in force (from the settings), entries 1..place_count the file's places.
@@ -48,5 +50,7 @@ Place location_place(const Settings& settings);
 // announces more than 100 places, shows "Datei orte.dat nicht vorhanden oder Fehlerhaft"; the places
 // read before the fault stay. False after a fault.
 bool read_places(PlacesTable& table, const std::string& data_folder, Prompts& prompts);
+// The same from a reader already opened on the file's bytes.
+bool read_places(PlacesTable& table, LineReader& lines, Prompts& prompts);
 
 } // namespace dv

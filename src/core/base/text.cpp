@@ -1,5 +1,6 @@
 #include "core/base/text.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -189,6 +190,7 @@ LineReader::~LineReader() { close(); }
 void LineReader::close() {
   if (file_) std::fclose(file_);
   file_ = nullptr;
+  bytes_.reset();
 }
 
 std::FILE* open_regular_file(const std::string& path) {
@@ -210,19 +212,42 @@ bool LineReader::open(const std::string& path, EncodingCheck check) {
   close();
   file_ = open_regular_file(path);
   if (!file_) return false;
-  buffer_.resize(1 << 16);
+  start(check);
+  return true;
+}
+
+void LineReader::open_bytes(std::string_view bytes, EncodingCheck check) {
+  close();
+  bytes_ = bytes;
+  start(check);
+}
+
+void LineReader::start(EncodingCheck check) {
+  buffer_.resize(buffer_size_);
   begin_ = end_ = buffer_offset_ = 0;
   eof_ = started_over_ = false;
   validator_ = Utf8Validator{};
   encoding_ = Encoding::Utf8;
   checking_ = check == EncodingCheck::AsRead;
-  if (checking_) return true;
+  if (checking_) return;
   size_t got;
-  while (validator_.ok && (got = std::fread(buffer_.data(), 1, buffer_.size(), file_)) > 0)
+  while (validator_.ok && (got = read_source(buffer_.data(), buffer_.size())) > 0)
     validator_.feed(reinterpret_cast<const unsigned char*>(buffer_.data()), got);
   encoding_ = validator_.finish() ? Encoding::Utf8 : Encoding::Cp1252;
-  std::rewind(file_);
-  return true;
+  rewind_source();
+}
+
+size_t LineReader::read_source(char* to, size_t count) {
+  if (!bytes_) return std::fread(to, 1, count, file_);
+  const size_t n = std::min(count, bytes_->size() - bytes_read_);
+  if (n > 0) std::memcpy(to, bytes_->data() + bytes_read_, n);
+  bytes_read_ += n;
+  return n;
+}
+
+void LineReader::rewind_source() {
+  if (file_) std::rewind(file_);
+  bytes_read_ = 0;
 }
 
 // Feeds newly read bytes to the check. When the file proves not to be UTF-8, it is Windows-1252
@@ -239,7 +264,7 @@ void LineReader::check_encoding(size_t from, size_t count) {
 }
 
 void LineReader::start_over() {
-  std::rewind(file_);
+  rewind_source();
   begin_ = end_ = buffer_offset_ = 0;
   eof_ = false;
   started_over_ = true;
@@ -247,7 +272,7 @@ void LineReader::start_over() {
 
 // Moves the unread rest to the front and reads more; false when nothing more can come.
 bool LineReader::fill() {
-  if (eof_ || !file_) return false;
+  if (eof_ || (!file_ && !bytes_)) return false;
   if (begin_ > 0) {
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
     end_ -= begin_;
@@ -255,7 +280,7 @@ bool LineReader::fill() {
     begin_ = 0;
   }
   if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
-  const size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+  const size_t got = read_source(buffer_.data() + end_, buffer_.size() - end_);
   if (got == 0) eof_ = true;
   if (checking_) {
     check_encoding(end_, got);
@@ -296,11 +321,9 @@ size_t LineReader::find_line_end(size_t from) {
 }
 
 bool LineReader::next(std::string_view& line) {
-  if (!file_ || started_over_) {
-    // The caller has seen the start-over; reading goes on from the first line.
-    if (!file_) return false;
-    started_over_ = false;
-  }
+  if (!file_ && !bytes_) return false;
+  // The caller has seen any start-over; reading goes on from the first line.
+  started_over_ = false;
   const auto deliver = [&](size_t length) {
     const std::string_view raw(buffer_.data() + begin_, length);
     if (encoding_ == Encoding::Cp1252) {
@@ -342,6 +365,10 @@ bool LineReader::next(std::string_view& line) {
 std::optional<TextFile> read_text_file(const std::string& path) {
   LineReader reader;
   if (!reader.open(path)) return std::nullopt;
+  return read_text_file(reader);
+}
+
+TextFile read_text_file(LineReader& reader) {
   TextFile result;
   std::string_view line;
   while (reader.next(line)) result.lines.emplace_back(line);

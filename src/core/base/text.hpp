@@ -65,6 +65,11 @@ public:
   LineReader& operator=(const LineReader&) = delete;
 
   bool open(const std::string& path, EncodingCheck check = EncodingCheck::WholeFileFirst);
+  // Reads bytes held in memory as if they were a file; they must outlive the reading.
+  void open_bytes(std::string_view bytes, EncodingCheck check = EncodingCheck::WholeFileFirst);
+  // The size of the buffer the next open starts with (64 KiB). Lines longer than it grow it;
+  // tests make it small so that short inputs reach its edges.
+  void set_buffer_size(size_t bytes) { buffer_size_ = bytes > 0 ? bytes : 1; }
   // The view stays valid until the next call.
   bool next(std::string_view& line);
   // Whether the line last returned holds a TAB (found by the same scan that finds its end).
@@ -79,11 +84,18 @@ public:
   void close();
 
 private:
+  void start(EncodingCheck check);
+  size_t read_source(char* to, size_t count);
+  void rewind_source();
   bool fill();
   size_t find_line_end(size_t from);
   void check_encoding(size_t from, size_t count);
   void start_over();
   std::FILE* file_ = nullptr;
+  // Set when reading from memory instead of file_.
+  std::optional<std::string_view> bytes_;
+  size_t bytes_read_ = 0;
+  size_t buffer_size_ = 1 << 16;
   bool checking_ = false; // AsRead and not yet decided
   Utf8Validator validator_;
   size_t buffer_offset_ = 0; // file offset of buffer_[0]
@@ -108,6 +120,8 @@ struct TextFile {
 
 // Whole small files (lists, settings files). Nothing when the file cannot be opened.
 std::optional<TextFile> read_text_file(const std::string& path);
+// The same from an opened reader, to its end.
+TextFile read_text_file(LineReader& reader);
 // Writes lines with CR LF endings in the given encoding; false on failure.
 bool write_text_file(const std::string& path, const std::vector<std::string>& lines,
                      Encoding encoding = Encoding::Utf8);

@@ -44,12 +44,10 @@ std::optional<int> whole_number(std::string_view text) {
   return n;
 }
 
-// Entry 0 empty, then the names; nothing when the file does not hold a valid list.
-std::optional<std::vector<std::string>> read_groups_file(const std::string& path) {
-  const auto file = read_text_file(path);
-  if (!file) return std::nullopt;
+// Entry 0 empty, then the names; nothing when the lines do not hold a valid list.
+std::optional<std::vector<std::string>> group_list_of(const TextFile& file) {
   std::vector<std::string> fields;
-  for (const auto& line : file->lines)
+  for (const auto& line : file.lines)
     for (auto& f : fields_of(line)) fields.push_back(std::move(f));
   if (fields.empty()) return std::nullopt;
   const auto count = whole_number(fields[0]);
@@ -67,12 +65,15 @@ const std::vector<std::string>& default_group_list() {
   return list;
 }
 
+bool load_groups(Engine& engine, const TextFile& file) {
+  auto groups = group_list_of(file);
+  engine.group_list = groups ? std::move(*groups) : default_group_list();
+  return groups.has_value();
+}
+
 void load_groups(Engine& engine, const std::string& path) {
-  if (auto groups = read_groups_file(path)) {
-    engine.group_list = std::move(*groups);
-    return;
-  }
-  engine.group_list = default_group_list();
+  const auto file = read_text_file(path);
+  if (file && load_groups(engine, *file)) return;
   // A file that exists but holds no valid list is the user's; only a missing one is created.
   std::error_code ec;
   if (std::filesystem::exists(path, ec) || ec) return;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/text.hpp"
 #include "core/engine/state.hpp"
 
 namespace dv {
@@ -19,5 +20,7 @@ const std::vector<std::string>& default_group_list();
 // quotes around a field removed). A missing file, fewer names than the count, or a count outside
 // 0..100 gives the default list; a missing file is then created with it, an existing one is kept.
 void load_groups(Engine& engine, const std::string& path);
+// The same from the lines of a groups file already read; false when they gave the default list.
+bool load_groups(Engine& engine, const TextFile& file);
 
 } // namespace dv

@@ -291,6 +291,17 @@ struct FileStart {
 } // namespace
 
 void read_data_file(Engine& engine, const std::string& path) {
+  LineReader reader;
+  // The encoding is decided while reading, which saves a pass over large files.
+  if (reader.open(path, EncodingCheck::AsRead)) return read_data_file(engine, path, reader);
+  engine.current_file_name = path;
+  engine.lines_read = 0;
+  engine.prompts.message(file_not_found_text(path), Icon::Critical);
+  engine.file_read = false;
+  engine.lines_reported = 0;
+}
+
+void read_data_file(Engine& engine, const std::string& path, LineReader& reader) {
   // A copy: the caller's path may be an entry of data_files, which linked files make grow.
   const std::string file = path;
   engine.current_file_name = file;
@@ -298,9 +309,6 @@ void read_data_file(Engine& engine, const std::string& path) {
   engine.file_read = true;
   const bool main_file = engine.data_files.size() > 1 && file == engine.data_files[1];
   try {
-    LineReader reader;
-    // The encoding is decided while reading, which saves a pass over large files.
-    if (!reader.open(file, EncodingCheck::AsRead)) throw std::runtime_error("file not found");
     const FileStart start(engine);
     std::string_view raw;
     std::string untabbed;
@@ -341,13 +349,17 @@ bool file_exists(const std::string& path) {
 }
 
 int index_records(Engine& engine, const std::string& path, std::vector<int>& starts, std::vector<int>& ends) {
+  LineReader reader;
+  if (reader.open(path)) return index_records(reader, starts, ends);
   starts.assign(1, 0);
   ends.assign(1, 0);
-  LineReader reader;
-  if (!reader.open(path)) {
-    engine.prompts.message(file_not_found_text(path), Icon::Critical);
-    return 0;
-  }
+  engine.prompts.message(file_not_found_text(path), Icon::Critical);
+  return 0;
+}
+
+int index_records(LineReader& reader, std::vector<int>& starts, std::vector<int>& ends) {
+  starts.assign(1, 0);
+  ends.assign(1, 0);
   int count = 1;
   int number = 0;
   std::string_view raw;

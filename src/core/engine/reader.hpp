@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/text.hpp"
 #include "core/engine/state.hpp"
 
 namespace dv {
@@ -33,6 +34,8 @@ void begin_record(Engine& engine);
 // are taken from the main file's folder. Only regular files are read. Any reading error shows
 // file_not_found_text, ends the reading of this file and clears engine.file_read.
 void read_data_file(Engine& engine, const std::string& path);
+// The same over a reader already opened on the file's bytes; `path` names the file.
+void read_data_file(Engine& engine, const std::string& path, LineReader& lines);
 
 // True when the file is a regular file that can be opened for reading; never shows anything.
 bool file_exists(const std::string& path);
@@ -48,5 +51,7 @@ void report_reading_message(Engine& engine, const std::string& text);
 // lines of the i-th record and returns the number of records. A file that cannot be opened shows
 // "Datei nicht gefunden" and gives 0; a later error ends the scan with the records completed so far.
 int index_records(Engine& engine, const std::string& path, std::vector<int>& starts, std::vector<int>& ends);
+// The same over a reader already opened on the file's bytes.
+int index_records(LineReader& lines, std::vector<int>& starts, std::vector<int>& ends);
 
 } // namespace dv

@@ -130,6 +130,38 @@ TEST(LineReader, DecidesTheEncodingWhileReading) {
   }
 }
 
+// Bytes in memory through buffers of a few bytes read as the same bytes from a file: every line
+// end, a multi-byte character and a start-over then fall on a buffer edge.
+TEST(LineReader, BytesThroughTinyBuffersReadAsTheFile) {
+  const std::string inputs[] = {"a\r\nb\nc\rd",
+                                "\r\r\n\n\r",
+                                "ab\tc\r\n\r\nxyz\r",
+                                "M\xC3\xA4rz\r\n\xE2\x82\xAC\r\n",
+                                "M\xC3\xA4rz\r\nab\r\nM\xE4rz",
+                                ""};
+  for (const auto& bytes : inputs) {
+    const auto expected = lines_of(bytes);
+    for (const auto check : {EncodingCheck::WholeFileFirst, EncodingCheck::AsRead})
+      for (size_t size = 1; size <= 8; ++size) {
+        SCOPED_TRACE(bytes + " through " + std::to_string(size) + " bytes");
+        LineReader reader;
+        reader.set_buffer_size(size);
+        reader.open_bytes(bytes, check);
+        std::vector<std::string> got;
+        std::string_view line;
+        while (true) {
+          if (reader.next(line)) {
+            got.emplace_back(line);
+            continue;
+          }
+          if (!reader.started_over()) break;
+          got.clear(); // read again from the first line
+        }
+        EXPECT_EQ(got, expected);
+      }
+  }
+}
+
 TEST(Text, RoundTripsWindows1252AndCase) {
   EXPECT_EQ(utf8_to_cp1252("Grüße €"), "Gr\xFC\xDF"
                                        "e \x80");

@@ -1,0 +1,48 @@
+#pragma once
+// What every fuzz target shares: taking typed values off the front of the input, and a check that
+// turns a broken property into a crash libFuzzer records.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace dv::fuzz {
+
+class Input {
+public:
+  Input(const uint8_t* data, size_t size) : rest_(reinterpret_cast<const char*>(data), size) {}
+  // The next byte, 0 once the input is used up.
+  uint8_t byte() {
+    if (rest_.empty()) return 0;
+    const auto b = static_cast<uint8_t>(rest_.front());
+    rest_.remove_prefix(1);
+    return b;
+  }
+  // A value in [low, high] from the next four bytes.
+  int in_range(int low, int high) {
+    uint32_t b = 0;
+    for (int i = 0; i < 4; ++i) b = b << 8 | byte();
+    return static_cast<int>(low + static_cast<int64_t>(b % (static_cast<int64_t>(high) - low + 1)));
+  }
+  // Bytes up to the next NUL (which is dropped), or the rest.
+  std::string_view piece() {
+    const size_t end = rest_.find('\0');
+    const std::string_view p = rest_.substr(0, end);
+    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+    return p;
+  }
+  std::string_view rest() const { return rest_; }
+
+private:
+  std::string_view rest_;
+};
+
+inline void check(bool holds, const char* property) {
+  if (holds) return;
+  std::fprintf(stderr, "property broken: %s\n", property);
+  std::abort();
+}
+
+} // namespace dv::fuzz

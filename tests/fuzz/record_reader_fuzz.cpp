@@ -1,0 +1,128 @@
+// A record file as the main file, its linked files, the sorted display and its exports. Reading is
+// done twice, with the encoding decided while reading and beforehand, through buffers of different
+// sizes: both must give the same lists. The record index must count the records the tag lines hold.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/display/ansi_writer.hpp"
+#include "core/display/groups.hpp"
+#include "core/display/rtf_writer.hpp"
+#include "core/display/show_data.hpp"
+#include "core/engine/reader.hpp"
+#include "fuzz/fuzz_support.hpp"
+#include "support/recording_prompts.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder with files the input can link: records, a nested folder, a file that links on, and a
+// folder where a file is expected.
+const fs::path& link_folder() {
+  static const fs::path folder = [] {
+    const fs::path f = fs::temp_directory_path() / ("dorvalen_fuzz_" + std::to_string(::getpid()));
+    fs::create_directories(f / "sub");
+    fs::create_directories(f / "folder.dvx");
+    std::ofstream(f / "a.dvx", std::ios::binary) << "<record>\r\n<date=1.1.1960>\r\nA <d>\r\n</record>\r\n";
+    std::ofstream(f / "sub" / "b.dvx", std::ios::binary)
+        << "<record>\r\n<active=always>\r\n<group=termine>\r\nB\r\n</record>\r\n<add_file=../a.dvx>\r\n";
+    std::ofstream(f / "c.dvx", std::ios::binary) << "<record>\r\n<date=xx>\r\n\xE4rger\r\n</record>";
+    std::atexit([] { fs::remove_all(link_folder()); });
+    return f;
+  }();
+  return folder;
+}
+
+struct Outcome {
+  bool file_read = false;
+  int data_file_count = 0;
+  std::vector<std::string> shown;
+  std::vector<std::string> missed;
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome read_and_display(std::string_view bytes, dv::Date today, dv::EncodingCheck check,
+                         size_t buffer_size) {
+  dv::Settings settings;
+  dv::test::RecordingPrompts prompts;
+  dv::Engine engine(settings, prompts);
+  engine.reference_date = today;
+  engine.group_list = dv::default_group_list();
+  engine.data_files[1] = (link_folder() / "main.dvx").string();
+
+  dv::LineReader reader;
+  reader.set_buffer_size(buffer_size);
+  reader.open_bytes(bytes, check);
+  dv::read_data_file(engine, engine.data_files[1], reader);
+  Outcome out;
+  out.file_read = engine.file_read;
+  // Linked files are read after the main file, as the display build does.
+  for (int f = 2; f <= engine.data_file_count; ++f) {
+    const std::string path = engine.data_files[f];
+    dv::read_data_file(engine, path);
+  }
+  const dv::SortedTable table = dv::sort_by_group(engine);
+  const dv::DisplayResult shown = dv::display(engine, table);
+  if (shown.text) {
+    dv::write_rtf(*shown.text);
+    dv::write_ansi(*shown.text);
+  }
+  out.data_file_count = engine.data_file_count;
+  for (int i = 1; i < engine.next_entry; ++i) out.shown.push_back(engine.display[i].text);
+  for (int i = 1; i <= engine.missed_count; ++i) out.missed.push_back(engine.missed_list[i].template_text);
+  return out;
+}
+
+// Records as "</record>" tag lines count them, through the public tag-line splitter, up to a line
+// that cannot be split (where the reader gives up on the file).
+struct TagCount {
+  int records = 0;
+  bool split_all = true;
+};
+
+TagCount records_by_tag_lines(std::string_view bytes) {
+  dv::LineReader reader;
+  reader.open_bytes(bytes);
+  TagCount count;
+  std::string_view raw;
+  std::string line, key, value;
+  while (reader.next(raw)) {
+    line.assign(raw);
+    dv::tabs_to_blanks(line);
+    try {
+      dv::split_tag_line(line, key, value);
+    } catch (const dv::TagLineError&) {
+      count.split_all = false;
+      return count;
+    }
+    if (key == "/record") ++count.records;
+  }
+  return count;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using dv::fuzz::check;
+  dv::fuzz::Input input(data, size);
+  const dv::Date today = dv::make_date(2000, 1, 1) + input.in_range(0, 40 * 366);
+  const size_t buffer_size = 1 + input.byte() % 32;
+  const std::string_view bytes = input.rest();
+
+  const Outcome as_read = read_and_display(bytes, today, dv::EncodingCheck::AsRead, buffer_size);
+  const Outcome whole = read_and_display(bytes, today, dv::EncodingCheck::WholeFileFirst, 1 << 16);
+  check(as_read == whole, "same lists however the encoding is decided");
+
+  const TagCount by_tags = records_by_tag_lines(bytes);
+  dv::LineReader reader;
+  reader.set_buffer_size(buffer_size);
+  reader.open_bytes(bytes);
+  std::vector<int> starts, ends;
+  check(dv::index_records(reader, starts, ends) == by_tags.records, "the index counts every record");
+  // Numbers out of range end the reading too, so only one direction holds.
+  if (!by_tags.split_all) check(!as_read.file_read, "a tag line that cannot be split ends the reading");
+  return 0;
+}
