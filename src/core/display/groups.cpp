@@ -74,6 +74,7 @@ bool load_groups(Engine& engine, const TextFile& file) {
 void load_groups(Engine& engine, const std::string& path) {
   const auto file = read_text_file(path);
   if (file && load_groups(engine, *file)) return;
+  engine.group_list = default_group_list();
   // A file that exists but holds no valid list is the user's; only a missing one is created.
   std::error_code ec;
   if (std::filesystem::exists(path, ec) || ec) return;
