@@ -27,9 +27,9 @@ double thread_seconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-double fastest_of_three(const std::function<void()>& work) {
+double fastest_of_five(const std::function<void()>& work) {
   double best = 1e9;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 5; ++i) {
     const double start = thread_seconds();
     work();
     best = std::min(best, thread_seconds() - start);
@@ -37,17 +37,17 @@ double fastest_of_three(const std::function<void()>& work) {
   return best;
 }
 
-// Doubles n from `n` until one run takes 50 ms (so timer noise and fixed costs are small), then
+// Doubles n from `n` until one run takes 50 ms or n reaches 2^20 (so fixed costs are small), then
 // gives the time of 2n over the time of n.
 double growth(const Case& make, int n) {
   constexpr double kLongEnough = 0.05;
-  constexpr int kLargest = 1 << 22;
-  double time = fastest_of_three(make(n));
+  constexpr int kLargest = 1 << 20;
+  double time = fastest_of_five(make(n));
   while (time < kLongEnough && n < kLargest) {
     n *= 2;
-    time = fastest_of_three(make(n));
+    time = fastest_of_five(make(n));
   }
-  return fastest_of_three(make(2 * n)) / time;
+  return fastest_of_five(make(2 * n)) / time;
 }
 
 struct Reading {
