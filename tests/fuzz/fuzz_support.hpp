@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace dv::fuzz {
 
@@ -44,5 +46,25 @@ inline void check(bool holds, const char* property) {
   std::fprintf(stderr, "property broken: %s\n", property);
   std::abort();
 }
+
+// A file in memory with a path that opens it, for readers that take only paths: no file on disk
+// per input.
+class MemoryFile {
+public:
+  MemoryFile() : fd_(::memfd_create("dorvalen_fuzz", 0)), path_("/proc/self/fd/" + std::to_string(fd_)) {}
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  ~MemoryFile() { ::close(fd_); }
+  const std::string& path() const { return path_; }
+  void set(std::string_view bytes) const {
+    check(::ftruncate(fd_, 0) == 0 &&
+              ::pwrite(fd_, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()),
+          "in-memory file written");
+  }
+
+private:
+  int fd_;
+  std::string path_;
+};
 
 } // namespace dv::fuzz

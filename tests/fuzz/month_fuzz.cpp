@@ -1,33 +1,15 @@
 // The month reader and the month list over one record file. The month reader takes paths only, so
 // the input goes into one in-memory file (no file on disk per input).
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "core/calendar/month_entries.hpp"
 #include "core/calendar/month_list.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "support/recording_prompts.hpp"
 
-namespace {
-
-// The in-memory file and a path that opens it.
-struct MemoryFile {
-  MemoryFile() : fd(::memfd_create("dorvalen_month", 0)), path("/proc/self/fd/" + std::to_string(fd)) {}
-  void set(std::string_view bytes) const {
-    dv::fuzz::check(::ftruncate(fd, 0) == 0 &&
-                        ::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()),
-                    "in-memory file written");
-  }
-  int fd;
-  std::string path;
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using dv::fuzz::check;
-  static const MemoryFile file;
+  static const dv::fuzz::MemoryFile file;
   dv::fuzz::Input input(data, size);
   dv::MonthView view;
   view.view_month = input.in_range(1, 12);
@@ -40,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dv::Engine engine(settings, prompts);
   engine.quiet_expansion = true;
   engine.reference_date = today;
-  engine.data_files[1] = file.path;
+  engine.data_files[1] = file.path();
   const bool complete = dv::collect_month_entries(engine, view, today);
   check(engine.reference_date == today, "reference date restored");
   check(complete == prompts.messages.empty(), "a message exactly when the run ends early");
