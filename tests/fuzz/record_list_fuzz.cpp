@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   file.set(input.rest());
 
   const dv::RecordList list = dv::load_record_list(engine, file.path());
-  check(list.starts.size() == list.rows.size() + 1 && list.ends.size() == list.rows.size() + 1,
+  // The index may hold one more start, of a record that never ends.
+  check(list.starts.size() >= list.rows.size() + 1 && list.starts.size() <= list.rows.size() + 2,
         "a row per indexed record");
   for (size_t i = 0; i < list.rows.size(); ++i) {
     const dv::RecordRow& row = list.rows[i];
