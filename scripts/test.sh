@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: all tests with warnings as errors, then
-# the core tests again under the address and undefined-behaviour sanitizers, then (with clang) the
-# fuzz corpora and a short fuzzing run of every reader of outside input.
+# the core tests again under the address and undefined-behaviour sanitizers, then the fuzz
+# corpora and a short fuzzing run of every reader of outside input.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -13,8 +13,4 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure -j 
   -DDORVALEN_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$(nproc)"
 
-if command -v clang++ >/dev/null; then
-  "$root/scripts/fuzz.sh" 20
-else
-  echo "clang++ is not installed: fuzzing skipped" >&2
-fi
+"$root/scripts/fuzz.sh" 20

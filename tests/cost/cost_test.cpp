@@ -83,6 +83,8 @@ TEST(Cost, ReadersGrowLinearly) {
   const std::vector<std::pair<std::string, Case>> cases = {
       {"records",
        [](int n) { return read_main(repeated("<record>\r\n<active=always>\r\nA <d>\r\n</record>\r\n", n)); }},
+      {"wrong dates in one record",
+       [](int n) { return read_main("<record>\r\n" + repeated("<date=xx>\r\n", n) + "A\r\n</record>\r\n"); }},
       {"links to one file",
        [&](int n) { return read_main(repeated("<add_file=linked.dvx>\r\n", n), main_path); }},
       {"one long line",

@@ -1,9 +1,11 @@
-// The month reader and the month list over one record file. The month reader takes paths only, so
-// the input goes into one in-memory file (no file on disk per input).
+// The month reader, the month list and the overview calendar over one record file. The month reader takes
+// paths only, so the input goes into one in-memory file (no file on disk per input).
+#include <algorithm>
 #include <string>
 
 #include "core/calendar/month_entries.hpp"
 #include "core/calendar/month_list.hpp"
+#include "core/calendar/overview_month.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "support/recording_prompts.hpp"
 
@@ -28,14 +30,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(complete == prompts.messages.empty(), "a message exactly when the run ends early");
 
   size_t listed = 0;
-  for (int day = 1; day <= 31; ++day) {
-    check(view.month_entry_count[day] >= 0 && view.month_entry_count[day] <= dv::kMonthSlots,
-          "at most ten a day");
-    for (int slot = 1; slot <= 5; ++slot) listed += !view.month_entries[day][slot].empty();
-  }
+  for (int day = 1; day <= 31; ++day)
+    for (const std::string& text : view.month_entries[day]) listed += !text.empty();
   const std::string list = dv::month_list_text(view, dv::german_names());
   size_t lines = 0;
   for (size_t at = list.find("\r\n"); at != std::string::npos; at = list.find("\r\n", at + 2)) ++lines;
   check(lines >= listed, "every listed text has its line");
+
+  // The overview calendar marks exactly the days that have a text.
+  const dv::OverviewMonth overview = dv::overview_month(view, today);
+  for (int button = 0; button < dv::kDayButtons; ++button) {
+    const dv::DayButton& b = overview.buttons[static_cast<size_t>(button)];
+    const bool has_text =
+        b.day > 0 && std::any_of(view.month_entries[b.day].begin(), view.month_entries[b.day].end(),
+                                 [](const std::string& t) { return !t.empty(); });
+    check(b.marked == has_text, "a day is marked exactly when it has a text");
+    check(dv::day_message(view, dv::german_names(), button).has_value() == has_text,
+          "a click shows a message exactly on a day with texts");
+  }
   return 0;
 }

@@ -1,6 +1,7 @@
 // A record file as the main file, its linked files, the sorted display and its exports. Reading is
 // done twice, with the encoding decided while reading and beforehand, through buffers of different
 // sizes: both must give the same lists. The record index must count the records the tag lines hold.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,6 +42,7 @@ struct Outcome {
   int data_file_count = 0;
   std::vector<std::string> shown;
   std::vector<std::string> missed;
+  std::vector<std::string> messages;
   bool operator==(const Outcome&) const = default;
 };
 
@@ -73,6 +75,14 @@ Outcome read_and_display(std::string_view bytes, dv::Date today, dv::EncodingChe
   out.data_file_count = engine.data_file_count;
   for (int i = 1; i < engine.next_entry; ++i) out.shown.push_back(engine.display[i].text);
   for (int i = 1; i <= engine.missed_count; ++i) out.missed.push_back(engine.missed_list[i].template_text);
+  // A message quoting a line shown before a start-over decoded that line as UTF-8; the reading
+  // that decides first decodes it as Windows-1252. Only the ASCII of the messages must agree.
+  for (const auto& message : prompts.messages) {
+    std::string ascii;
+    for (const char c : message.text)
+      if (static_cast<unsigned char>(c) < 0x80) ascii += c;
+    out.messages.push_back(ascii);
+  }
   return out;
 }
 
@@ -114,7 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const Outcome as_read = read_and_display(bytes, today, dv::EncodingCheck::AsRead, buffer_size);
   const Outcome whole = read_and_display(bytes, today, dv::EncodingCheck::WholeFileFirst, 1 << 16);
-  check(as_read == whole, "same lists however the encoding is decided");
+  if (as_read.messages != whole.messages)
+    for (const auto* messages : {&as_read.messages, &whole.messages}) {
+      std::fprintf(stderr, "-- messages\n");
+      for (const std::string& m : *messages) std::fprintf(stderr, "%s\n", m.c_str());
+    }
+  check(as_read == whole, "same lists and messages however the encoding is decided");
 
   const TagCount by_tags = records_by_tag_lines(bytes);
   dv::LineReader reader;
