@@ -51,6 +51,7 @@ private slots:
     QCOMPARE(button_text(w, "Command1"), QString("End"));
     QVERIFY(!action_visible(w, "feiertage"));
     QVERIFY(!action_visible(w, "sonntage"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
     // Entries without a number and the tray menu stay German.
     QCOMPARE(action_text(w, "standby"), QString("&Stand By"));
     QCOMPARE(action_text(w, "sonntage"), QString("Kirchliche &Sonntage berechnen"));
@@ -64,6 +65,7 @@ private slots:
     QCOMPARE(button_text(w, "Command1"), QString("Ende"));
     QVERIFY(action_visible(w, "feiertage"));
     QVERIFY(action_visible(w, "sonntage"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
   }
 
   void close_button_reads_stand_by_in_both_languages() {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "core/strings/string_table.hpp"
+#include "platform/qt_translations.hpp"
 
 namespace dv {
 
@@ -95,6 +96,7 @@ void follow_language(QWidget* window, int language_offset, std::function<void(in
 
 void switch_language(Engine& engine, int language_offset) {
   engine.language_offset = language_offset;
+  load_qt_translations(language_offset);
   for (QWidget* window : QApplication::topLevelWidgets()) {
     LanguageSwitchEvent event(language_offset);
     QCoreApplication::sendEvent(window, &event);
