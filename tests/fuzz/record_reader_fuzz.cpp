@@ -73,16 +73,21 @@ Outcome read_and_display(std::string_view bytes, dv::Date today, dv::EncodingChe
     dv::write_ansi(*shown.text);
   }
   out.data_file_count = engine.data_file_count;
-  for (int i = 1; i < engine.next_entry; ++i) out.shown.push_back(engine.display[i].text);
-  for (int i = 1; i <= engine.missed_count; ++i) out.missed.push_back(engine.missed_list[i].template_text);
-  // A message quoting a line shown before a start-over decoded that line as UTF-8; the reading
-  // that decides first decodes it as Windows-1252. Only the ASCII of the messages must agree.
-  for (const auto& message : prompts.messages) {
-    std::string ascii;
-    for (const char c : message.text)
-      if (static_cast<unsigned char>(c) < 0x80) ascii += c;
-    out.messages.push_back(ascii);
-  }
+  // Deciding while reading decodes as UTF-8 what it read before a start-over, and everything when
+  // an error ends the file before the first byte that is not UTF-8; deciding first decodes the
+  // whole file as Windows-1252. So a message quoting a line, and every text of a file that ended
+  // early, agree only in their ASCII.
+  const auto ascii = [](const std::string& text) {
+    std::string out;
+    for (const char c : text)
+      if (static_cast<unsigned char>(c) < 0x80) out += c;
+    return out;
+  };
+  const auto kept = [&](const std::string& text) { return out.file_read ? text : ascii(text); };
+  for (int i = 1; i < engine.next_entry; ++i) out.shown.push_back(kept(engine.display[i].text));
+  for (int i = 1; i <= engine.missed_count; ++i)
+    out.missed.push_back(kept(engine.missed_list[i].template_text));
+  for (const auto& message : prompts.messages) out.messages.push_back(ascii(message.text));
   return out;
 }
 
@@ -124,10 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const Outcome as_read = read_and_display(bytes, today, dv::EncodingCheck::AsRead, buffer_size);
   const Outcome whole = read_and_display(bytes, today, dv::EncodingCheck::WholeFileFirst, 1 << 16);
-  if (as_read.messages != whole.messages)
-    for (const auto* messages : {&as_read.messages, &whole.messages}) {
-      std::fprintf(stderr, "-- messages\n");
-      for (const std::string& m : *messages) std::fprintf(stderr, "%s\n", m.c_str());
+  if (!(as_read == whole))
+    for (const Outcome* o : {&as_read, &whole}) {
+      std::fprintf(stderr, "-- read %d, files %d\n", o->file_read, o->data_file_count);
+      for (const auto* list : {&o->shown, &o->missed, &o->messages})
+        for (const std::string& text : *list) std::fprintf(stderr, "%s\n", text.c_str());
     }
   check(as_read == whole, "same lists and messages however the encoding is decided");
 
