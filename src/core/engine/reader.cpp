@@ -358,38 +358,43 @@ int index_records(Engine& engine, const std::string& path, std::vector<int>& sta
 }
 
 int index_records(LineReader& reader, std::vector<int>& starts, std::vector<int>& ends) {
-  starts.assign(1, 0);
-  ends.assign(1, 0);
-  int count = 1;
-  int number = 0;
+  RecordIndex index;
   std::string_view raw;
-  std::string untabbed;
   try {
-    while (reader.next(raw)) {
-      ++number;
-      if (raw.empty()) continue;
-      if (reader.line_has_tab()) {
-        untabbed.assign(raw);
-        tabs_to_blanks(untabbed);
-        raw = untabbed;
-      }
-      const LineParts p = split_parts(raw);
-      const Tag tag = p.tag ? tag_of(p.key) : Tag::None;
-      if (tag != Tag::Record && tag != Tag::EndRecord) continue;
-      if (static_cast<int>(starts.size()) <= count) {
-        starts.resize(count + 1, 0);
-        ends.resize(count + 1, 0);
-      }
-      if (tag == Tag::Record) {
-        starts[count] = number;
-      } else {
-        ends[count] = number;
-        ++count;
-      }
-    }
+    while (reader.next(raw)) index.take(raw);
   } catch (const std::exception&) {
   }
-  return count - 1;
+  starts = std::move(index.starts);
+  ends = std::move(index.ends);
+  return index.count;
+}
+
+RecordMark RecordIndex::take(std::string_view line) {
+  ++lines;
+  // Only a line that begins with "<" once blanks are trimmed can be a tag line.
+  const size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos || line[first] != '<') return RecordMark::None;
+  std::string untabbed;
+  if (line.find('\t', first) != std::string_view::npos) {
+    untabbed.assign(line);
+    tabs_to_blanks(untabbed);
+    line = untabbed;
+  }
+  const LineParts p = split_parts(line);
+  const Tag tag = p.tag ? tag_of(p.key) : Tag::None;
+  if (tag != Tag::Record && tag != Tag::EndRecord) return RecordMark::None;
+  const auto slot = static_cast<size_t>(count) + 1;
+  if (starts.size() <= slot) {
+    starts.resize(slot + 1, 0);
+    ends.resize(slot + 1, 0);
+  }
+  if (tag == Tag::Record) {
+    starts[slot] = lines;
+    return RecordMark::Start;
+  }
+  ends[slot] = lines;
+  ++count;
+  return RecordMark::End;
 }
 
 } // namespace dv

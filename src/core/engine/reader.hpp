@@ -3,6 +3,7 @@
 // and the record index used by the record list and editor.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/text.hpp"
@@ -53,5 +54,20 @@ void report_reading_message(Engine& engine, const std::string& text);
 int index_records(Engine& engine, const std::string& path, std::vector<int>& starts, std::vector<int>& ends);
 // The same over a reader already opened on the file's bytes.
 int index_records(LineReader& lines, std::vector<int>& starts, std::vector<int>& ends);
+
+enum class RecordMark { None, Start, End };
+
+// The record index as index_records builds it, one line at a time, for callers that read the
+// lines for more than the index.
+struct RecordIndex {
+  std::vector<int> starts = {0};
+  std::vector<int> ends = {0};
+  int count = 0; // records completed
+  int lines = 0; // lines taken
+  // Takes the next line as read (TABs not yet blanks). Record marks are ASCII, so the raw bytes of
+  // a Windows-1252 line are marked as its UTF-8 text is. Throws TagLineError for a tag line that
+  // cannot be split: the index ends before it.
+  RecordMark take(std::string_view line);
+};
 
 } // namespace dv

@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "core/engine/state.hpp"
+#include "core/records/record_file_writer.hpp"
 
 namespace dv {
 
 // The first line of record n of an index: its "<record>" line, or for a "</record>" without one
 // the line after the previous record (the lines the list shows for it).
 int record_first_line(const std::vector<int>& starts, const std::vector<int>& ends, int n);
+
+// The record index of lines already in memory, as index_records gives it for their file.
+int index_records(const RecordFileLines& lines, std::vector<int>& starts, std::vector<int>& ends);
 
 // Removes record `record` (file order, from 1) in one rewrite; the file as it was becomes the
 // backup copy. Failures are shown through the prompts; true when the file was rewritten.

@@ -1,5 +1,6 @@
 #include "core/records/record_file_writer.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -251,9 +252,27 @@ std::string RecordFileLines::text(size_t number) const {
   return encoding_ == Encoding::Utf8 ? std::string(raw) : cp1252_to_utf8(raw);
 }
 
+std::string_view RecordFileLines::span(size_t first, size_t last) const {
+  const size_t begin = lines_.at(first - 1).first;
+  const auto [offset, length] = lines_.at(last - 1);
+  return std::string_view(bytes_).substr(begin, offset + length - begin);
+}
+
+bool RecordFileLines::ends_with_crlf(size_t number) const {
+  const auto [offset, length] = lines_.at(number - 1);
+  return offset + length + 1 < bytes_.size() && bytes_[offset + length] == '\r' &&
+         bytes_[offset + length + 1] == '\n';
+}
+
 void RecordFileRewrite::keep(size_t first, size_t last) {
-  for (size_t n = first; n <= last && n <= source_.count(); ++n)
-    bytes_.append(source_.line(n)).append("\r\n");
+  last = std::min(last, source_.count());
+  // Lines already ended by CR LF go over as one block; any other line end becomes CR LF.
+  for (size_t n = first; n <= last;) {
+    size_t run_end = n;
+    while (run_end < last && source_.ends_with_crlf(run_end)) ++run_end;
+    bytes_.append(source_.span(n, run_end)).append("\r\n");
+    n = run_end + 1;
+  }
 }
 
 void RecordFileRewrite::add(std::string_view utf8_line) { add_line(bytes_, utf8_line, source_.encoding()); }

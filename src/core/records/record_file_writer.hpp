@@ -34,6 +34,11 @@ public:
   // 1-based.
   std::string_view line(size_t number) const;
   std::string text(size_t number) const;
+  // Lines first to last (1-based, inclusive, first <= last <= count()) with the line ends between them.
+  std::string_view span(size_t first, size_t last) const;
+  // Whether line `number` is ended by CR LF.
+  bool ends_with_crlf(size_t number) const;
+  std::string_view bytes() const { return bytes_; }
   Encoding encoding() const { return encoding_; }
 
 private:
@@ -46,7 +51,9 @@ private:
 // every line ended by CR LF.
 class RecordFileRewrite {
 public:
-  explicit RecordFileRewrite(const RecordFileLines& source) : source_(source) {}
+  explicit RecordFileRewrite(const RecordFileLines& source) : source_(source) {
+    bytes_.reserve(source.bytes().size());
+  }
   // Source lines first to last, 1-based and inclusive; nothing when last < first.
   void keep(size_t first, size_t last);
   void add(std::string_view utf8_line);

@@ -1,5 +1,8 @@
 #include "core/records/record_list.hpp"
 
+#include <algorithm>
+#include <exception>
+
 #include "core/base/number.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/evaluate.hpp"
@@ -73,6 +76,13 @@ void apply_line(const Engine& engine, RowBuilder& b, std::string& line) {
   }
 }
 
+RowBuilder new_row(const Engine& engine) {
+  RowBuilder b;
+  b.row.color = engine.settings.RecordColor;
+  b.row.freq = "jährlich";
+  return b;
+}
+
 void finish_row(Engine& engine, RowBuilder& b, int end_line) {
   RecordRow& row = b.row;
   if (row.date.empty() && row.freq != "monatlich") row.freq = "immer";
@@ -93,31 +103,59 @@ void finish_row(Engine& engine, RowBuilder& b, int end_line) {
 } // namespace
 
 RecordList load_record_list(Engine& engine, const std::string& path) {
-  RecordList list;
-  const int count = index_records(engine, path, list.starts, list.ends);
   LineReader reader;
-  if (count == 0 || !reader.open(path)) return list;
-  engine.current_file_name = path;
-  list.rows.reserve(static_cast<size_t>(count));
-  int counter = 0;
+  // The encoding is decided while reading: one pass over the file gives both index and rows.
+  if (reader.open(path, EncodingCheck::AsRead)) return load_record_list(engine, path, reader);
+  engine.prompts.message(file_not_found_text(path), Icon::Critical);
+  RecordList list;
+  list.starts.assign(1, 0);
+  list.ends.assign(1, 0);
+  return list;
+}
+
+RecordList load_record_list(Engine& engine, const std::string& path, LineReader& reader) {
+  const int reported_before = engine.lines_reported;
+  RecordList list;
+  RecordIndex index;
+  RowBuilder b = new_row(engine);
+  int finished_to = 0; // end line of the last row made, whose messages are shown
   std::string_view raw;
   std::string line;
-  for (int n = 1; n <= count; ++n) {
-    RowBuilder b;
-    b.row.record = n;
-    b.row.color = engine.settings.RecordColor;
-    b.row.freq = "jährlich";
-    // A "</record>" without its "<record>" has start 0: its lines begin after the previous record.
-    while (counter < list.starts[n] && reader.next(raw)) ++counter;
-    while (counter < list.ends[n] && reader.next(raw)) {
-      ++counter;
-      line.assign(raw);
-      tabs_to_blanks(line);
-      apply_line(engine, b, line);
+  while (true) {
+    RecordMark mark = RecordMark::None;
+    try {
+      if (!reader.next(raw)) {
+        if (!reader.started_over()) break;
+        // Found to be Windows-1252 after lines with other bytes: every row again, each message once.
+        engine.lines_reported = std::max(engine.lines_reported, finished_to);
+        list.rows.clear();
+        index = RecordIndex{};
+        b = new_row(engine);
+        continue;
+      }
+      mark = index.take(raw);
+    } catch (const std::exception&) {
+      break; // the index ends here, and the rows with it
     }
-    finish_row(engine, b, list.ends[n]);
+    // A record's lines follow its last "<record>"; without one, the previous record's end.
+    if (mark == RecordMark::Start) {
+      b = new_row(engine);
+      continue;
+    }
+    line.assign(raw);
+    if (reader.line_has_tab()) tabs_to_blanks(line);
+    apply_line(engine, b, line);
+    if (mark != RecordMark::End) continue;
+    b.row.record = index.count;
+    if (list.rows.empty()) engine.current_file_name = path;
+    finish_row(engine, b, index.lines);
+    finished_to = index.lines;
     list.rows.push_back(std::move(b.row));
+    b = new_row(engine);
   }
+  engine.lines_reported = reported_before;
+  list.starts = std::move(index.starts);
+  list.ends = std::move(index.ends);
   return list;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/base/date.hpp"
 #include "core/base/locale.hpp"
+#include "core/base/text.hpp"
 #include "core/engine/state.hpp"
 
 namespace dv {
@@ -38,6 +39,8 @@ struct RecordList {
 // gives no rows. A record whose date cannot be read keeps its row, with the marker text as preview;
 // a template error is reported naming the file and the line of the record's end.
 RecordList load_record_list(Engine& engine, const std::string& path);
+// The same over a reader already opened on the file's bytes; `path` names the file.
+RecordList load_record_list(Engine& engine, const std::string& path, LineReader& lines);
 
 // The "Datum" cell: the date in the short form of the locale, the value as written when it is no
 // date, empty without one.

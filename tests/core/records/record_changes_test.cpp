@@ -1,5 +1,6 @@
 #include "core/records/record_changes.hpp"
 
+#include "core/engine/reader.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/records/record_list.hpp"
 #include "core/records/records_fixture.hpp"
@@ -60,6 +61,33 @@ TEST_F(RecordChanges, RefusalsLeaveTheFileAlone) {
   EXPECT_EQ(prompts.messages[0].text, "Datensatz 4 gibt es nicht in " + file);
   EXPECT_NE(prompts.messages[1].text.find(backup_path(file)), std::string::npos);
   EXPECT_EQ(prompts.messages[1].icon, Icon::Critical);
+}
+
+TEST_F(RecordChanges, IndexOfLinesInMemoryIsTheReadersIndex) {
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"marks in any case, TABs and blanks", "<RECORD>\r\n\t< record\t>\r\nEins\r\n  </Record>\t\r\n"},
+      {"Windows-1252 bytes and mixed line ends", "<record>\n\xe4\xfc\r<record>\r\n<\xe4>\r\n</record>\rx"},
+      {"end without start, start without end", "</record>\r\n<record>\r\nA\r\n</record>\r\n<record>\r\nB"},
+      {"a tag line that cannot be split ends the index",
+       "<record>\r\n</record>\r\n<record>\r\n<date=\r\n</record>\r\n<record>\r\n</record>"},
+      {"a lone \"<\" ends it too", "<record>\r\n</record>\r\n  <  \r\n<record>\r\n</record>"},
+      {"no records", "Text\r\n<date=1.1.2000>\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = write("index.dvx", c.bytes);
+    std::vector<int> starts, ends, read_starts, read_ends;
+    const int read_count = index_records(engine, file, read_starts, read_ends);
+    RecordFileLines lines;
+    ASSERT_TRUE(lines.load(file));
+    EXPECT_EQ(index_records(lines, starts, ends), read_count);
+    EXPECT_EQ(starts, read_starts);
+    EXPECT_EQ(ends, read_ends);
+  }
+  EXPECT_TRUE(prompts.messages.empty());
 }
 
 } // namespace

@@ -110,6 +110,34 @@ TEST(RewriteRecordFile, KeepsLinesByteForByteAndMakesTheBackup) {
   EXPECT_EQ(names_in(folder), (std::vector<std::string>{"t.bak", "t.dvx"}));
 }
 
+TEST(RewriteRecordFile, KeptRangesEndEveryLineWithCrLf) {
+  const fs::path folder = fresh_folder("ranges");
+  const fs::path file = folder / "r.dvx";
+  write_all(file, "a\r\nb\r\nc\nd\r\ne\rf\r\n\r\ng");
+  RecordFileLines lines;
+  ASSERT_TRUE(lines.load(file));
+  ASSERT_EQ(lines.count(), 8u);
+  const struct {
+    size_t first, last;
+    std::string kept;
+  } cases[] = {
+      {1, 8, "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n\r\ng\r\n"},
+      {2, 3, "b\r\nc\r\n"},
+      {3, 4, "c\r\nd\r\n"},
+      {4, 6, "d\r\ne\r\nf\r\n"},
+      {6, 7, "f\r\n\r\n"},
+      {7, 20, "\r\ng\r\n"},
+      {5, 5, "e\r\n"},
+      {5, 4, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + "-" + std::to_string(c.last));
+    RecordFileRewrite rewrite(lines);
+    rewrite.keep(c.first, c.last);
+    EXPECT_EQ(rewrite.bytes(), c.kept);
+  }
+}
+
 TEST(RewriteRecordFile, WritesThroughASymbolicLinkAndKeepsTheMode) {
   const fs::path folder = fresh_folder("symlink");
   write_all(folder / "real.dvx", "alt\r\n");

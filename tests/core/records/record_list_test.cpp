@@ -110,6 +110,39 @@ TEST_F(RecordList_, EndWithoutStartListsTheLinesAfterThePreviousRecord) {
   EXPECT_EQ(list.rows[1].preview, "Lose\r\nZeile");
 }
 
+TEST_F(RecordList_, Windows1252ByteLateInABigFileGivesTheRowsOfThatEncoding) {
+  // UTF-8 at the start, then far beyond the first read a byte that is no UTF-8: the whole file is
+  // Windows-1252, the first rows included, and the first record's error is reported once.
+  std::vector<std::string> lines = {"<record>", "J\xC3\xBCrgen <2", "</record>"};
+  for (int i = 0; i < 4000; ++i)
+    for (const char* line : {"<record>", "<date=1.1.2000>", "Eintrag zum Auffuellen der Datei", "</record>"})
+      lines.emplace_back(line);
+  lines.insert(lines.end(), {"<record>", "K\xE4se", "</record>"});
+  const std::string file = write("late.dvx", crlf(lines));
+  ASSERT_GT(read(file).size(), 150000u);
+  const RecordList list = load_record_list(engine, file);
+  ASSERT_EQ(list.rows.size(), 4002u);
+  EXPECT_EQ(list.rows[0].preview, "");
+  EXPECT_EQ(list.rows[1].preview, "Eintrag zum Auffuellen der Datei");
+  EXPECT_EQ(list.rows[4001].preview, "K\xC3\xA4se");
+  EXPECT_EQ(list.rows[4001].record, 4002);
+  EXPECT_EQ(list.ends[4002], static_cast<int>(lines.size()));
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text.rfind("Syntaxfehler in Datei: " + file + "\r\nZeile:  3\r\n", 0), 0u);
+
+  // The same file with the byte among the first lines: no second start, the same rows.
+  std::swap(lines[1], lines[lines.size() - 2]);
+  const std::string early = write("early.dvx", crlf(lines));
+  prompts.messages.clear();
+  const RecordList same = load_record_list(engine, early);
+  ASSERT_EQ(same.rows.size(), 4002u);
+  EXPECT_EQ(same.rows[0].preview, "K\xC3\xA4se");
+  EXPECT_EQ(same.rows[4001].preview, "");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_NE(prompts.messages[0].text.find("J\xC3\x83\xC2\xBCrgen <2"), std::string::npos)
+      << "read as Windows-1252";
+}
+
 TEST_F(RecordList_, FilterMatchesPreviewDateAndGroupIgnoringCase) {
   RecordRow row;
   row.preview = "Anna hat Geburtstag";
