@@ -31,16 +31,17 @@ bool readable(Session& s, const std::string& file) {
   return false;
 }
 
-std::string one_line(const std::string& preview) {
-  const std::string lf = lf_line_ends(preview);
-  std::string out;
-  for (char c : lf) {
-    if (c == '\n')
-      out += " | ";
-    else
+// The preview on one line: each of its line ends shown as " | ".
+void append_one_line(std::string& out, std::string_view preview) {
+  for (size_t i = 0; i < preview.size(); ++i) {
+    const char c = preview[i];
+    if (c != '\r' && c != '\n') {
       out += c;
+      continue;
+    }
+    out += " | ";
+    if (c == '\r' && i + 1 < preview.size() && preview[i + 1] == '\n') ++i;
   }
-  return out;
 }
 
 void write_out(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
@@ -66,8 +67,11 @@ int command_list(const Options& options) {
   if (format == "text") {
     for (size_t i : order) {
       const RecordRow& r = list.rows[i];
-      out += std::to_string(r.record) + '\t' + row_date_text(r, s.names) + '\t' + std::to_string(r.color) +
-             '\t' + r.lead + '\t' + r.freq + '\t' + r.group + '\t' + one_line(r.preview) + '\n';
+      out.append(std::to_string(r.record)).append(1, '\t').append(row_date_text(r, s.names)).append(1, '\t');
+      out.append(std::to_string(r.color)).append(1, '\t').append(r.lead).append(1, '\t').append(r.freq);
+      out.append(1, '\t').append(r.group).append(1, '\t');
+      append_one_line(out, r.preview);
+      out += '\n';
     }
   } else {
     out = "{\n  \"file\": " + json_string(file) + ",\n  \"rows\": [";

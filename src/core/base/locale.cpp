@@ -4,6 +4,28 @@
 
 namespace dv {
 
+namespace {
+
+// Appends v with at least `width` digits, as printf's "%0*d" does; lists print many dates.
+void append_number(std::string& out, int v, int width) {
+  if (v < 0 || v > 9999) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*d", width, v);
+    out += buf;
+    return;
+  }
+  char digits[4];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0);
+  for (int i = n; i < width; ++i) out += '0';
+  while (n > 0) out += digits[--n];
+}
+
+} // namespace
+
 std::string LocaleNames::short_date(Date d) const {
   const Ymd p = to_ymd(d);
   std::string out;
@@ -12,20 +34,12 @@ std::string LocaleNames::short_date(Date d) const {
     size_t run = 1;
     while (i + run < f.size() && f[i + run] == f[i]) ++run;
     const char c = f[i];
-    char buf[16];
-    if (c == 'd' || c == 'M') {
-      const int v = c == 'd' ? p.day : p.month;
-      std::snprintf(buf, sizeof buf, run >= 2 ? "%02d" : "%d", v);
-      out += buf;
-    } else if (c == 'y') {
-      if (run >= 3)
-        std::snprintf(buf, sizeof buf, "%04d", p.year);
-      else
-        std::snprintf(buf, sizeof buf, "%02d", p.year % 100);
-      out += buf;
-    } else {
+    if (c == 'd' || c == 'M')
+      append_number(out, c == 'd' ? p.day : p.month, run >= 2 ? 2 : 1);
+    else if (c == 'y')
+      append_number(out, run >= 3 ? p.year : p.year % 100, run >= 3 ? 4 : 2);
+    else
       out.append(run, c);
-    }
     i += run;
   }
   return out;

@@ -135,33 +135,8 @@ Tag tag_of(std::string_view key) {
   return exact_tag(std::string_view(buffer, key.size()));
 }
 
-// A trimmed line and, for a tag line, its key (not yet lower case) and value.
-struct LineParts {
-  std::string_view line;
-  std::string_view key;
-  std::string_view value;
-  bool tag = false;
-};
-
-LineParts split_parts(std::string_view line) {
-  LineParts p;
-  p.line = trim_blanks(line);
-  if (p.line.empty() || p.line.front() != '<') return p;
-  const std::string_view l = p.line;
-  const size_t eq = l.find('=');
-  if (l.size() < 2 || (eq != std::string_view::npos && eq + 1 == l.size())) throw TagLineError();
-  p.tag = true;
-  if (eq == std::string_view::npos) {
-    p.key = trim_blanks(l.substr(1, l.size() - 2));
-  } else {
-    p.key = trim_blanks(l.substr(1, eq - 1));
-    p.value = trim_blanks(l.substr(eq + 1, l.size() - eq - 2));
-  }
-  return p;
-}
-
 // One line of a record file, tested against the tag table in its order; the first match acts.
-void read_line(Engine& engine, bool main_file, const std::string& path, const LineParts& p) {
+void read_line(Engine& engine, bool main_file, const std::string& path, const TagLineParts& p) {
   RecordState& r = engine.record;
   const std::string_view value = p.value;
   switch (p.tag ? tag_of(p.key) : Tag::None) {
@@ -229,10 +204,27 @@ void read_line(Engine& engine, bool main_file, const std::string& path, const Li
 
 } // namespace
 
+TagLineParts split_tag_parts(std::string_view line) {
+  TagLineParts p;
+  p.line = trim_blanks(line);
+  if (p.line.empty() || p.line.front() != '<') return p;
+  const std::string_view l = p.line;
+  const size_t eq = l.find('=');
+  if (l.size() < 2 || (eq != std::string_view::npos && eq + 1 == l.size())) throw TagLineError();
+  p.tag = true;
+  if (eq == std::string_view::npos) {
+    p.key = trim_blanks(l.substr(1, l.size() - 2));
+  } else {
+    p.key = trim_blanks(l.substr(1, eq - 1));
+    p.value = trim_blanks(l.substr(eq + 1, l.size() - eq - 2));
+  }
+  return p;
+}
+
 void tabs_to_blanks(std::string& line) { std::replace(line.begin(), line.end(), '\t', ' '); }
 
 int split_tag_line(std::string& line, std::string& key, std::string& value) {
-  const LineParts p = split_parts(line);
+  const TagLineParts p = split_tag_parts(line);
   key = to_lower(p.key);
   value = p.value;
   line = std::string(p.line);
@@ -325,7 +317,7 @@ void read_data_file(Engine& engine, const std::string& path, LineReader& reader)
         tabs_to_blanks(untabbed);
         raw = untabbed;
       }
-      read_line(engine, main_file, file, split_parts(raw));
+      read_line(engine, main_file, file, split_tag_parts(raw));
     }
   } catch (const std::exception&) {
     engine.prompts.message(file_not_found_text(file), Icon::Critical);
@@ -370,18 +362,22 @@ int index_records(LineReader& reader, std::vector<int>& starts, std::vector<int>
 }
 
 RecordMark RecordIndex::take(std::string_view line) {
-  ++lines;
   // Only a line that begins with "<" once blanks are trimmed can be a tag line.
-  const size_t first = line.find_first_not_of(" \t");
-  if (first == std::string_view::npos || line[first] != '<') return RecordMark::None;
+  size_t first = 0;
+  while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+  if (first == line.size() || line[first] != '<') return take(TagLineParts{});
   std::string untabbed;
   if (line.find('\t', first) != std::string_view::npos) {
     untabbed.assign(line);
     tabs_to_blanks(untabbed);
     line = untabbed;
   }
-  const LineParts p = split_parts(line);
-  const Tag tag = p.tag ? tag_of(p.key) : Tag::None;
+  return take(split_tag_parts(line));
+}
+
+RecordMark RecordIndex::take(const TagLineParts& parts) {
+  ++lines;
+  const Tag tag = parts.tag ? tag_of(parts.key) : Tag::None;
   if (tag != Tag::Record && tag != Tag::EndRecord) return RecordMark::None;
   const auto slot = static_cast<size_t>(count) + 1;
   if (starts.size() <= slot) {

@@ -22,6 +22,18 @@ struct TagLineError : std::runtime_error {
 // Every TAB becomes one blank, in place.
 void tabs_to_blanks(std::string& line);
 
+// A line trimmed of blanks and, for a tag line, its key (trimmed, case as written) and value
+// (trimmed): views into the line.
+struct TagLineParts {
+  std::string_view line;
+  std::string_view key;
+  std::string_view value;
+  bool tag = false;
+};
+
+// Splits as split_tag_line does, without copying. Throws TagLineError.
+TagLineParts split_tag_parts(std::string_view line);
+
 // Trims the line in place and returns kTagLine or kTextLine. For a tag line the key (lower case,
 // trimmed) and the value (trimmed, keeping its case) are filled; the last character of the line is
 // always dropped. For a text line both are empty. Throws TagLineError.
@@ -68,6 +80,8 @@ struct RecordIndex {
   // a Windows-1252 line are marked as its UTF-8 text is. Throws TagLineError for a tag line that
   // cannot be split: the index ends before it.
   RecordMark take(std::string_view line);
+  // The same for a line already split by split_tag_parts (after TABs became blanks).
+  RecordMark take(const TagLineParts& parts);
 };
 
 } // namespace dv

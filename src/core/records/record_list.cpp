@@ -19,7 +19,7 @@ struct RowBuilder {
   std::string text;
   bool first_text = true;
 
-  void add_text(const std::string& line) {
+  void add_text(std::string_view line) {
     if (!first_text) {
       text += "\r\n";
       row.height += kTwipsPerLine;
@@ -29,21 +29,28 @@ struct RowBuilder {
   }
 };
 
-void set_group(const Engine& engine, RecordRow& row, const std::string& value) {
+void set_group(const Engine& engine, RecordRow& row, std::string_view value) {
   row.group.clear();
   for (size_t i = 1; i < engine.group_list.size(); ++i)
     if (equal_ignoring_case(engine.group_list[i], value)) row.group = engine.group_list[i];
 }
 
-// The columns a line fills, tested in the list's own order; other lines are template text.
-void apply_line(const Engine& engine, RowBuilder& b, std::string& line) {
-  std::string key, value;
-  try {
-    split_tag_line(line, key, value);
-  } catch (const TagLineError&) {
-    line = std::string(trim_blanks(line));
-    key.clear();
+// The key in ASCII lower case, as the list compares it; keys of more than 15 characters name no
+// column.
+std::string_view lower_key(std::string_view key, char (&buffer)[15]) {
+  if (key.size() > sizeof buffer) return {};
+  for (size_t i = 0; i < key.size(); ++i) {
+    const char c = key[i];
+    buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
   }
+  return {buffer, key.size()};
+}
+
+// The columns a line fills, tested in the list's own order; other lines are template text.
+void apply_line(const Engine& engine, RowBuilder& b, const TagLineParts& p) {
+  char buffer[15];
+  const std::string_view key = lower_key(p.key, buffer);
+  const std::string_view value = p.value;
   RecordRow& row = b.row;
   if (key == "color") {
     try {
@@ -63,7 +70,7 @@ void apply_line(const Engine& engine, RowBuilder& b, std::string& line) {
     row.freq = "einmal";
   } else if (key == "record" || key == "/record") {
   } else if (key == "periodic_repeat") {
-    row.freq = "p(" + value + ")";
+    row.freq.assign("p(").append(value).append(")");
   } else if (key == "active" && value == "periodic") {
   } else if (key == "active" && value == "monthly") {
     row.freq = "monatlich";
@@ -72,7 +79,7 @@ void apply_line(const Engine& engine, RowBuilder& b, std::string& line) {
     set_group(engine, row, value);
   } else if (key == "name" || key == "firstname") {
   } else {
-    b.add_text(line);
+    b.add_text(p.line);
   }
 }
 
@@ -120,8 +127,9 @@ RecordList load_record_list(Engine& engine, const std::string& path, LineReader&
   RowBuilder b = new_row(engine);
   int finished_to = 0; // end line of the last row made, whose messages are shown
   std::string_view raw;
-  std::string line;
+  std::string untabbed;
   while (true) {
+    TagLineParts parts;
     RecordMark mark = RecordMark::None;
     try {
       if (!reader.next(raw)) {
@@ -133,7 +141,13 @@ RecordList load_record_list(Engine& engine, const std::string& path, LineReader&
         b = new_row(engine);
         continue;
       }
-      mark = index.take(raw);
+      if (reader.line_has_tab()) {
+        untabbed.assign(raw);
+        tabs_to_blanks(untabbed);
+        raw = untabbed;
+      }
+      parts = split_tag_parts(raw);
+      mark = index.take(parts);
     } catch (const std::exception&) {
       break; // the index ends here, and the rows with it
     }
@@ -142,9 +156,7 @@ RecordList load_record_list(Engine& engine, const std::string& path, LineReader&
       b = new_row(engine);
       continue;
     }
-    line.assign(raw);
-    if (reader.line_has_tab()) tabs_to_blanks(line);
-    apply_line(engine, b, line);
+    apply_line(engine, b, parts);
     if (mark != RecordMark::End) continue;
     b.row.record = index.count;
     if (list.rows.empty()) engine.current_file_name = path;
