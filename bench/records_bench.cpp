@@ -2,7 +2,8 @@
 // it, deleting one record (against copying the file) and auto-deleting the expired records.
 // Not a test; run by bench/record_list.sh or by hand:
 //   records_bench generate RECORDS FILE   writes a file (10 % expired one-time records)
-//   records_bench ops FILE                prints the timings, in milliseconds, best of five
+//   records_bench ops FILE                prints the timings, in milliseconds, best of five (wall
+//                                         time, with the processor time of that run)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <numeric>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
 #include "core/records/auto_delete.hpp"
@@ -77,17 +79,34 @@ void generate(int count, const std::string& path) {
   std::fclose(f);
 }
 
-double best_of_five(const std::function<void()>& prepare, const std::function<void()>& work) {
-  double best = 1e9;
+// Wall and processor time (user + system, this process) of one run, in milliseconds.
+struct Timing {
+  double wall = 1e9;
+  double cpu = 1e9;
+};
+
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// The run of five with the least wall time.
+Timing best_of_five(const std::function<void()>& prepare, const std::function<void()>& work) {
+  Timing best;
   for (int run = 0; run < 5; ++run) {
     prepare();
+    const double cpu_start = cpu_ms();
     const auto start = std::chrono::steady_clock::now();
     work();
-    best = std::min(
-        best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const double wall =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (wall < best.wall) best = {wall, cpu_ms() - cpu_start};
   }
   return best;
 }
+
+void print(const char* name, const Timing& t) { std::printf("%s_ms %.1f (cpu %.1f)\n", name, t.wall, t.cpu); }
 
 int ops(const std::string& file) {
   namespace fs = std::filesystem;
@@ -103,19 +122,19 @@ int ops(const std::string& file) {
   const auto fresh = [&] { fs::copy_file(file, work, fs::copy_options::overwrite_existing); };
 
   dv::RecordList list;
-  const double load = best_of_five([] {}, [&] { list = dv::load_record_list(engine, file); });
+  const Timing load = best_of_five([] {}, [&] { list = dv::load_record_list(engine, file); });
   std::vector<size_t> order(list.rows.size());
   const auto file_order = [&] { std::iota(order.begin(), order.end(), 0); };
-  const double by_date =
+  const Timing by_date =
       best_of_five(file_order, [&] { dv::sort_record_list(list.rows, order, dv::SortKey::DateYear); });
-  const double by_group =
+  const Timing by_group =
       best_of_five(file_order, [&] { dv::sort_record_list(list.rows, order, dv::SortKey::Group); });
-  const double copy_ms = best_of_five(
+  const Timing copied = best_of_five(
       [&] { fs::remove(copy); }, [&] { fs::copy_file(file, copy, fs::copy_options::overwrite_existing); });
   const int middle = static_cast<int>(list.rows.size() / 2);
-  const double remove_one = best_of_five(fresh, [&] { dv::delete_record(engine, work, middle); });
+  const Timing remove_one = best_of_five(fresh, [&] { dv::delete_record(engine, work, middle); });
   int moved = 0;
-  const double auto_delete = best_of_five(
+  const Timing auto_delete = best_of_five(
       [&] {
         fresh();
         fs::remove(folder / "deleted.dvx");
@@ -126,10 +145,14 @@ int ops(const std::string& file) {
                     .moved;
       });
   fs::remove_all(folder);
-  std::printf(
-      "records %zu\nload_ms %.1f\nsort_date_ms %.1f\nsort_group_ms %.1f\ncopy_ms %.1f\ndelete_ms %.1f\n"
-      "auto_delete_ms %.1f\nauto_deleted %d\n",
-      list.rows.size(), load, by_date, by_group, copy_ms, remove_one, auto_delete, moved);
+  std::printf("records %zu\n", list.rows.size());
+  print("load", load);
+  print("sort_date", by_date);
+  print("sort_group", by_group);
+  print("copy", copied);
+  print("delete", remove_one);
+  print("auto_delete", auto_delete);
+  std::printf("auto_deleted %d\n", moved);
   return 0;
 }
 

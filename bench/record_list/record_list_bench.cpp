@@ -1,6 +1,6 @@
 // The record list window on a big file: time to open it (load, fill the grid, first paint), time
 // to sort it by date and by group, and the process's peak memory. Not a test; run by
-// bench/record_list.sh or by hand (offscreen or under Xvfb):
+// bench/record_list.sh or by hand; wall time with the processor time beside it (offscreen or under Xvfb):
 //   record_list_bench FILE
 #include <QApplication>
 #include <QElapsedTimer>
@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <sys/resource.h>
+#include <time.h>
 
 #include "core/settings/registry.hpp"
 #include "gui/records/record_list_window.hpp"
@@ -28,6 +29,12 @@ void accept_next_modal() {
   QTimer::singleShot(0, [] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
   });
+}
+
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 double peak_mb() {
@@ -57,24 +64,32 @@ int main(int argc, char** argv) {
 
   QElapsedTimer timer;
   timer.start();
+  double cpu = cpu_ms();
   dv::RecordListWindow window({engine, registry, clock, "/tmp", edit});
   window.show();
   QApplication::processEvents();
   const double open_ms = timer.nsecsElapsed() / 1e6;
+  const double open_cpu = cpu_ms() - cpu;
   const int rows = window.findChild<QTableView*>("Tabelle")->model()->rowCount();
 
   timer.restart();
+  cpu = cpu_ms();
   accept_next_modal();
   window.sort_by_column(2);
   QApplication::processEvents();
   const double date_ms = timer.nsecsElapsed() / 1e6;
+  const double date_cpu = cpu_ms() - cpu;
 
   timer.restart();
+  cpu = cpu_ms();
   window.sort_by_column(6);
   QApplication::processEvents();
   const double group_ms = timer.nsecsElapsed() / 1e6;
+  const double group_cpu = cpu_ms() - cpu;
 
-  std::printf("rows %d\nopen_ms %.0f\nsort_date_ms %.0f\nsort_group_ms %.0f\npeak_mb %.0f\nbase_mb %.0f\n",
-              rows, open_ms, date_ms, group_ms, peak_mb(), before_mb);
+  std::printf(
+      "rows %d\nopen_ms %.0f (cpu %.0f)\nsort_date_ms %.0f (cpu %.0f)\nsort_group_ms %.0f (cpu %.0f)\n"
+      "peak_mb %.0f\nbase_mb %.0f\n",
+      rows, open_ms, open_cpu, date_ms, date_cpu, group_ms, group_cpu, peak_mb(), before_mb);
   return 0;
 }

@@ -367,7 +367,7 @@ RecordMark RecordIndex::take(std::string_view line) {
   while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
   if (first == line.size() || line[first] != '<') return take(TagLineParts{});
   std::string untabbed;
-  if (line.find('\t', first) != std::string_view::npos) {
+  if (line.find('\t') != std::string_view::npos) {
     untabbed.assign(line);
     tabs_to_blanks(untabbed);
     line = untabbed;

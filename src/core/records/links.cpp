@@ -11,12 +11,21 @@ namespace dv {
 
 namespace {
 
-// The value of an add_file tag line; nothing for any other line.
+// The value of an add_file tag line (key in any case); nothing for any other line. Only lines that
+// begin with "<" are split, without copies: the scan runs over every line of the file.
 std::optional<std::string> add_file_value(std::string_view raw) {
-  std::string line(raw), key, value;
-  tabs_to_blanks(line);
+  size_t first = 0;
+  while (first < raw.size() && (raw[first] == ' ' || raw[first] == '\t')) ++first;
+  if (first == raw.size() || raw[first] != '<') return std::nullopt;
+  std::string untabbed;
+  if (raw.find('\t') != std::string_view::npos) {
+    untabbed.assign(raw);
+    tabs_to_blanks(untabbed);
+    raw = untabbed;
+  }
   try {
-    if (split_tag_line(line, key, value) == kTagLine && key == "add_file") return value;
+    const TagLineParts p = split_tag_parts(raw);
+    if (p.tag && equal_ignoring_case(p.key, "add_file")) return std::string(p.value);
   } catch (const TagLineError&) {
   }
   return std::nullopt;
@@ -32,9 +41,14 @@ bool same_by_substring(const std::string& a_lower, const std::string& b) {
 std::vector<std::string> read_link_list(const std::string& main_path) {
   std::vector<std::string> links;
   LineReader reader;
-  if (!reader.open(main_path)) return links;
+  if (!reader.open(main_path, EncodingCheck::AsRead)) return links;
   std::string_view raw;
-  while (reader.next(raw)) {
+  while (true) {
+    if (!reader.next(raw)) {
+      if (!reader.started_over()) break;
+      links.clear(); // found to be Windows-1252: the names again from the first line
+      continue;
+    }
     const auto name = add_file_value(raw);
     if (!name) continue;
     const std::string lower = to_lower(*name);

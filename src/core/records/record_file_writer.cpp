@@ -229,14 +229,23 @@ WriteOutcome RecordFileLines::load(const std::string& path) {
   lines_.clear();
   if (WriteOutcome outcome = read_file(path, bytes_); !outcome) return outcome;
   encoding_ = is_valid_utf8(bytes_) ? Encoding::Utf8 : Encoding::Cp1252;
-  size_t begin = 0;
+  const char* data = bytes_.data();
   const size_t size = bytes_.size();
-  for (size_t i = 0; i < size; ++i) {
-    const char c = bytes_[i];
-    if (c != '\n' && c != '\r') continue;
-    lines_.emplace_back(begin, i - begin);
-    if (c == '\r' && i + 1 < size && bytes_[i + 1] == '\n') ++i;
-    begin = i + 1;
+  // The next CR and the next LF, each found by memchr, which is much faster than a loop per byte.
+  const auto next = [&](char c, size_t from) {
+    const void* found = std::memchr(data + from, c, size - from);
+    return found ? static_cast<size_t>(static_cast<const char*>(found) - data) : size;
+  };
+  lines_.reserve(static_cast<size_t>(std::count(data, data + size, '\n')) + 1);
+  size_t begin = 0;
+  size_t cr = next('\r', 0);
+  size_t lf = next('\n', 0);
+  while (std::min(cr, lf) < size) {
+    const size_t end = std::min(cr, lf);
+    lines_.emplace_back(begin, end - begin);
+    begin = end == cr && lf == end + 1 ? end + 2 : end + 1;
+    if (cr < begin) cr = next('\r', begin);
+    if (lf < begin) lf = next('\n', begin);
   }
   if (begin < size) lines_.emplace_back(begin, size - begin);
   return {};

@@ -21,6 +21,18 @@ TEST_F(Links, ListHoldsEveryAddFileLineAsWritten) {
   EXPECT_TRUE(read_link_list(path("none.dvx")).empty());
 }
 
+TEST_F(Links, NamesOfAFileFoundToBeWindows1252LateAreReadInThatEncoding) {
+  // A UTF-8 name first, a byte that is no UTF-8 far behind it: every name is Windows-1252, once.
+  std::vector<std::string> lines = {"<add_file=M\xC3\xBCller.dvx>"};
+  for (int i = 0; i < 4000; ++i)
+    for (const char* line : {"<record>", "<date=1.1.2000>", "Eintrag zum Auffuellen der Datei", "</record>"})
+      lines.emplace_back(line);
+  lines.insert(lines.end(), {"<add_file=K\xE4se.dvx>", "<record>", "K\xE4se", "</record>"});
+  const std::string main = write("late.dvx", crlf(lines));
+  ASSERT_GT(read(main).size(), 150000u);
+  EXPECT_EQ(read_link_list(main), (Names{"M\xC3\x83\xC2\xBCller.dvx", "K\xC3\xA4se.dvx"}));
+}
+
 TEST_F(Links, RefusesTheMainFileAMissingFileAndBrokenNames) {
   const std::string main = write("main.dvx", "");
   write("a.dvx", "");

@@ -68,7 +68,8 @@ TEST_F(RecordChanges, IndexOfLinesInMemoryIsTheReadersIndex) {
     const char* what;
     std::string bytes;
   } cases[] = {
-      {"marks in any case, TABs and blanks", "<RECORD>\r\n\t< record\t>\r\nEins\r\n  </Record>\t\r\n"},
+      {"marks in any case, TABs and blanks",
+       "<RECORD>\r\n\t< record\t>\r\nEins\r\n  </Record>\t\r\n\t<record>\r\n\t </record>\r\n"},
       {"Windows-1252 bytes and mixed line ends", "<record>\n\xe4\xfc\r<record>\r\n<\xe4>\r\n</record>\rx"},
       {"end without start, start without end", "</record>\r\n<record>\r\nA\r\n</record>\r\n<record>\r\nB"},
       {"a tag line that cannot be split ends the index",
