@@ -267,6 +267,8 @@ struct FileStart {
     e.data_file_count = data_file_count;
     e.data_files.resize(data_files);
     e.record = record;
+    // Entries after the file's first one are not filled yet: none keeps a marker of the first reading.
+    e.display.resize(static_cast<size_t>(next_entry) + 1);
     current_entry(e) = entry;
     e.event_today_seen = event_today_seen;
     e.last_sun_times = last_sun_times;
