@@ -12,13 +12,14 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 runs=5
+TIMEFORMAT='%3R %3U %3S'
 
 # "WALL s (cpu CPU s)": the medians of the wall times and of the processor times (user + system)
 # of `runs` runs of a command.
 median_seconds() {
   local walls=() cpus=()
   for _ in $(seq "$runs"); do
-    /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" >/dev/null
+    { time "$@" >/dev/null 2>&1; } 2>"$work/time"
     read -r wall user sys <"$work/time"
     walls+=("$wall")
     cpus+=("$(echo "$user + $sys" | bc)")
@@ -39,7 +40,7 @@ for records in 10000 100000; do
   echo "cp (median of $runs): $(median_seconds cp "$file" "$work/copy.dvx")"
   # A rewrite flushes the new file to disk before it replaces the old one; cp does not.
   echo "cp + sync of the copy: $(median_seconds sh -c 'cp "$1" "$2" && sync "$2"' sh "$file" "$work/copy.dvx")"
-  echo "cli delete of the middle record: $(median_seconds sh -c 'cp "$1" "$2" && "$3" delete "$4" --home "$5" \
+  echo "cp, then cli delete of the middle record: $(median_seconds sh -c 'cp "$1" "$2" && "$3" delete "$4" --home "$5" \
     --file "$2"' sh "$file" "$work/delete.dvx" "$build/src/cli/dorvalen-cli" $((records / 2)) "$work/home")"
   echo "-- window"
   "$build/bench/record_list_bench" "$file"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <numeric>
@@ -131,6 +132,15 @@ int ops(const std::string& file) {
       best_of_five(file_order, [&] { dv::sort_record_list(list.rows, order, dv::SortKey::Group); });
   const Timing copied = best_of_five(
       [&] { fs::remove(copy); }, [&] { fs::copy_file(file, copy, fs::copy_options::overwrite_existing); });
+  // A rewrite flushes its file to disk before renaming it into place; a copy that does the same.
+  const Timing copied_flushed =
+      best_of_five([&] { fs::remove(copy); },
+                   [&] {
+                     fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+                     const int fd = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
+                     ::fsync(fd);
+                     ::close(fd);
+                   });
   const int middle = static_cast<int>(list.rows.size() / 2);
   const Timing remove_one = best_of_five(fresh, [&] { dv::delete_record(engine, work, middle); });
   int moved = 0;
@@ -150,6 +160,7 @@ int ops(const std::string& file) {
   print("sort_date", by_date);
   print("sort_group", by_group);
   print("copy", copied);
+  print("copy_flushed", copied_flushed);
   print("delete", remove_one);
   print("auto_delete", auto_delete);
   std::printf("auto_deleted %d\n", moved);
