@@ -46,6 +46,13 @@ void append_one_line(std::string& out, std::string_view preview) {
 
 void write_out(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
+// Long lists go out in blocks instead of being held whole.
+void write_out_when_full(std::string& out) {
+  if (out.size() < (1 << 16)) return;
+  write_out(out);
+  out.clear();
+}
+
 } // namespace
 
 int command_list(const Options& options) {
@@ -72,6 +79,7 @@ int command_list(const Options& options) {
       out.append(1, '\t').append(r.group).append(1, '\t');
       append_one_line(out, r.preview);
       out += '\n';
+      write_out_when_full(out);
     }
   } else {
     out = "{\n  \"file\": " + json_string(file) + ",\n  \"rows\": [";
@@ -84,6 +92,7 @@ int command_list(const Options& options) {
              ", \"freq\": " + json_string(r.freq) + ", \"group\": " + json_string(r.group) +
              ", \"height\": " + std::to_string(r.height) + "}";
       first = false;
+      write_out_when_full(out);
     }
     out += first ? "],\n" : "\n  ],\n";
     out += "  \"messages\": " + json_string_array(s.prompts.messages) + "\n}\n";

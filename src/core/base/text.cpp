@@ -212,6 +212,8 @@ bool LineReader::open(const std::string& path, EncodingCheck check) {
   close();
   file_ = open_regular_file(path);
   if (!file_) return false;
+  struct stat st;
+  source_size_ = ::fstat(::fileno(file_), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
   start(check);
   return true;
 }
@@ -219,6 +221,8 @@ bool LineReader::open(const std::string& path, EncodingCheck check) {
 void LineReader::open_bytes(std::string_view bytes, EncodingCheck check) {
   close();
   bytes_ = bytes;
+  bytes_read_ = 0;
+  source_size_ = bytes.size();
   start(check);
 }
 

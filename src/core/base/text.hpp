@@ -81,6 +81,8 @@ public:
   // and the reader begins again at the first line as Windows-1252; the caller undoes what it did
   // with the lines read so far.
   bool started_over() const { return started_over_; }
+  // The size in bytes of what is being read, as it was when opened.
+  size_t source_size() const { return source_size_; }
   void close();
 
 private:
@@ -95,6 +97,7 @@ private:
   // Set when reading from memory instead of file_.
   std::optional<std::string_view> bytes_;
   size_t bytes_read_ = 0;
+  size_t source_size_ = 0;
   size_t buffer_size_ = 1 << 16;
   bool checking_ = false; // AsRead and not yet decided
   Utf8Validator validator_;

@@ -13,6 +13,9 @@ namespace dv {
 
 namespace {
 
+// A record of a date, a group and a line of text takes about this many bytes.
+constexpr size_t kShortRecordBytes = 128;
+
 // One record's rows being collected from its lines.
 struct RowBuilder {
   RecordRow row;
@@ -123,6 +126,8 @@ RecordList load_record_list(Engine& engine, const std::string& path) {
 RecordList load_record_list(Engine& engine, const std::string& path, LineReader& reader) {
   const int reported_before = engine.lines_reported;
   RecordList list;
+  // Room for a row per short record of the file spares growing the rows again and again.
+  list.rows.reserve(reader.source_size() / kShortRecordBytes);
   RecordIndex index;
   RowBuilder b = new_row(engine);
   int finished_to = 0; // end line of the last row made, whose messages are shown

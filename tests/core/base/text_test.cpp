@@ -162,6 +162,21 @@ TEST(LineReader, BytesThroughTinyBuffersReadAsTheFile) {
   }
 }
 
+TEST(LineReader, OpenedAgainReadsTheNewSourceFromItsStart) {
+  LineReader reader;
+  std::string_view line;
+  for (const auto check : {EncodingCheck::WholeFileFirst, EncodingCheck::AsRead}) {
+    reader.open_bytes("a\r\nbb", check);
+    EXPECT_EQ(reader.source_size(), 5u);
+    while (reader.next(line)) {
+    }
+    reader.open_bytes("cc\r\nd", check);
+    std::vector<std::string> got;
+    while (reader.next(line)) got.emplace_back(line);
+    EXPECT_EQ(got, (std::vector<std::string>{"cc", "d"}));
+  }
+}
+
 TEST(Text, RoundTripsWindows1252AndCase) {
   EXPECT_EQ(utf8_to_cp1252("Grüße €"), "Gr\xFC\xDF"
                                        "e \x80");
