@@ -33,14 +33,14 @@ bool readable(Session& s, const std::string& file) {
 
 // The preview on one line: each of its line ends shown as " | ".
 void append_one_line(std::string& out, std::string_view preview) {
-  for (size_t i = 0; i < preview.size(); ++i) {
-    const char c = preview[i];
-    if (c != '\r' && c != '\n') {
-      out += c;
-      continue;
-    }
+  size_t from = 0;
+  while (true) {
+    size_t end = from;
+    while (end < preview.size() && preview[end] != '\r' && preview[end] != '\n') ++end;
+    out.append(preview.substr(from, end - from));
+    if (end == preview.size()) return;
     out += " | ";
-    if (c == '\r' && i + 1 < preview.size() && preview[i + 1] == '\n') ++i;
+    from = end + (preview[end] == '\r' && end + 1 < preview.size() && preview[end + 1] == '\n' ? 2 : 1);
   }
 }
 
