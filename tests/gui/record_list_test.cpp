@@ -228,6 +228,13 @@ private slots:
     QCOMPARE(f.column(1), QStringList({"Anders"}));
     QCOMPARE(w.findChild<QLineEdit*>("Anzeige")->text().toStdString(), f.path("other.dvx"));
     QVERIFY(!f.button("Undo_Button")->isEnabled());
+
+    // "Speichern unter" starts at the file shown, as "Öffnen" did, and copies it.
+    f.prompts.file_answers = {FileChoice{f.path("copy.dvx"), 2}};
+    f.button("Speichern_Button")->click();
+    QCOMPARE(f.prompts.starts, std::vector<std::string>({f.path("main.dvx"), f.path("other.dvx")}));
+    QCOMPARE(f.read(f.path("copy.dvx")), crlf({"<record>", "Anders", "</record>"}));
+    QCOMPARE(w.findChild<QLineEdit*>("Anzeige")->text().toStdString(), f.path("copy.dvx"));
   }
 
   void new_record_enables_undo_only_when_written() {
@@ -291,6 +298,7 @@ private slots:
     QCOMPARE(f.prompts.texts(),
              std::vector<std::string>({"Datei kann nicht mit sich selbst verbunden werden!"}));
     f.button("VerDatAdd")->click();
+    QCOMPARE(f.prompts.starts, std::vector<std::string>(2, f.path("main.dvx")));
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->currentText().toStdString(), f.path("c.dvx"));
     QCOMPARE(f.rows(), 0);

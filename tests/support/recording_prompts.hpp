@@ -47,6 +47,11 @@ public:
     starts.push_back(start);
     return next_file(title);
   }
+  std::optional<FileChoice> save_file_in(const std::string& title, const std::string&, int,
+                                         const std::string&, const std::string& start) override {
+    starts.push_back(start);
+    return next_file(title);
+  }
   // The font dialog: recorded as "font <name>", answered from its script.
   std::optional<FontChoice> choose_font(const FontChoice& current) override {
     dialogs.push_back("font " + current.name);
@@ -75,7 +80,7 @@ public:
   std::vector<int32_t> color_requests; // the preset of every colour dialog
   std::deque<std::optional<FontChoice>> font_answers;
   std::vector<FontChoice> font_requests;
-  std::vector<std::string> starts; // the start of every open_file_in
+  std::vector<std::string> starts; // the start of every open_file_in and save_file_in
 
 private:
   template <typename T> static std::optional<T> next(std::deque<std::optional<T>>& answers) {

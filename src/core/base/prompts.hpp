@@ -52,6 +52,12 @@ public:
                                                  int filter_index, const std::string& /*start*/) {
     return open_file(title, filter, filter_index);
   }
+  // A save dialog that starts at `start`: a folder, or a file whose name it presets.
+  virtual std::optional<FileChoice> save_file_in(const std::string& title, const std::string& filter,
+                                                 int filter_index, const std::string& default_suffix,
+                                                 const std::string& /*start*/) {
+    return save_file(title, filter, filter_index, default_suffix);
+  }
   // The colour dialog preset with `current` (a colour value); nothing on cancel.
   virtual std::optional<int32_t> choose_color(int32_t /*current*/) { return std::nullopt; }
   // The font dialog preset with `current`, offering installed fonts only; nothing on cancel.

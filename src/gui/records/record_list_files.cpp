@@ -45,7 +45,7 @@ void RecordListWindow::show_file(const std::string& path) {
 
 void RecordListWindow::open_file() {
   Prompts& prompts = parts_.engine.prompts;
-  const auto choice = prompts.open_file("Öffnen", kFilter, 2);
+  const auto choice = prompts.open_file_in("Öffnen", kFilter, 2, current_file_);
   if (!choice || choice->path.empty()) return;
   if (!file_exists(choice->path)) {
     const WriteOutcome created = write_record_file(choice->path, {});
@@ -60,7 +60,7 @@ void RecordListWindow::open_file() {
 
 void RecordListWindow::save_as() {
   Prompts& prompts = parts_.engine.prompts;
-  const auto choice = prompts.save_file("Speichern unter", kFilter, 2, "dvx");
+  const auto choice = prompts.save_file_in("Speichern unter", kFilter, 2, "dvx", current_file_);
   if (!choice || choice->path.empty()) return;
   if (!same_file(choice->path, current_file_)) {
     const WriteOutcome copied = copy_record_file(current_file_, choice->path);
@@ -89,7 +89,7 @@ void RecordListWindow::show_linked_file() {
 
 void RecordListWindow::add_link() {
   Prompts& prompts = parts_.engine.prompts;
-  const auto choice = prompts.open_file("Hinzufügen", kFilter, 2);
+  const auto choice = prompts.open_file_in("Hinzufügen", kFilter, 2, current_file_);
   if (!choice || choice->path.empty()) return;
   const LinkCheck check = check_link(main_file(), choice->path);
   if (check == LinkCheck::MainFile) {

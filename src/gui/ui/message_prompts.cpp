@@ -146,6 +146,13 @@ std::optional<FileChoice> MessagePrompts::save_file(const std::string& title, co
   return run_file_dialog(parent_, QFileDialog::AcceptSave, title, filter, filter_index, default_suffix);
 }
 
+std::optional<FileChoice> MessagePrompts::save_file_in(const std::string& title, const std::string& filter,
+                                                       int filter_index, const std::string& default_suffix,
+                                                       const std::string& start) {
+  return run_file_dialog(parent_, QFileDialog::AcceptSave, title, filter, filter_index, default_suffix,
+                         start);
+}
+
 std::optional<PrintChoice> MessagePrompts::choose_printer(bool selection_available) {
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     const QString file = QFileDialog::getSaveFileName(parent_, "Als PDF-Datei drucken", {}, "PDF (*.pdf)");

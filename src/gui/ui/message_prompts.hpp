@@ -18,6 +18,9 @@ public:
   std::optional<FontChoice> choose_font(const FontChoice& current) override;
   std::optional<FileChoice> save_file(const std::string& title, const std::string& filter, int filter_index,
                                       const std::string& default_suffix) override;
+  std::optional<FileChoice> save_file_in(const std::string& title, const std::string& filter,
+                                         int filter_index, const std::string& default_suffix,
+                                         const std::string& start) override;
   std::optional<int32_t> choose_color(int32_t current) override;
   // Without any printer the choice is a PDF file.
   std::optional<PrintChoice> choose_printer(bool selection_available) override;
