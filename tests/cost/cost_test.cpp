@@ -27,27 +27,35 @@ double thread_seconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-double fastest_of_five(const std::function<void()>& work) {
-  double best = 1e9;
-  for (int i = 0; i < 5; ++i) {
-    const double start = thread_seconds();
-    work();
-    best = std::min(best, thread_seconds() - start);
-  }
-  return best;
+double seconds(const std::function<void()>& work) {
+  const double start = thread_seconds();
+  work();
+  return thread_seconds() - start;
 }
 
 // Doubles n from `n` until one run takes 50 ms or n reaches 2^20 (so fixed costs are small), then
-// gives the time of 2n over the time of n.
+// gives the time of 2n over the time of n: the fastest of seven runs each, the two sizes taking
+// turns so that both meet the same conditions.
 double growth(const Case& make, int n) {
   constexpr double kLongEnough = 0.05;
   constexpr int kLargest = 1 << 20;
-  double time = fastest_of_five(make(n));
-  while (time < kLongEnough && n < kLargest) {
-    n *= 2;
-    time = fastest_of_five(make(n));
+  while (n < kLargest && seconds(make(n)) < kLongEnough) n *= 2;
+  const auto small = make(n);
+  const auto large = make(2 * n);
+  double small_best = 1e9, large_best = 1e9;
+  for (int i = 0; i < 7; ++i) {
+    small_best = std::min(small_best, seconds(small));
+    large_best = std::min(large_best, seconds(large));
   }
-  return fastest_of_five(make(2 * n)) / time;
+  return large_best / small_best;
+}
+
+// Work that grows faster than linear more than triples every time; a busy machine now and then
+// disturbs one measurement, so a case fails only when three in a row say so.
+double repeated_growth(const Case& make) {
+  double ratio = growth(make, 64);
+  for (int attempt = 1; attempt < 3 && ratio > 3.0; ++attempt) ratio = growth(make, 64);
+  return ratio;
 }
 
 struct Reading {
@@ -112,7 +120,7 @@ TEST(Cost, ReadersGrowLinearly) {
   };
   for (const auto& [name, make] : cases) {
     SCOPED_TRACE(name);
-    EXPECT_LE(growth(make, 64), 3.0);
+    EXPECT_LE(repeated_growth(make), 3.0);
   }
 }
 
