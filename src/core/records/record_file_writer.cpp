@@ -233,6 +233,7 @@ WriteOutcome RecordFileLines::load(const std::string& path) {
   const size_t size = bytes_.size();
   // The next CR and the next LF, each found by memchr, which is much faster than a loop per byte.
   const auto next = [&](char c, size_t from) {
+    if (from >= size) return size;
     const void* found = std::memchr(data + from, c, size - from);
     return found ? static_cast<size_t>(static_cast<const char*>(found) - data) : size;
   };
@@ -243,7 +244,8 @@ WriteOutcome RecordFileLines::load(const std::string& path) {
   while (std::min(cr, lf) < size) {
     const size_t end = std::min(cr, lf);
     lines_.emplace_back(begin, end - begin);
-    begin = end == cr && lf == end + 1 ? end + 2 : end + 1;
+    // A CR LF is one line end; a lone CR at the very end of the file is one too.
+    begin = end == cr && lf == end + 1 && lf < size ? end + 2 : end + 1;
     if (cr < begin) cr = next('\r', begin);
     if (lf < begin) lf = next('\n', begin);
   }

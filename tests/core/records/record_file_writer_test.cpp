@@ -69,6 +69,8 @@ TEST(RecordFileLines, SplitsLinesLikeTheReader) {
       {"CR CR LF is two ends", "a\r\r\nb", {"a", "", "b"}},
       {"empty file", "", {}},
       {"only a line end", "\r\n", {""}},
+      {"a lone CR at the end", "a\r", {"a"}},
+      {"a lone CR ends the last line", "a\r\nb\r", {"a", "b"}},
   };
   const fs::path folder = fresh_folder("split");
   for (const auto& c : cases) {
