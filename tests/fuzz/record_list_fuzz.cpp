@@ -1,9 +1,11 @@
 // The record list over one record file: a row per record the index finds, dates marked wrong
-// exactly when they cannot be read, and the filter finding each row by its own preview.
+// exactly when they cannot be read, the filter finding each row by its own preview; and the link
+// list of the same file.
 #include <string>
 
 #include "core/base/text.hpp"
 #include "core/display/groups.hpp"
+#include "core/records/links.hpp"
 #include "core/records/record_list.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "support/recording_prompts.hpp"
@@ -33,5 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "a row matches its own preview");
     dv::row_date_text(row, dv::german_names());
   }
+
+  // The window's link list of the same file: no name contains another, ignoring case.
+  const std::vector<std::string> links = dv::read_link_list(file.path());
+  for (size_t i = 0; i < links.size(); ++i)
+    for (size_t j = i + 1; j < links.size(); ++j) {
+      const std::string a = dv::to_lower(links[i]), b = dv::to_lower(links[j]);
+      check(a.find(b) == std::string::npos && b.find(a) == std::string::npos, "no link contains another");
+    }
   return 0;
 }
