@@ -25,6 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine.display[1].group = group_of_entry;
   engine.next_entry = 2;
   const dv::SortedTable table = dv::sort_by_group(engine);
-  check(table.rows.size() <= 1, "an entry is sorted into one group at most");
+  // An entry goes to each shown group of its name (a name the file lists twice takes it twice), and
+  // to no other; an entry of a shown group, or without one, is not lost.
+  bool shown_group = group_of_entry.empty();
+  for (size_t g = 1; g < groups.size() && g <= static_cast<size_t>(dv::kShownGroups); ++g)
+    shown_group = shown_group || dv::equal_ignoring_case(groups[g], group_of_entry);
+  check(!shown_group || !table.rows.empty(), "an entry of a shown group is sorted in");
+  for (const dv::SortedRow& row : table.rows)
+    check(dv::equal_ignoring_case(groups[static_cast<size_t>(row.group)], group_of_entry),
+          "an entry is sorted only into groups of its name");
   return 0;
 }
