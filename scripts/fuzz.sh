@@ -29,6 +29,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$findings"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+# FUZZ_SEED makes the mutations repeatable (the CI run takes it from the commit); otherwise random.
+seed=()
+[ -z "${FUZZ_SEED:-}" ] || seed=(-seed="$FUZZ_SEED")
 limits=(-timeout=10 -malloc_limit_mb=1024 -rss_limit_mb=2048 -dict="$fuzz/dorvalen.dict")
 
 # Runs one libFuzzer command with its output in a log; prints the log's tail when it fails.
@@ -53,7 +56,7 @@ done
 [ "$seconds" -gt 0 ] || exit 0
 for t in "${targets[@]}"; do
   mkdir -p "$work/new/$t"
-  run "$work/$t.log" "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+  run "$work/$t.log" "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "${seed[@]}" \
     "${limits[@]}" -artifact_prefix="$findings/$t-" "$work/new/$t" "$fuzz/corpus/$t"
   echo "fuzzed $t: $(grep -E '^stat::number_of_executed_units' "$work/$t.log" | awk '{print $2}') runs," \
     "$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$work/$t.log" | tail -n 1)"

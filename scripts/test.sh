@@ -13,4 +13,5 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure -j 
   -DDORVALEN_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$(nproc)"
 
-"$root/scripts/fuzz.sh" 20
+# The seed comes from the commit, so that a run of the same commit fuzzes the same inputs.
+FUZZ_SEED="$((16#$(git -C "$root" rev-parse --short=7 HEAD 2>/dev/null || echo 1)))" "$root/scripts/fuzz.sh" 20
