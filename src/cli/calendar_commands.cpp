@@ -1,12 +1,14 @@
-// Commands of the calendar windows: the overview month and the list of places.
+// Commands of the calendar windows: the overview month, the month list and the list of places.
 #include <cstdio>
 #include <regex>
 
 #include "cli/commands.hpp"
 #include "cli/json.hpp"
+#include "cli/output.hpp"
 #include "cli/session.hpp"
 #include "core/astro/places.hpp"
 #include "core/base/text.hpp"
+#include "core/calendar/month_list.hpp"
 #include "core/calendar/overview_month.hpp"
 #include "core/display/show_data.hpp"
 
@@ -73,20 +75,36 @@ std::string angle_text(const PlaceField& degrees, const PlaceField& minutes, con
   return field_text(degrees) + ":" + field_text(minutes) + ":" + field_text(seconds) + direction;
 }
 
-} // namespace
-
-int command_calendar(const Options& options) {
-  check_options(options, with_common({"format"}), 2, 2);
-  const std::string format = options.value("format").value_or("text");
-  if (format != "text" && format != "json") throw UsageError("--format takes text or json");
+// The month of the arguments YEAR MONTH, or bad usage.
+MonthView month_of_arguments(const Options& options, const std::string& command) {
   static const std::regex number(R"(^\d{1,4}$)");
   if (!std::regex_match(options.positional[0], number) || !std::regex_match(options.positional[1], number))
-    throw UsageError("calendar takes YEAR MONTH");
+    throw UsageError(command + " takes YEAR MONTH");
   MonthView view;
   view.view_year = std::stoi(options.positional[0]);
   view.view_month = std::stoi(options.positional[1]);
   if (view.view_year < 100 || view.view_year > 9999 || view.view_month < 1 || view.view_month > 12)
     throw UsageError("no such month");
+  return view;
+}
+
+} // namespace
+
+int command_month(const Options& options) {
+  check_options(options, with_common({}), 2, 2);
+  MonthView view = month_of_arguments(options, "month");
+  Session s(options);
+  show_data(s.engine); // finds the linked files
+  const bool complete = collect_month_entries(s.engine, view, s.engine.reference_date);
+  print(lf_line_ends(month_list_text(view, s.names)));
+  return complete ? 0 : 1;
+}
+
+int command_calendar(const Options& options) {
+  check_options(options, with_common({"format"}), 2, 2);
+  const std::string format = options.value("format").value_or("text");
+  if (format != "text" && format != "json") throw UsageError("--format takes text or json");
+  MonthView view = month_of_arguments(options, "calendar");
   Session s(options);
   show_data(s.engine); // finds the linked files
   const size_t messages_before = s.prompts.messages.size();

@@ -8,8 +8,6 @@
 #include "cli/session.hpp"
 #include "core/base/number.hpp"
 #include "core/base/text.hpp"
-#include "core/calendar/month_entries.hpp"
-#include "core/calendar/month_list.hpp"
 #include "core/display/ansi_writer.hpp"
 #include "core/display/show_data.hpp"
 #include "core/engine/evaluate.hpp"
@@ -111,23 +109,6 @@ int command_expand(const Options& options) {
   if (s.prompts.messages.size() > messages_before) return 1;
   print_line(lf_line_ends(text));
   return 0;
-}
-
-int command_month(const Options& options) {
-  check_options(options, with_common({}), 2, 2);
-  static const std::regex number(R"(^\d{1,4}$)");
-  if (!std::regex_match(options.positional[0], number) || !std::regex_match(options.positional[1], number))
-    throw UsageError("month takes YEAR MONTH");
-  MonthView view;
-  view.view_year = std::stoi(options.positional[0]);
-  view.view_month = std::stoi(options.positional[1]);
-  if (view.view_year < 100 || view.view_year > 9999 || view.view_month < 1 || view.view_month > 12)
-    throw UsageError("no such month");
-  Session s(options);
-  show_data(s.engine); // finds the linked files
-  const bool complete = collect_month_entries(s.engine, view, s.engine.reference_date);
-  print(lf_line_ends(month_list_text(view, s.names)));
-  return complete ? 0 : 1;
 }
 
 } // namespace dv::cli

@@ -1,30 +1,7 @@
 #!/usr/bin/env bash
 # dorvalen-cli calendar and places on fixture folders.
 # usage: calendar_test.sh PATH/TO/dorvalen-cli PATH/TO/resources
-set -u
-cli="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" LANG=C LC_ALL=C
-unset DORVALEN_HOME
-failures=0
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-expect_output() {
-  local name="$1" code="$2" expected="$3"; shift 4
-  local out rc
-  out="$("$cli" "$@" 2>"$work/stderr")"; rc=$?
-  [ "$rc" = "$code" ] || fail "$name: exit $rc, expected $code ($(cat "$work/stderr"))"
-  [ "$out" = "$expected" ] || fail "$name: got [$out] expected [$expected]"
-}
-expect_contains() {
-  local name="$1" code="$2" needle="$3"; shift 4
-  local out rc
-  out="$("$cli" "$@" 2>&1)"; rc=$?
-  [ "$rc" = "$code" ] || fail "$name: exit $rc, expected $code"
-  grep -qF -- "$needle" <<<"$out" || fail "$name: [$needle] not in [$out]"
-}
-crlf() { printf '%s\r\n' "$@"; }
+source "$(dirname "$0")/cli_support.sh"
 
 # February 2001 (a common year, starting on Thursday): a leap-day birthday shows on the blank
 # button after the 28th, dated 1 March.
@@ -71,5 +48,4 @@ expect_output places-short 1 "$(printf 'Quito\t78:30:0W\t0:13:0S\t-5\t2850\nPunk
   -- places --home "$home"
 expect_contains places-message 1 "Datei orte.dat nicht vorhanden oder Fehlerhaft" -- places --home "$home"
 
-[ "$failures" = 0 ] && echo "all calendar CLI checks passed"
-exit $((failures > 0))
+finish "calendar CLI"

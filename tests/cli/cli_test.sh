@@ -1,33 +1,9 @@
 #!/usr/bin/env bash
 # Runs dorvalen-cli on fixture folders and checks its output and exit codes.
 # usage: cli_test.sh PATH/TO/dorvalen-cli PATH/TO/resources
-set -u
-cli="$1"
-fixtures="$(cd "$(dirname "$0")/fixtures" && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" LANG=C LC_ALL=C
-unset DORVALEN_HOME
-failures=0
+source "$(dirname "$0")/cli_support.sh"
 
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# expect_output NAME EXPECTED-EXIT EXPECTED-STDOUT -- ARGS...
-expect_output() {
-  local name="$1" code="$2" expected="$3"; shift 4
-  local out rc
-  out="$("$cli" "$@" 2>"$work/stderr")"; rc=$?
-  [ "$rc" = "$code" ] || fail "$name: exit $rc, expected $code ($(cat "$work/stderr"))"
-  [ "$out" = "$expected" ] || fail "$name: got [$out] expected [$expected]"
-}
-# expect_contains NAME EXPECTED-EXIT NEEDLE -- ARGS...  (stdout and stderr together)
-expect_contains() {
-  local name="$1" code="$2" needle="$3"; shift 4
-  local out rc
-  out="$("$cli" "$@" 2>&1)"; rc=$?
-  [ "$rc" = "$code" ] || fail "$name: exit $rc, expected $code"
-  grep -qF -- "$needle" <<<"$out" || fail "$name: [$needle] not in [$out]"
-}
-crlf() { printf '%s\r\n' "$@"; }
+fixtures="$(cd "$(dirname "$0")/fixtures" && pwd)"
 
 # A fresh data folder is seeded with the example file and shows it.
 expect_contains fresh-show 0 "Mittwoch, 16.12.2026" -- show --home "$work/fresh" --today 2026-12-16 --locale de
@@ -137,5 +113,4 @@ expect_contains usage-en 0 "common options:" -- help --locale en
 # The CLI reads the desktop program's settings but never writes them.
 [ ! -e "$XDG_CONFIG_HOME/dorvalen/dorvalen.conf" ] || fail "the CLI wrote the settings file"
 
-[ "$failures" = 0 ] && echo "all CLI checks passed"
-exit $((failures > 0))
+finish "CLI"

@@ -1,32 +1,8 @@
 #!/usr/bin/env bash
 # Runs dorvalen-cli's record, add and replace commands on a fixture folder.
 # usage: editor_test.sh PATH/TO/dorvalen-cli PATH/TO/resources
-set -u
-cli="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" LANG=C LC_ALL=C
-unset DORVALEN_HOME
-failures=0
+source "$(dirname "$0")/cli_support.sh"
 
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# expect_output NAME EXPECTED-EXIT EXPECTED-STDOUT -- ARGS...
-expect_output() {
-  local name="$1" code="$2" expected="$3"; shift 4
-  local out rc
-  out="$("$cli" "$@" 2>"$work/stderr")"; rc=$?
-  [ "$rc" = "$code" ] || fail "$name: exit $rc, expected $code ($(cat "$work/stderr"))"
-  [ "$out" = "$expected" ] || fail "$name: got [$out] expected [$expected]"
-}
-# expect_contains NAME EXPECTED-EXIT NEEDLE -- ARGS...  (stdout and stderr together)
-expect_contains() {
-  local name="$1" code="$2" needle="$3"; shift 4
-  local out rc
-  out="$("$cli" "$@" 2>&1)"; rc=$?
-  [ "$rc" = "$code" ] || fail "$name: exit $rc, expected $code ($out)"
-  grep -qF -- "$needle" <<<"$out" || fail "$name: [$needle] not in [$out]"
-}
-crlf() { printf '%s\r\n' "$@"; }
 # expect_file NAME LINE...: the file holds the lines with CR LF, after what $work/before holds.
 expect_file() {
   local name="$1"; shift
@@ -102,5 +78,4 @@ expect_contains record-format 2 "--format" -- record 1 "${common[@]}" --format x
 # The command line writes no settings.
 [ ! -e "$XDG_CONFIG_HOME/dorvalen/dorvalen.conf" ] || fail "the CLI wrote the settings file"
 
-[ "$failures" = 0 ] && echo "all editor CLI checks passed"
-exit $((failures > 0))
+finish "editor CLI"

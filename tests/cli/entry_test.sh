@@ -2,15 +2,8 @@
 # Runs the record-adding commands of dorvalen-cli: add-birthday, add-appointment, import, new-file,
 # convert and formats.
 # usage: entry_test.sh PATH/TO/dorvalen-cli PATH/TO/resources
-set -u
-cli="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" LANG=C LC_ALL=C
-unset DORVALEN_HOME
-failures=0
+source "$(dirname "$0")/cli_support.sh"
 
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # expect NAME EXPECTED-EXIT EXPECTED-STDOUT NEEDLE-IN-STDERR -- ARGS...
 expect() {
   local name="$1" code="$2" expected="$3" needle="$4"; shift 5
@@ -20,7 +13,6 @@ expect() {
   [ "$out" = "$expected" ] || fail "$name: got [$out] expected [$expected]"
   [ -z "$needle" ] || grep -qF -- "$needle" "$work/stderr" || fail "$name: [$needle] not in stderr [$(cat "$work/stderr")]"
 }
-crlf() { printf '%s\r\n' "$@"; }
 same_file() { cmp -s "$1" "$2" || fail "$3: $(od -c "$1" | head -20)"; }
 
 home="$work/home"
@@ -95,5 +87,4 @@ expect convert-exists 1 "" "Zieldatei bereits vorhanden. Überschreiben?" -- con
 expect convert-force 0 "" "" -- convert "$work/alt.dvx" "$work/neu.dvx" --force --home "$home"
 expect convert-english 1 "" "Source file doesn't exist" -- convert "$work/none.dvx" "$work/x.dvx" --locale en --home "$home"
 
-[ "$failures" = 0 ] && echo "all entry CLI checks passed"
-exit $((failures > 0))
+finish "entry CLI"

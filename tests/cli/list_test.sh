@@ -2,15 +2,8 @@
 # Runs the record-list commands of dorvalen-cli (list, delete, undo, auto-delete, links, link,
 # unlink) on fixture files and checks output, files and exit codes.
 # usage: list_test.sh PATH/TO/dorvalen-cli PATH/TO/resources
-set -u
-cli="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" LANG=C LC_ALL=C
-unset DORVALEN_HOME
-failures=0
+source "$(dirname "$0")/cli_support.sh"
 
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # expect NAME EXPECTED-EXIT EXPECTED-STDOUT EXPECTED-STDERR -- ARGS...
 expect() {
   local name="$1" code="$2" expected="$3" expected_err="$4"; shift 5
@@ -20,7 +13,6 @@ expect() {
   [ "$out" = "$expected" ] || fail "$name: got [$out] expected [$expected]"
   [ "$(cat "$work/stderr")" = "$expected_err" ] || fail "$name: stderr [$(cat "$work/stderr")] expected [$expected_err]"
 }
-crlf() { printf '%s\r\n' "$@"; }
 same() { cmp -s "$1" "$2" || fail "$3: $1 differs from $2"; }
 
 home="$work/home"
@@ -96,5 +88,4 @@ same main.dvx "$work/linked.dvx" "refused link changes"
 # The CLI reads the desktop program's settings but never writes them.
 [ ! -e "$XDG_CONFIG_HOME/dorvalen/dorvalen.conf" ] || fail "the CLI wrote the settings file"
 
-[ "$failures" = 0 ] && echo "all list CLI checks passed"
-exit $((failures > 0))
+finish "list CLI"

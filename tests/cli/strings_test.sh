@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
 # dorvalen-cli strings: the string table in both languages.
 # usage: strings_test.sh PATH/TO/dorvalen-cli PATH/TO/resources
-set -u
-cli="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" LANG=C LC_ALL=C
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/cli_support.sh"
 
 "$cli" strings >"$work/de" || fail "strings exited $?"
 "$cli" strings --lang en >"$work/en" || fail "strings --lang en exited $?"
@@ -32,5 +26,4 @@ done
 "$cli" strings extra >/dev/null 2>&1
 [ $? = 2 ] || fail "a positional argument is not refused"
 
-[ "$failures" = 0 ] && echo "all strings checks passed"
-exit $((failures > 0))
+finish "strings"
