@@ -64,6 +64,30 @@ private slots:
     }
   }
 
+  void dialogs_without_a_place_of_their_own_start_in_the_start_folder() {
+    QTemporaryDir data;
+    QTemporaryDir elsewhere;
+    MessagePrompts prompts;
+    prompts.set_start_folder(data.path().toStdString());
+    const std::function<std::optional<FileChoice>()> dialogs[] = {
+        [&] { return prompts.open_file("Datei öffnen", "Dorvalen (*.dvx)|*.dvx", 1); },
+        [&] { return prompts.save_file("Exportieren", "Text Dateien (*.txt)|*.txt", 1, ""); },
+        [&] {
+          return prompts.open_file_in("Öffnen", "Dorvalen (*.dvx)|*.dvx", 1, elsewhere.path().toStdString());
+        },
+    };
+    const QString expected[] = {data.path(), data.path(), elsewhere.path()};
+    for (size_t i = 0; i < std::size(dialogs); ++i) {
+      QString shown;
+      when_modal_opens([&](QWidget* modal) {
+        shown = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+        qobject_cast<QDialog*>(modal)->reject();
+      });
+      QVERIFY(!dialogs[i]());
+      QCOMPARE(shown, QDir(expected[i]).absolutePath());
+    }
+  }
+
   void without_a_printer_a_selection_prints_alone_to_the_pdf_file() {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("this machine has a printer");
     QTemporaryDir dir;

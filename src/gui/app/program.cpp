@@ -148,6 +148,7 @@ int program_start(QApplication& app) {
   QSettingsRegistry registry;
   SystemClock clock;
   MessagePrompts prompts;
+  prompts.set_start_folder(folder.toStdString());
   SoundPlayer sound;
   XdgAutostart autostart;
   Program program(

@@ -122,7 +122,7 @@ Answer MessagePrompts::message(const std::string& text, Icon icon, Buttons butto
 
 std::optional<FileChoice> MessagePrompts::open_file(const std::string& title, const std::string& filter,
                                                     int filter_index) {
-  return run_file_dialog(parent_, QFileDialog::AcceptOpen, title, filter, filter_index, {});
+  return run_file_dialog(parent_, QFileDialog::AcceptOpen, title, filter, filter_index, {}, start_folder_);
 }
 
 std::optional<FileChoice> MessagePrompts::open_file_in(const std::string& title, const std::string& filter,
@@ -143,7 +143,8 @@ std::optional<FontChoice> MessagePrompts::choose_font(const FontChoice& current)
 
 std::optional<FileChoice> MessagePrompts::save_file(const std::string& title, const std::string& filter,
                                                     int filter_index, const std::string& default_suffix) {
-  return run_file_dialog(parent_, QFileDialog::AcceptSave, title, filter, filter_index, default_suffix);
+  return run_file_dialog(parent_, QFileDialog::AcceptSave, title, filter, filter_index, default_suffix,
+                         start_folder_);
 }
 
 std::optional<FileChoice> MessagePrompts::save_file_in(const std::string& title, const std::string& filter,

@@ -10,6 +10,8 @@ class MessagePrompts : public Prompts {
 public:
   explicit MessagePrompts(QWidget* parent = nullptr) : parent_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
+  // Where file dialogs without a place of their own start: the data folder, where the records are.
+  void set_start_folder(const std::string& folder) { start_folder_ = folder; }
   Answer message(const std::string& text, Icon icon, Buttons buttons, const std::string& title) override;
   std::optional<FileChoice> open_file(const std::string& title, const std::string& filter,
                                       int filter_index) override;
@@ -27,6 +29,7 @@ public:
 
 private:
   QWidget* parent_;
+  std::string start_folder_;
 };
 
 } // namespace dv
