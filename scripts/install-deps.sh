@@ -11,6 +11,8 @@ packages=(
   libcanberra-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  # Arial, the default font of the display and of printing, with its widths: Liberation Sans.
+  fonts-liberation2
 )
 
 installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)"
