@@ -1,4 +1,5 @@
 // Commands of the record list: list, delete, undo, auto-delete, links, link and unlink.
+#include <charconv>
 #include <cstdio>
 #include <numeric>
 #include <regex>
@@ -44,6 +45,11 @@ void append_one_line(std::string& out, std::string_view preview) {
   }
 }
 
+void append_int(std::string& out, int value) {
+  char digits[16];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 void write_out(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 // Long lists go out in blocks instead of being held whole.
@@ -74,9 +80,10 @@ int command_list(const Options& options) {
   if (format == "text") {
     for (size_t i : order) {
       const RecordRow& r = list.rows[i];
-      out.append(std::to_string(r.record)).append(1, '\t').append(row_date_text(r, s.names)).append(1, '\t');
-      out.append(std::to_string(r.color)).append(1, '\t').append(r.lead).append(1, '\t').append(r.freq);
-      out.append(1, '\t').append(r.group).append(1, '\t');
+      append_int(out, r.record);
+      (out += '\t').append(row_date_text(r, s.names)) += '\t';
+      append_int(out, r.color);
+      (((out += '\t').append(r.lead) += '\t').append(r.freq) += '\t').append(r.group) += '\t';
       append_one_line(out, r.preview);
       out += '\n';
       write_out_when_full(out);

@@ -1,5 +1,6 @@
 #include "core/base/locale.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace dv {
@@ -14,14 +15,15 @@ void append_number(std::string& out, int v, int width) {
     out += buf;
     return;
   }
-  char digits[4];
-  int n = 0;
+  // One append of digits already padded with zeros: appending char by char costs more than the rest.
+  char digits[8] = {'0', '0', '0', '0', '0', '0', '0', '0'};
+  int first = sizeof digits;
   do {
-    digits[n++] = static_cast<char>('0' + v % 10);
+    digits[--first] = static_cast<char>('0' + v % 10);
     v /= 10;
   } while (v > 0);
-  for (int i = n; i < width; ++i) out += '0';
-  while (n > 0) out += digits[--n];
+  const int length = std::max(static_cast<int>(sizeof digits) - first, std::min(width, 8));
+  out.append(digits + sizeof digits - length, static_cast<size_t>(length));
 }
 
 } // namespace
