@@ -22,6 +22,15 @@ struct RowBuilder {
   std::string text;
   bool first_text = true;
 
+  // Begins the next record's row; the text keeps its room, so most records allocate no text.
+  void start(const Engine& engine) {
+    row = RecordRow{};
+    row.color = engine.settings.RecordColor;
+    row.freq = "jährlich";
+    text.clear();
+    first_text = true;
+  }
+
   void add_text(std::string_view line) {
     if (!first_text) {
       text += "\r\n";
@@ -86,13 +95,6 @@ void apply_line(const Engine& engine, RowBuilder& b, const TagLineParts& p) {
   }
 }
 
-RowBuilder new_row(const Engine& engine) {
-  RowBuilder b;
-  b.row.color = engine.settings.RecordColor;
-  b.row.freq = "jährlich";
-  return b;
-}
-
 void finish_row(Engine& engine, RowBuilder& b, int end_line) {
   RecordRow& row = b.row;
   if (row.date.empty() && row.freq != "monatlich") row.freq = "immer";
@@ -129,7 +131,8 @@ RecordList load_record_list(Engine& engine, const std::string& path, LineReader&
   // Room for a row per short record of the file spares growing the rows again and again.
   list.rows.reserve(reader.source_size() / kShortRecordBytes);
   RecordIndex index;
-  RowBuilder b = new_row(engine);
+  RowBuilder b;
+  b.start(engine);
   int finished_to = 0; // end line of the last row made, whose messages are shown
   std::string_view raw;
   std::string untabbed;
@@ -143,7 +146,7 @@ RecordList load_record_list(Engine& engine, const std::string& path, LineReader&
         engine.lines_reported = std::max(engine.lines_reported, finished_to);
         list.rows.clear();
         index = RecordIndex{};
-        b = new_row(engine);
+        b.start(engine);
         continue;
       }
       if (reader.line_has_tab()) {
@@ -158,7 +161,7 @@ RecordList load_record_list(Engine& engine, const std::string& path, LineReader&
     }
     // A record's lines follow its last "<record>"; without one, the previous record's end.
     if (mark == RecordMark::Start) {
-      b = new_row(engine);
+      b.start(engine);
       continue;
     }
     apply_line(engine, b, parts);
@@ -168,7 +171,7 @@ RecordList load_record_list(Engine& engine, const std::string& path, LineReader&
     finish_row(engine, b, index.lines);
     finished_to = index.lines;
     list.rows.push_back(std::move(b.row));
-    b = new_row(engine);
+    b.start(engine);
   }
   engine.lines_reported = reported_before;
   list.starts = std::move(index.starts);
