@@ -9,20 +9,12 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_prompts.hpp"
 #include "core/calendar/month_entries.hpp"
 #include "core/calendar/overview_month.hpp"
 #include "core/engine/state.hpp"
 
 namespace {
-
-class SilentPrompts : public dv::Prompts {
-public:
-  dv::Answer message(const std::string&, dv::Icon, dv::Buttons, const std::string&) override {
-    ++count;
-    return dv::Answer::Ok;
-  }
-  int count = 0;
-};
 
 // Birthdays with ages, once appointments, name days with date texts and a few notes without a
 // date (which fall on today's day every month).
@@ -67,7 +59,7 @@ int main(int argc, char** argv) {
     const std::string path = (folder / ("calendar_" + std::to_string(records) + ".dvx")).string();
     write_file(path, records);
     dv::Settings settings;
-    SilentPrompts prompts;
+    dv::bench::SilentPrompts prompts;
     dv::Engine engine(settings, prompts);
     engine.data_files[1] = path;
     engine.data_file_count = 1;

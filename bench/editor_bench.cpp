@@ -9,19 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "bench_prompts.hpp"
 #include "core/records/record_editor.hpp"
 #include "core/records/record_file_writer.hpp"
 
 namespace {
-
-class SilentPrompts : public dv::Prompts {
-public:
-  dv::Answer message(const std::string&, dv::Icon, dv::Buttons, const std::string&) override {
-    ++count;
-    return dv::Answer::Ok;
-  }
-  int count = 0;
-};
 
 using Clock = std::chrono::steady_clock;
 double seconds_since(Clock::time_point start) {
@@ -68,7 +60,7 @@ int main(int argc, char** argv) {
   settings.latitude_degree = 48;
   settings.latitude_direction = "N";
   settings.diff_to_gmt = "1";
-  SilentPrompts prompts;
+  dv::bench::SilentPrompts prompts;
   dv::Engine engine(settings, prompts);
   engine.reference_date = dv::make_date(2024, 6, 15);
   engine.group_list = {"", "Geburtstage"};

@@ -13,20 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "bench_prompts.hpp"
 #include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
 #include "core/engine/state.hpp"
 
 namespace {
-
-class SilentPrompts : public dv::Prompts {
-public:
-  dv::Answer message(const std::string&, dv::Icon, dv::Buttons, const std::string&) override {
-    ++count;
-    return dv::Answer::Ok;
-  }
-  int count = 0;
-};
 
 struct Random {
   uint64_t state = 0x9E3779B97F4A7C15ull;
@@ -111,7 +103,7 @@ void prepare(dv::Engine& engine, const std::string& path) {
 // Runs in a child process so that each size has its own peak memory figure.
 void measure(const std::string& path, int records) {
   dv::Settings settings;
-  SilentPrompts prompts;
+  dv::bench::SilentPrompts prompts;
   dv::Engine engine(settings, prompts);
   const long rss_before = peak_rss_kib();
   // Best of five runs, in CPU time (the machine is shared) and in wall time.

@@ -15,20 +15,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "bench_prompts.hpp"
 #include "core/records/auto_delete.hpp"
 #include "core/records/record_changes.hpp"
 #include "core/records/record_list.hpp"
 #include "core/records/record_sort.hpp"
 
 namespace {
-
-class SilentPrompts : public dv::Prompts {
-public:
-  dv::Answer message(const std::string& text, dv::Icon, dv::Buttons, const std::string&) override {
-    std::fprintf(stderr, "message: %s\n", text.c_str());
-    return dv::Answer::Ok;
-  }
-};
 
 struct Random {
   uint64_t state = 0x9E3779B97F4A7C15ull;
@@ -112,7 +105,7 @@ void print(const char* name, const Timing& t) { std::printf("%s_ms %.1f (cpu %.1
 int ops(const std::string& file) {
   namespace fs = std::filesystem;
   dv::Settings settings;
-  SilentPrompts prompts;
+  dv::bench::SilentPrompts prompts(true);
   dv::Engine engine(settings, prompts);
   engine.reference_date = kToday;
   engine.group_list = {"", "Geburtstage", "Termine", "Sonstiges", "Verein"};

@@ -11,19 +11,11 @@
 #include <ctime>
 #include <fstream>
 
+#include "bench_prompts.hpp"
 #include "core/base/clock.hpp"
 #include "gui/records/record_editor_window.hpp"
 
 namespace {
-
-class SilentPrompts : public dv::Prompts {
-public:
-  dv::Answer message(const std::string&, dv::Icon, dv::Buttons, const std::string&) override {
-    ++count;
-    return dv::Answer::Ok;
-  }
-  int count = 0;
-};
 
 const char* const kRecord = "<record>\r\n<date=25700>\r\n<active_before=14>\r\n"
                             "Anna hat am <event_dddd>, <event_d.mmmm> Geburtstag\r\n"
@@ -54,7 +46,7 @@ int main(int argc, char** argv) {
   settings.latitude_degree = 48;
   settings.latitude_direction = "N";
   settings.diff_to_gmt = "1";
-  SilentPrompts prompts;
+  dv::bench::SilentPrompts prompts;
   dv::Engine engine(settings, prompts);
   engine.program_folder = dir.path().toStdString();
   engine.reference_date = dv::make_date(2024, 6, 15);

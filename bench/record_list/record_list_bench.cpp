@@ -11,18 +11,11 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include "bench_prompts.hpp"
 #include "core/settings/registry.hpp"
 #include "gui/records/record_list_window.hpp"
 
 namespace {
-
-class SilentPrompts : public dv::Prompts {
-public:
-  dv::Answer message(const std::string& text, dv::Icon, dv::Buttons, const std::string&) override {
-    std::fprintf(stderr, "message: %s\n", text.c_str());
-    return dv::Answer::Ok;
-  }
-};
 
 // Accepts the date sort dialog as soon as it is shown.
 void accept_next_modal() {
@@ -53,7 +46,7 @@ int main(int argc, char** argv) {
   }
   const double before_mb = peak_mb();
   dv::Settings settings;
-  SilentPrompts prompts;
+  dv::bench::SilentPrompts prompts(true);
   dv::Engine engine(settings, prompts);
   engine.reference_date = dv::make_date(2024, 6, 15);
   engine.group_list = {"", "Geburtstage", "Termine", "Sonstiges", "Verein"};

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_prompts.hpp"
 #include "core/engine/startup.hpp"
 #include "core/settings/registry.hpp"
 #include "gui/app/program.hpp"
@@ -26,15 +27,6 @@
 #include "platform/system_clock.hpp"
 
 namespace {
-
-// Prompts that never wait for a person; a message would spoil the measurement, so it is counted.
-class SilentPrompts : public dv::Prompts {
-public:
-  dv::Answer message(const std::string& text, dv::Icon, dv::Buttons, const std::string&) override {
-    std::fprintf(stderr, "message: %s\n", text.c_str());
-    return dv::Answer::Ok;
-  }
-};
 
 class SilentSound : public dv::SoundPlayer {
 public:
@@ -91,7 +83,7 @@ int run_child(QElapsedTimer& since_entry, const QString& file, const QString& fo
   dv::write_text_value(registry, "DataFilename", file.toStdString());
   dv::SystemClock clock;
   dv::write_text_value(registry, "Date", dv::format_ddmmyyyy(clock.today() - 1));
-  SilentPrompts prompts;
+  dv::bench::SilentPrompts prompts(true);
   SilentSound sound;
   QApplication::setQuitOnLastWindowClosed(false);
   dv::XdgAutostart autostart(folder + "/autostart.desktop"); // never written: no options dialog here

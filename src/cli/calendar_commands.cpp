@@ -16,19 +16,6 @@ namespace dv::cli {
 
 namespace {
 
-std::string iso_date(Date d) {
-  const Ymd p = to_ymd(d);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", p.year, p.month, p.day);
-  return buf;
-}
-
-std::string json_array(const std::vector<std::string>& texts) {
-  std::string out = "[";
-  for (size_t i = 0; i < texts.size(); ++i) out += (i ? ", " : "") + json_string(texts[i]);
-  return out + "]";
-}
-
 // The buttons a user can see something on: the days of the month and a marked blank button.
 bool shown(const DayButton& b) { return b.captioned || b.marked; }
 
@@ -64,10 +51,10 @@ std::string grid_json(const MonthView& view, const OverviewMonth& grid,
       if (!t.empty()) texts.push_back(lf_line_ends(t));
     out += std::string(first ? "\n" : ",\n") + "    {\"date\": " + json_string(iso_date(b.date)) +
            ", \"marked\": " + (b.marked ? "true" : "false") + ", \"holiday\": " + json_string(b.holiday) +
-           ", \"texts\": " + json_array(texts) + "}";
+           ", \"texts\": " + json_string_array(texts) + "}";
     first = false;
   }
-  return out + "\n  ],\n  \"messages\": " + json_array(messages) + "\n}\n";
+  return out + "\n  ],\n  \"messages\": " + json_string_array(messages) + "\n}\n";
 }
 
 std::string angle_text(const PlaceField& degrees, const PlaceField& minutes, const PlaceField& seconds,

@@ -43,4 +43,11 @@ std::string json_string_array(const std::vector<std::string>& texts) {
   return out + "]";
 }
 
+std::string iso_date(Date d) {
+  const Ymd p = to_ymd(d);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", p.year, p.month, p.day);
+  return buf;
+}
+
 } // namespace dv::cli

@@ -18,13 +18,6 @@ namespace dv::cli {
 
 namespace {
 
-std::string iso_date(Date d) {
-  const Ymd p = to_ymd(d);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", p.year, p.month, p.day);
-  return buf;
-}
-
 void apply_last_start(Session& s, const Options& options) {
   if (const auto last = options.value("last-start"))
     s.engine.last_start_date = format_ddmmyyyy(parse_cli_date(*last));
