@@ -11,6 +11,8 @@ packages=(
   libcanberra-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  # The cost test counts instructions with callgrind.
+  valgrind
   # Arial, the default font of the display and of printing, with its widths: Liberation Sans.
   fonts-liberation2
 )

@@ -119,9 +119,9 @@ int command_delete(const Options& options) {
 }
 
 int command_undo(const Options& options) {
-  check_options(options, with_common({}), 0, 0);
+  check_options(options, with_common({"force"}), 0, 0);
   Session s(options);
-  return restore_backup(s.prompts, listed_file(s, options)) ? 0 : 1;
+  return restore_backup(s.prompts, listed_file(s, options), options.has("force")) ? 0 : 1;
 }
 
 int command_auto_delete(const Options& options) {
@@ -151,12 +151,12 @@ int command_link(const Options& options) {
   const std::string file = listed_file(s, options);
   const std::string& name = options.positional[0];
   if (!readable(s, file)) return 1;
-  const LinkCheck check = check_link(file, name);
+  std::vector<std::string> links = read_link_list(file);
+  const LinkCheck check = check_link(file, name, links);
   if (check != LinkCheck::Ok) {
     s.prompts.message(link_refusal_text(check, name), Icon::Critical, Buttons::Ok, {});
     return 1;
   }
-  std::vector<std::string> links = read_link_list(file);
   links.push_back(name);
   return write_link_list(s.prompts, file, links) ? 0 : 1;
 }

@@ -175,8 +175,14 @@ const std::map<std::string, HelpText> kCommandHelp = {
       "usage: dorvalen-cli delete N\nDeletes record N (file order) from --file; the file as it was "
       "becomes its backup copy.\n"}},
     {"undo",
-     {"Aufruf: dorvalen-cli undo\nKopiert die Sicherungskopie von --file über die Datei.\n",
-      "usage: dorvalen-cli undo\nCopies the backup copy of --file over it.\n"}},
+     {"Aufruf: dorvalen-cli undo [--force]\nKopiert die Sicherungskopie von --file über die Datei, solange "
+      "die Datei\n"
+      "noch genau das enthält, was die letzte Änderung schrieb. Mit --force auch sonst; der\n"
+      "Inhalt davor bleibt dann als DATEI.undo erhalten.\n",
+      "usage: dorvalen-cli undo [--force]\nCopies the backup copy of --file over it while the file still "
+      "holds exactly\n"
+      "what the last change wrote. With --force also otherwise; the content before is then kept\n"
+      "as FILE.undo.\n"}},
     {"auto-delete",
      {"Aufruf: dorvalen-cli auto-delete\nVerschiebt die abgelaufenen einmaligen Datensätze von --file nach "
       "deleted.dvx im Datenordner.\n",

@@ -41,8 +41,9 @@ std::optional<Lines> saved_lines(const dv::fuzz::MemoryFile& file, int record, d
   if (v.recurrence == dv::Recurrence::Once && !editor.date()) return std::nullopt;
   if (dv::structure_breaking_line(dv::template_lines(v.text))) return std::nullopt;
   Lines lines = dv::compose_record(v, editor.date(), s.settings.RecordColor);
+  // A line end in a box, or a number the reader cannot hold: the writer refuses the record.
   for (const std::string& line : lines)
-    if (line.find_first_of("\r\n") != std::string::npos) return std::nullopt;
+    if (line.find_first_of("\r\n") != std::string::npos || dv::unreadable_line(line)) return std::nullopt;
   return lines;
 }
 

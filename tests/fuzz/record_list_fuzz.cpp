@@ -5,6 +5,7 @@
 
 #include "core/base/text.hpp"
 #include "core/display/groups.hpp"
+#include "core/engine/reader.hpp"
 #include "core/records/links.hpp"
 #include "core/records/record_list.hpp"
 #include "fuzz/fuzz_support.hpp"
@@ -36,12 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dv::row_date_text(row, dv::german_names());
   }
 
-  // The window's link list of the same file: no name contains another, ignoring case.
+  // The window's link list of the same file, by the reader's rule: no link leads to the main file
+  // or to the file of an earlier link that the reader reads.
   const std::vector<std::string> links = dv::read_link_list(file.path());
-  for (size_t i = 0; i < links.size(); ++i)
-    for (size_t j = i + 1; j < links.size(); ++j) {
-      const std::string a = dv::to_lower(links[i]), b = dv::to_lower(links[j]);
-      check(a.find(b) == std::string::npos && b.find(a) == std::string::npos, "no link contains another");
+  for (size_t j = 0; j < links.size(); ++j) {
+    const std::string later = dv::linked_file_path(file.path(), links[j]);
+    check(!dv::same_linked_file(file.path(), later), "no link to the main file");
+    for (size_t i = 0; i < j; ++i) {
+      const std::string earlier = dv::linked_file_path(file.path(), links[i]);
+      check(!dv::file_exists(earlier) || !dv::same_linked_file(earlier, later),
+            "no link to a file read before");
     }
+  }
   return 0;
 }

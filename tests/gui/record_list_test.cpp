@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,6 +236,81 @@ private slots:
     QCOMPARE(f.prompts.starts, std::vector<std::string>({f.path("main.dvx"), f.path("other.dvx")}));
     QCOMPARE(f.read(f.path("copy.dvx")), crlf({"<record>", "Anders", "</record>"}));
     QCOMPARE(w.findChild<QLineEdit*>("Anzeige")->text().toStdString(), f.path("copy.dvx"));
+  }
+
+  void a_delete_is_refused_when_the_file_changed_underneath() {
+    ListFixture f;
+    f.open();
+    // A cron job adds a record in front while the list is open: row 2 is another record now.
+    const std::string changed = crlf({"<record>", "<active=always>", "Vom Cron", "</record>"}) + kMain;
+    f.write("main.dvx", changed);
+    f.select(1);
+    f.button("Löschen_Button")->click();
+    QCOMPARE(f.read(f.path("main.dvx")), changed);
+    QCOMPARE(f.prompts.texts(),
+             std::vector<std::string>{"Die Datei wurde inzwischen geändert:\n" + f.path("main.dvx")});
+    QVERIFY(!f.button("Undo_Button")->isEnabled());
+    QCOMPARE(f.rows(), 5);
+    QVERIFY(f.column(1).contains("Vom Cron"));
+    // The list shows the file as it is now, so the next delete removes the row chosen.
+    f.prompts.messages.clear();
+    f.select(f.column(1).indexOf("Termin A"));
+    f.button("Löschen_Button")->click();
+    QVERIFY(f.prompts.messages.empty());
+    QVERIFY(f.read(f.path("main.dvx")).find("Termin A") == std::string::npos);
+    QVERIFY(f.read(f.path("main.dvx")).find("Vom Cron") != std::string::npos);
+  }
+
+  void failed_writes_leave_the_file_and_the_window_on_it() {
+    ListFixture f;
+    RecordListWindow& w = f.open();
+    const auto shown = [&] { return w.findChild<QLineEdit*>("Anzeige")->text().toStdString(); };
+    const std::string main = f.path("main.dvx");
+    const auto protect = [&](bool on) {
+      QFile::setPermissions(QString::fromStdString(main),
+                            on ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner);
+    };
+    const auto last_message_has = [&](const std::string& part) {
+      return !f.prompts.messages.empty() && f.prompts.messages.back().text.find(part) != std::string::npos;
+    };
+
+    protect(true);
+    f.select(1);
+    f.button("Löschen_Button")->click();
+    QVERIFY(last_message_has("schreibgeschützt"));
+    QCOMPARE(f.read(main), kMain);
+    QCOMPARE(f.rows(), 4);
+    QVERIFY(!f.button("Undo_Button")->isEnabled());
+
+    protect(false);
+    f.button("Löschen_Button")->click();
+    const std::string deleted = f.read(main);
+    QVERIFY(deleted != kMain);
+    protect(true);
+    f.button("Undo_Button")->click();
+    QVERIFY(last_message_has("schreibgeschützt"));
+    QCOMPARE(f.read(main), deleted);
+    QCOMPARE(f.rows(), 3);
+
+    // A new name that cannot be created, a copy that cannot be written, the shown file itself.
+    f.prompts.file_answers = {FileChoice{f.path("fehlt/neu.dvx"), 2},
+                              FileChoice{f.path("fehlt/kopie.dvx"), 2}, FileChoice{main, 2}};
+    const size_t before = f.prompts.messages.size();
+    f.button("Datei_wählen_Button")->click();
+    f.button("Speichern_Button")->click();
+    QCOMPARE(f.prompts.messages.size(), before + 2);
+    QVERIFY(last_message_has(f.path("fehlt/kopie.dvx")));
+    f.button("Speichern_Button")->click();
+    QCOMPARE(shown(), main);
+    QCOMPARE(f.rows(), 3);
+    QCOMPARE(f.read(main), deleted);
+
+    f.button("OK_Button")->click();
+    QVERIFY(last_message_has("schreibgeschützt"));
+    QVERIFY(w.result() != int(QDialog::Accepted));
+    QCOMPARE(f.read(main), deleted);
+    QCOMPARE(shown(), main);
+    protect(false);
   }
 
   void new_record_enables_undo_only_when_written() {

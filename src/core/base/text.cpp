@@ -135,6 +135,10 @@ bool is_valid_utf8(std::string_view bytes) {
   return v.finish();
 }
 
+std::string decode_text(std::string_view bytes) {
+  return is_valid_utf8(bytes) ? std::string(bytes) : cp1252_to_utf8(bytes);
+}
+
 std::string cp1252_to_utf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
@@ -230,6 +234,7 @@ void LineReader::start(EncodingCheck check) {
   buffer_.resize(buffer_size_);
   begin_ = end_ = buffer_offset_ = 0;
   eof_ = started_over_ = false;
+  at_start_ = true;
   validator_ = Utf8Validator{};
   encoding_ = Encoding::Utf8;
   checking_ = check == EncodingCheck::AsRead;
@@ -272,6 +277,7 @@ void LineReader::start_over() {
   begin_ = end_ = buffer_offset_ = 0;
   eof_ = false;
   started_over_ = true;
+  at_start_ = true;
 }
 
 // Moves the unread rest to the front and reads more; false when nothing more can come.
@@ -328,6 +334,14 @@ bool LineReader::next(std::string_view& line) {
   if (!file_ && !bytes_) return false;
   // The caller has seen any start-over; reading goes on from the first line.
   started_over_ = false;
+  if (at_start_) {
+    at_start_ = false;
+    // A byte order mark, which some editors put first, is no text of the first line.
+    while (end_ - begin_ < 3 && fill()) {
+    }
+    if (started_over_) return false;
+    if (end_ - begin_ >= 3 && std::memcmp(buffer_.data() + begin_, "\xEF\xBB\xBF", 3) == 0) begin_ += 3;
+  }
   const auto deliver = [&](size_t length) {
     const std::string_view raw(buffer_.data() + begin_, length);
     if (encoding_ == Encoding::Cp1252) {

@@ -30,6 +30,8 @@ std::string lf_line_ends(std::string_view text);
 
 bool is_valid_utf8(std::string_view bytes);
 std::string cp1252_to_utf8(std::string_view bytes);
+// The record-file rule for text of unknown encoding: UTF-8 when valid, else Windows-1252.
+std::string decode_text(std::string_view bytes);
 // Characters Windows-1252 cannot hold become "?".
 std::string utf8_to_cp1252(std::string_view utf8);
 // Text as it goes into a file of the given encoding.
@@ -103,6 +105,7 @@ private:
   Utf8Validator validator_;
   size_t buffer_offset_ = 0; // file offset of buffer_[0]
   bool started_over_ = false;
+  bool at_start_ = true; // the first line is next: a byte order mark may come first
   std::vector<char> buffer_;
   size_t begin_ = 0;
   size_t end_ = 0;

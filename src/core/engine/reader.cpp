@@ -50,13 +50,9 @@ std::string comparable_name(const std::string& path) {
   return to_lower(p.string());
 }
 
-// A name that is a substring of an entry, or has one as its substring, in the form above.
 bool is_linked(const Engine& engine, const std::string& path) {
-  const std::string name = comparable_name(path);
-  for (int i = 1; i <= engine.data_file_count; ++i) {
-    const std::string entry = comparable_name(engine.data_files[i]);
-    if (entry.find(name) != std::string::npos || name.find(entry) != std::string::npos) return true;
-  }
+  for (int i = 1; i <= engine.data_file_count; ++i)
+    if (same_linked_file(engine.data_files[i], path)) return true;
   return false;
 }
 
@@ -202,7 +198,53 @@ void read_line(Engine& engine, bool main_file, const std::string& path, const Ta
   r.template_text.append(p.line).append("\r\n");
 }
 
+// Reads the number of a tag the way the record state takes it; throws NumberRangeError when it
+// does not fit.
+void read_tag_number(Tag tag, std::string_view value) {
+  switch (tag) {
+  case Tag::Background:
+  case Tag::Color:
+    read_int32(value);
+    return;
+  case Tag::Priority:
+  case Tag::ActiveBefore:
+  case Tag::ActiveAfter:
+  case Tag::PeriodicRepeat:
+    read_int16(value);
+    return;
+  case Tag::ActiveDay:
+    if (std::find(std::begin(kWeekdayKeys), std::end(kWeekdayKeys), value) == std::end(kWeekdayKeys))
+      read_int16(value);
+    return;
+  case Tag::ActiveWeek:
+    to_int16(std::floor(leading_number(value)));
+    return;
+  default:
+    return;
+  }
+}
+
 } // namespace
+
+bool same_linked_file(const std::string& a, const std::string& b) {
+  const std::string first = comparable_name(a);
+  const std::string second = comparable_name(b);
+  return first.find(second) != std::string::npos || second.find(first) != std::string::npos;
+}
+
+std::optional<std::string> unreadable_line(std::string_view line) {
+  std::string untabbed(line);
+  tabs_to_blanks(untabbed);
+  try {
+    const TagLineParts p = split_tag_parts(untabbed);
+    if (p.tag) read_tag_number(tag_of(p.key), p.value);
+  } catch (const TagLineError&) {
+    return std::string(trim_blanks(untabbed));
+  } catch (const NumberRangeError&) {
+    return to_lower(split_tag_parts(untabbed).key);
+  }
+  return std::nullopt;
+}
 
 TagLineParts split_tag_parts(std::string_view line) {
   TagLineParts p;

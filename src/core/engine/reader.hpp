@@ -1,6 +1,7 @@
 #pragma once
 // The reader of record files: line kinds, tag lines, the record state they fill, linked files
 // and the record index used by the record list and editor.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,6 +40,12 @@ TagLineParts split_tag_parts(std::string_view line);
 // always dropped. For a text line both are empty. Throws TagLineError.
 int split_tag_line(std::string& line, std::string& key, std::string& value);
 
+// What makes the reader stop at this line: the key of a tag line whose number does not fit the
+// integer the record state keeps it in, or the whole line when it is a tag line that cannot be
+// split. Nothing for a line the reader takes. Writers refuse such lines, so that a file they
+// write stays readable.
+std::optional<std::string> unreadable_line(std::string_view line);
+
 // Resets the record state at a "<record>" line (the lead time and the background carry over).
 void begin_record(Engine& engine);
 
@@ -49,6 +56,10 @@ void begin_record(Engine& engine);
 void read_data_file(Engine& engine, const std::string& path);
 // The same over a reader already opened on the file's bytes; `path` names the file.
 void read_data_file(Engine& engine, const std::string& path, LineReader& lines);
+
+// The duplicate rule for linked files: two names lead to the same file when the full path of one
+// (absolute, "." and ".." steps and links resolved, lower case) contains the other's.
+bool same_linked_file(const std::string& a, const std::string& b);
 
 // True when the file is a regular file that can be opened for reading; never shows anything.
 bool file_exists(const std::string& path);

@@ -1,5 +1,6 @@
 #include "core/records/auto_delete.hpp"
 
+#include <sys/stat.h>
 #include <vector>
 
 #include "core/engine/reader.hpp"
@@ -18,17 +19,23 @@ bool expired(const RecordRow& row, DateTime now) {
 } // namespace
 
 AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, const std::string& deleted_path,
-                                     DateTime now) {
+                                     DateTime now, FileSteps& steps) {
   AutoDeleteResult result;
   if (!file_exists(path)) {
     engine.prompts.message("Falscher Dateiname!", Icon::Critical);
     result.file_missing = true;
   }
-  RecordFileLines lines;
-  if (!lines.load(path)) {
+  LockedRecordFile file(steps);
+  if (const WriteOutcome locked = file.lock(path); !locked) {
+    engine.prompts.message(write_failure_text(path, locked), Icon::Critical);
+    result.failed = true;
+    return result;
+  }
+  if (!file.load()) {
     engine.prompts.message(file_not_found_text(path), Icon::Critical);
     return result;
   }
+  const RecordFileLines& lines = file.lines();
   // The rows come from the bytes the rewrite keeps: the file is read once.
   LineReader reader;
   reader.open_bytes(lines.bytes(), EncodingCheck::AsRead);
@@ -52,14 +59,25 @@ AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, co
     log.emplace_back();
   }
   content.keep(kept_from, lines.count());
-  WriteOutcome outcome = append_record_lines(deleted_path, log, Backup::None);
+  // The log is written first, so that a moved record is never in neither file; it is taken back
+  // when the rewrite fails, so that a retry does not log the records twice. A new log file is as
+  // private as the records it holds.
+  LockedRecordFile deleted(steps);
+  long long deleted_size = -1;
+  WriteOutcome outcome = deleted.lock(deleted_path);
+  if (outcome) {
+    struct stat st;
+    const unsigned mode = ::stat(file.path().c_str(), &st) == 0 ? st.st_mode & 0666 : 0666;
+    outcome = deleted.append(log, Backup::None, mode, &deleted_size);
+  }
   if (!outcome) {
     engine.prompts.message(write_failure_text(deleted_path, outcome), Icon::Critical);
     result.failed = true;
     return result;
   }
-  outcome = rewrite_record_file(path, content);
+  outcome = file.rewrite(content);
   if (!outcome) {
+    deleted.take_back(deleted_size);
     engine.prompts.message(write_failure_text(path, outcome), Icon::Critical);
     result.failed = true;
     return result;

@@ -4,6 +4,7 @@
 
 #include "core/base/clock.hpp"
 #include "core/engine/state.hpp"
+#include "core/records/file_steps.hpp"
 
 namespace dv {
 
@@ -20,9 +21,10 @@ struct AutoDeleteResult {
 // A record has expired when its date, at midnight, lies before `now`; records without a readable
 // date never expire. Each block in `deleted_path`: "gelöscht am: " + today's short date, the
 // record's lines unchanged, an empty line. The log is written first, so a failing rewrite loses
-// nothing; any failure is shown and counts no record as moved.
+// nothing, and taken back then, so a retry does not log twice; a new log gets the file's mode. Any
+// failure is shown and counts no record as moved.
 AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, const std::string& deleted_path,
-                                     DateTime now);
+                                     DateTime now, FileSteps& steps = system_file_steps());
 
 // The message after a run that moved records: " 3 gelöschte Datensätze in Datei deleted.dvx bewegt".
 std::string moved_records_text(int moved);

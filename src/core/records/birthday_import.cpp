@@ -59,7 +59,7 @@ std::string with_sign_blank(long long number) { return (number >= 0 ? " " : "") 
 } // namespace
 
 ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
-                              const std::function<void(const std::string&)>& progress) {
+                              const std::function<void(const std::string&)>& progress, FileSteps& steps) {
   Prompts& prompts = engine.prompts;
   const std::string source = resolve_in_folder(engine.program_folder, request.source);
   const std::string target = resolve_in_folder(engine.program_folder, request.target);
@@ -68,11 +68,12 @@ ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
   const size_t fields_per_birthday = request.two_names ? 3 : 2;
 
   ImportResult result;
-  std::vector<std::string> lines; // the records read so far, written in one append
+  std::vector<std::string> lines; // the records read so far, written in one rewrite
   long long counter = 0;
   const auto write = [&] {
     if (lines.empty()) return true;
-    if (const WriteOutcome written = append_record_lines(target, lines, Backup::None); !written) {
+    // One rewrite: a killed import leaves the file as it was or with every birthday, never half.
+    if (const WriteOutcome written = append_record_lines(target, lines, Backup::Make, steps); !written) {
       prompts.message(write_failure_text(target, written), Icon::Critical);
       return false;
     }
@@ -87,16 +88,29 @@ ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
     return result;
   };
 
-  LineReader reader;
-  if (!file_exists(source) || !reader.open(source)) return stop("Fehler beim Import");
-  std::deque<std::string> fields;
-  std::string_view line;
-  bool more = reader.next(line);
-  while (true) {
-    while (fields.size() < fields_per_birthday && more) {
-      for (std::string& f : split_csv_line(line)) fields.push_back(std::move(f));
-      more = reader.next(line);
+  RecordFileLines source_lines;
+  if (!file_exists(source) || !source_lines.load(source)) return stop("Fehler beim Import");
+  size_t line_number = 0;
+  // The next line's fields; lists often join exports of several programs, so each line is decoded
+  // on its own.
+  const auto next_fields = [&](std::deque<std::string>& fields) {
+    ++line_number;
+    bool cut = false;
+    for (std::string& f : split_csv_line(decode_text(source_lines.line(line_number)))) {
+      if (const size_t nul = f.find('\0'); nul != std::string::npos) {
+        f.resize(nul);
+        cut = true;
+      }
+      fields.push_back(std::move(f));
     }
+    if (cut)
+      prompts.message("Nullzeichen in Zeile " + std::to_string(line_number) +
+                          " der Importdatei: das Feld endet dort",
+                      Icon::Exclamation);
+  };
+  std::deque<std::string> fields;
+  while (true) {
+    while (fields.size() < fields_per_birthday && line_number < source_lines.count()) next_fields(fields);
     if (fields.empty()) break;
     ++counter;
     if (fields.size() < fields_per_birthday) return stop("Fehler beim Import");

@@ -10,6 +10,7 @@
 
 #include "core/base/date.hpp"
 #include "core/engine/state.hpp"
+#include "core/records/file_steps.hpp"
 
 namespace dv {
 
@@ -36,12 +37,14 @@ struct ImportResult {
   std::string status; // the final status text
 };
 
-// Reads the source (UTF-8 when valid, else Windows-1252; blank lines skipped), one birthday per two
-// or three fields, and appends a record per birthday in one write. It stops at the first date that
+// Reads the source (each line UTF-8 when valid, else Windows-1252; blank lines skipped; a NUL byte
+// ends its field, with a message naming the line), one birthday per two or three fields, and
+// appends a record per birthday in one rewrite. It stops at the first date that
 // is no date or name that would break the target's structure, after writing the birthdays before
 // it. Messages go through the engine's prompts; `progress` receives each "Importiere Datensatz"
 // status text.
 ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
-                              const std::function<void(const std::string&)>& progress = {});
+                              const std::function<void(const std::string&)>& progress = {},
+                              FileSteps& steps = system_file_steps());
 
 } // namespace dv

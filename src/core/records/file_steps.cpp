@@ -4,14 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace dv {
 
 int FileSteps::create_temp(std::string& path) { return ::mkostemp(path.data(), O_CLOEXEC); }
 
-int FileSteps::open_append(const std::string& path) {
-  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+int FileSteps::open_append(const std::string& path, unsigned mode) {
+  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, static_cast<mode_t>(mode));
 }
 
 bool FileSteps::write(int fd, std::string_view bytes) {
@@ -37,6 +38,8 @@ bool FileSteps::link(const std::string& from, const std::string& to) {
 bool FileSteps::rename(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
+
+bool FileSteps::try_lock(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
 
 FileSteps& system_file_steps() {
   static FileSteps steps;

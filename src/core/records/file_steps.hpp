@@ -1,6 +1,7 @@
 #pragma once
 // The system calls by which record files are written, in one place so that a test can make any
 // step fail. Each returns false (or -1) with errno set, like the calls they stand for.
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,8 @@ public:
   virtual ~FileSteps() = default;
   // mkstemp: `path` ends in "XXXXXX" and becomes the created file's name.
   virtual int create_temp(std::string& path);
-  // Opens for appending, creating a missing file.
-  virtual int open_append(const std::string& path);
+  // Opens for appending, creating a missing file with `mode` (before the umask).
+  virtual int open_append(const std::string& path, unsigned mode = 0666);
   // Writes all of `bytes`.
   virtual bool write(int fd, std::string_view bytes);
   // fsync.
@@ -22,6 +23,10 @@ public:
   virtual bool link(const std::string& from, const std::string& to);
   // Replaces `to` atomically.
   virtual bool rename(const std::string& from, const std::string& to);
+  // An exclusive flock, without waiting.
+  virtual bool try_lock(int fd);
+  // How long a writer waits for another one to finish before it gives up.
+  virtual std::chrono::milliseconds lock_patience() const { return std::chrono::seconds(5); }
 };
 
 FileSteps& system_file_steps();

@@ -31,15 +31,11 @@ std::optional<std::string> add_file_value(std::string_view raw) {
   return std::nullopt;
 }
 
-bool same_by_substring(const std::string& a_lower, const std::string& b) {
-  const std::string b_lower = to_lower(b);
-  return a_lower.find(b_lower) != std::string::npos || b_lower.find(a_lower) != std::string::npos;
-}
-
 } // namespace
 
 std::vector<std::string> read_link_list(const std::string& main_path) {
   std::vector<std::string> links;
+  std::vector<std::string> read_files = {main_path}; // the files the reader would read, in order
   LineReader reader;
   if (!reader.open(main_path, EncodingCheck::AsRead)) return links;
   std::string_view raw;
@@ -47,15 +43,17 @@ std::vector<std::string> read_link_list(const std::string& main_path) {
     if (!reader.next(raw)) {
       if (!reader.started_over()) break;
       links.clear(); // found to be Windows-1252: the names again from the first line
+      read_files.resize(1);
       continue;
     }
     const auto name = add_file_value(raw);
     if (!name) continue;
-    const std::string lower = to_lower(*name);
-    const bool duplicate = same_by_substring(lower, main_path) ||
-                           std::any_of(links.begin(), links.end(),
-                                       [&](const std::string& l) { return same_by_substring(lower, l); });
-    if (!duplicate) links.push_back(*name);
+    const std::string path = linked_file_path(main_path, *name);
+    if (std::any_of(read_files.begin(), read_files.end(),
+                    [&](const std::string& file) { return same_linked_file(file, path); }))
+      continue;
+    links.push_back(*name);
+    if (file_exists(path)) read_files.push_back(path);
   }
   return links;
 }
@@ -66,12 +64,17 @@ std::string linked_file_path(const std::string& main_path, const std::string& na
   return (std::filesystem::path(main_path).parent_path() / p).string();
 }
 
-LinkCheck check_link(const std::string& main_path, const std::string& name) {
-  if (name.empty() || name.find_first_of("\r\n") != std::string::npos) return LinkCheck::BadName;
+LinkCheck check_link(const std::string& main_path, const std::string& name,
+                     const std::vector<std::string>& links) {
+  if (name.empty() || name.find_first_of("\r\n") != std::string::npos ||
+      unreadable_line("<add_file=" + name + ">"))
+    return LinkCheck::BadName;
   const std::string path = linked_file_path(main_path, name);
   std::error_code ec;
   if (std::filesystem::equivalent(main_path, path, ec)) return LinkCheck::MainFile;
   if (!file_exists(path)) return LinkCheck::Missing;
+  for (const std::string& link : links)
+    if (same_linked_file(linked_file_path(main_path, link), path)) return LinkCheck::Linked;
   return LinkCheck::Ok;
 }
 
@@ -83,6 +86,8 @@ std::string link_refusal_text(LinkCheck check, const std::string& name) {
     return "Datei nicht gefunden: " + name;
   case LinkCheck::BadName:
     return "Ungültiger Dateiname: " + name;
+  case LinkCheck::Linked:
+    return "Die Datei ist schon verbunden:\n" + name;
   default:
     return {};
   }
@@ -95,10 +100,18 @@ bool remove_link(std::vector<std::string>& links, const std::string& name) {
   return true;
 }
 
-bool write_link_list(Prompts& prompts, const std::string& main_path, const std::vector<std::string>& links) {
-  RecordFileLines lines;
-  WriteOutcome outcome = lines.load(main_path);
+bool write_link_list(Prompts& prompts, const std::string& main_path, const std::vector<std::string>& links,
+                     const std::vector<std::string>* read_before) {
+  LockedRecordFile file;
+  WriteOutcome outcome = file.lock(main_path);
+  if (outcome) outcome = file.load();
+  // Other lines are taken as they are now; only the links must be those the caller changed.
+  if (outcome && read_before && read_link_list(main_path) != *read_before) {
+    outcome = {false, "die Datei wurde inzwischen geändert"};
+    outcome.changed = true;
+  }
   if (outcome) {
+    const RecordFileLines& lines = file.lines();
     RecordFileRewrite content(lines);
     for (const std::string& name : links) content.add("<add_file=" + name + ">");
     size_t kept_from = 1;
@@ -109,7 +122,7 @@ bool write_link_list(Prompts& prompts, const std::string& main_path, const std::
       kept_from = i + 1;
     }
     content.keep(kept_from, lines.count());
-    outcome = rewrite_record_file(main_path, content);
+    outcome = file.rewrite(content);
   }
   if (!outcome) prompts.message(write_failure_text(main_path, outcome), Icon::Critical);
   return static_cast<bool>(outcome);

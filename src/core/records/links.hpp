@@ -8,17 +8,19 @@
 namespace dv {
 
 // Every add_file tag line of the main file (key in any case, wherever it stands, whether or not
-// its file exists), names as written, in file order; a name that is the main file or an earlier
-// name by the substring rule (either contains the other, ignoring case) is left out.
+// its file exists), names as written, in file order; a name that leads to the main file or to the
+// file of an earlier name by the reader's rule (same_linked_file) is left out, as the reader
+// leaves it out.
 std::vector<std::string> read_link_list(const std::string& main_path);
 
 // Where a linked name leads: a relative name lies beside the main file.
 std::string linked_file_path(const std::string& main_path, const std::string& name);
 
-enum class LinkCheck { Ok, MainFile, Missing, BadName };
+enum class LinkCheck { Ok, MainFile, Missing, BadName, Linked };
 // Whether `name` can be linked to the main file: not the main file itself (by what the names lead
-// to), a file that exists, a name that can stand in a tag line.
-LinkCheck check_link(const std::string& main_path, const std::string& name);
+// to), a file that exists, a name that can stand in a tag line, and not a file already in `links`.
+LinkCheck check_link(const std::string& main_path, const std::string& name,
+                     const std::vector<std::string>& links = {});
 // The message for a refused link.
 std::string link_refusal_text(LinkCheck check, const std::string& name);
 
@@ -26,8 +28,10 @@ std::string link_refusal_text(LinkCheck check, const std::string& name);
 bool remove_link(std::vector<std::string>& links, const std::string& name);
 
 // Rewrites the main file: one "<add_file=name>" line per link at the top, then every other line
-// except its add_file tag lines and the lines containing "<add_file=". Failures are shown; true
-// when written.
-bool write_link_list(Prompts& prompts, const std::string& main_path, const std::vector<std::string>& links);
+// except its add_file tag lines and the lines containing "<add_file=". With `read_before`, the
+// links as the caller read them: when the file's links are no longer those, nothing is written.
+// Failures are shown; true when written.
+bool write_link_list(Prompts& prompts, const std::string& main_path, const std::vector<std::string>& links,
+                     const std::vector<std::string>* read_before = nullptr);
 
 } // namespace dv

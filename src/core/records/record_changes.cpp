@@ -10,12 +10,24 @@ int record_first_line(const std::vector<int>& starts, const std::vector<int>& en
   return n > 1 ? ends[static_cast<size_t>(n - 1)] + 1 : 1;
 }
 
-bool delete_record(Engine& engine, const std::string& path, int record) {
-  RecordFileLines lines;
-  if (!lines.load(path)) {
+bool delete_record(Engine& engine, const std::string& path, int record,
+                   const std::optional<FileFingerprint>& seen, FileSteps& steps) {
+  LockedRecordFile file(steps);
+  if (const WriteOutcome locked = file.lock(path); !locked) {
+    engine.prompts.message(write_failure_text(path, locked), Icon::Critical);
+    return false;
+  }
+  if (!file.load()) {
     engine.prompts.message(file_not_found_text(path), Icon::Critical);
     return false;
   }
+  if (seen) {
+    if (const WriteOutcome same = file.check_unchanged(*seen); !same) {
+      engine.prompts.message(write_failure_text(path, same), Icon::Critical);
+      return false;
+    }
+  }
+  const RecordFileLines& lines = file.lines();
   std::vector<int> starts, ends;
   const int count = index_records(lines, starts, ends);
   if (record < 1 || record > count) {
@@ -26,7 +38,7 @@ bool delete_record(Engine& engine, const std::string& path, int record) {
   RecordFileRewrite content(lines);
   content.keep(1, static_cast<size_t>(record_first_line(starts, ends, record)) - 1);
   content.keep(static_cast<size_t>(ends[static_cast<size_t>(record)]) + 1, lines.count());
-  const WriteOutcome outcome = rewrite_record_file(path, content);
+  const WriteOutcome outcome = file.rewrite(content);
   if (!outcome) engine.prompts.message(write_failure_text(path, outcome), Icon::Critical);
   return static_cast<bool>(outcome);
 }
@@ -42,14 +54,8 @@ int index_records(const RecordFileLines& lines, std::vector<int>& starts, std::v
   return index.count;
 }
 
-bool restore_backup(Prompts& prompts, const std::string& path) {
-  const std::string backup = backup_path(path);
-  if (!file_exists(backup)) {
-    prompts.message("Keine Sicherungskopie " + backup + " vorhanden, " + path + " bleibt unverändert",
-                    Icon::Critical);
-    return false;
-  }
-  const WriteOutcome outcome = copy_record_file(backup, path);
+bool restore_backup(Prompts& prompts, const std::string& path, bool force, FileSteps& steps) {
+  const WriteOutcome outcome = restore_backup_copy(path, force, steps);
   if (!outcome) prompts.message(write_failure_text(path, outcome), Icon::Critical);
   return static_cast<bool>(outcome);
 }

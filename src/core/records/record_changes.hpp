@@ -1,5 +1,6 @@
 #pragma once
 // Changes of a record file made from the record list: delete one record, undo the last rewrite.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,16 @@ int record_first_line(const std::vector<int>& starts, const std::vector<int>& en
 int index_records(const RecordFileLines& lines, std::vector<int>& starts, std::vector<int>& ends);
 
 // Removes record `record` (file order, from 1) in one rewrite; the file as it was becomes the
-// backup copy. Failures are shown through the prompts; true when the file was rewritten.
-bool delete_record(Engine& engine, const std::string& path, int record);
+// backup copy. With `seen`, the record number refers to the file as it was then, and a file changed
+// since is not written ("Die Datei wurde inzwischen geändert"). Failures are shown through the
+// prompts; true when the file was rewritten.
+bool delete_record(Engine& engine, const std::string& path, int record,
+                   const std::optional<FileFingerprint>& seen = std::nullopt,
+                   FileSteps& steps = system_file_steps());
 
-// Copies the backup copy over the file; the backup stays. Without a backup copy, or when the copy
-// fails, a message says so and the file is unchanged.
-bool restore_backup(Prompts& prompts, const std::string& path);
+// Undo: copies the backup copy over the file while the file holds what the last rewrite wrote
+// (restore_backup_copy); the backup stays. Otherwise a message says why and the file is unchanged.
+bool restore_backup(Prompts& prompts, const std::string& path, bool force = false,
+                    FileSteps& steps = system_file_steps());
 
 } // namespace dv

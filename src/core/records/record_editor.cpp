@@ -1,7 +1,5 @@
 #include "core/records/record_editor.hpp"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <exception>
 
@@ -10,6 +8,7 @@
 #include "core/engine/evaluate.hpp"
 #include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
+#include "core/records/record_changes.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/records/text_line_check.hpp"
 #include "core/settings/read_registry.hpp"
@@ -176,20 +175,10 @@ std::optional<Date> RecordEditor::date() const {
   return parse_date_text(trim_blanks(values_.date), year_of(engine_.reference_date));
 }
 
-std::optional<RecordEditor::FileStamp> RecordEditor::file_stamp(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileStamp{st.st_dev, st.st_ino, static_cast<uint64_t>(st.st_size), st.st_mtim.tv_sec,
-                   st.st_mtim.tv_nsec};
-}
-
 WriteOutcome RecordEditor::read_file_lines() {
-  lines_stamp_.reset();
-  const auto stamp = file_stamp(file_);
   const WriteOutcome outcome = lines_.load(file_);
   if (!outcome) return outcome;
-  record_count_ = index_records(engine_, file_, record_starts_, record_ends_);
-  lines_stamp_ = stamp;
+  record_count_ = index_records(lines_, record_starts_, record_ends_);
   return outcome;
 }
 
@@ -317,32 +306,39 @@ bool RecordEditor::append_record() {
   std::vector<std::string> lines = {""};
   for (std::string& line : compose_record(values_, date(), engine_.settings.RecordColor))
     lines.push_back(std::move(line));
-  const WriteOutcome outcome = append_record_lines(file_, lines, Backup::Make);
+  LockedRecordFile file;
+  WriteOutcome outcome = file.lock(file_);
+  if (outcome) outcome = file.append(lines, Backup::Make, 0666);
   if (!outcome) {
     engine_.prompts.message(write_failure_text(file_, outcome), Icon::Critical);
     return false;
   }
-  lines_stamp_.reset();
-  record_count_ = index_records(engine_, file_, record_starts_, record_ends_);
+  // Still under the lock: the next "Speichern" rests on exactly what was written.
+  if (!read_file_lines()) record_count_ = 0;
   return true;
 }
 
+// "Speichern" replaces the record as the editor read it; a file changed since by anyone else is
+// not written, and is read again so that the window goes on with what the file holds now.
 bool RecordEditor::replace_record() {
-  WriteOutcome outcome;
-  if (!lines_stamp_ || file_stamp(file_) != lines_stamp_) outcome = read_file_lines();
+  LockedRecordFile file;
+  WriteOutcome outcome = file.lock(file_);
+  if (outcome) outcome = file.load();
+  if (outcome) outcome = file.check_unchanged(lines_.fingerprint());
   if (outcome && (current_record_ < 1 || current_record_ > record_count_))
     outcome = {false, "der Datensatz ist nicht mehr in der Datei"};
   if (outcome) {
     const auto record = static_cast<size_t>(current_record_);
-    RecordFileRewrite content(lines_);
-    content.keep(1, static_cast<size_t>(record_starts_[record]) - 1);
+    RecordFileRewrite content(file.lines());
+    content.keep(1,
+                 static_cast<size_t>(record_first_line(record_starts_, record_ends_, current_record_)) - 1);
     for (const std::string& line : compose_record(values_, date(), engine_.settings.RecordColor))
       content.add(line);
-    content.keep(static_cast<size_t>(record_ends_[record]) + 1, lines_.count());
-    outcome = rewrite_record_file(file_, content);
-    lines_stamp_.reset();
+    content.keep(static_cast<size_t>(record_ends_[record]) + 1, file.lines().count());
+    outcome = file.rewrite(content);
   }
   if (!outcome) engine_.prompts.message(write_failure_text(file_, outcome), Icon::Critical);
+  if (outcome || outcome.changed) read_file_lines();
   return outcome.ok;
 }
 

@@ -91,14 +91,6 @@ public:
   void standard();       // "Standard"
 
 private:
-  // Which file content the kept lines came from.
-  struct FileStamp {
-    uint64_t device, inode, size;
-    int64_t seconds, nanoseconds;
-    bool operator==(const FileStamp&) const = default;
-  };
-  static std::optional<FileStamp> file_stamp(const std::string& path);
-
   WriteOutcome read_file_lines();
   void load_editor_record();
   void take_record_line(std::string line, bool& first_text_line);
@@ -114,10 +106,8 @@ private:
   int record_count_ = 0;
   std::vector<int> record_starts_;
   std::vector<int> record_ends_;
-  // The file's lines as the editor opened it, kept so that "Speichern" reads the file again only
-  // when it changed since.
+  // The file's lines as the editor read it: "Speichern" writes only over exactly these.
   RecordFileLines lines_;
-  std::optional<FileStamp> lines_stamp_;
   EditorValues values_;
   RememberedValues remembered_;
 };

@@ -1,8 +1,11 @@
 #include "core/records/record_file_writer.hpp"
 
+#include "core/engine/reader.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -17,24 +20,14 @@ WriteOutcome failed(const std::string& step, int error) {
   return {false, step + ": " + std::strerror(error)};
 }
 
-// A symbolic link is written through, so that it stays a link to the rewritten file.
-std::string written_path(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (!real) return path;
-  std::string result(real);
-  std::free(real);
-  return result;
-}
-
 std::string folder_of(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A hidden name beside `path`, unique once create_temp has made it.
+// A hidden name beside `path`, unique once create_temp has made it. Every temporary file of a
+// change is named after the data file, whose lock tells whether its writer still lives.
 std::string temp_template(const std::string& path) {
   const size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -55,8 +48,12 @@ void flush_folder(const std::string& path) {
   ::close(fd);
 }
 
+int64_t modified_ns(const struct stat& st) {
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
 // Reads a whole regular file; a FIFO or device is refused without blocking.
-WriteOutcome read_file(const std::string& path, std::string& bytes) {
+WriteOutcome read_file(const std::string& path, std::string& bytes, int64_t* modified = nullptr) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return failed("read", errno);
   struct stat st;
@@ -65,6 +62,7 @@ WriteOutcome read_file(const std::string& path, std::string& bytes) {
     ::close(fd);
     return failed("read", error);
   }
+  if (modified) *modified = modified_ns(st);
   bytes.resize(static_cast<size_t>(st.st_size));
   size_t done = 0;
   for (;;) {
@@ -124,28 +122,59 @@ WriteOutcome scan_for_append(const std::string& path, AppendTarget& target, std:
   return {};
 }
 
-// Writes `bytes` into a new temporary file beside `target`; its name goes into `temp`.
-WriteOutcome write_temp(const std::string& target, std::string_view bytes, mode_t mode, FileSteps& steps,
-                        std::string& temp) {
-  temp = temp_template(target);
+// The owner, group and mode a new file takes: those of the file it replaces, or of the data file it
+// belongs to.
+struct FileModel {
+  bool exists = false;
+  uid_t owner = 0;
+  gid_t group = 0;
+  mode_t mode = 0;
+};
+
+FileModel model_of(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return {false, 0, 0, new_file_mode()};
+  return {true, st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+// Gives the new file the model's owner and group where they differ from the writer's; where the
+// process may not, the write is refused rather than take the file over.
+WriteOutcome take_model(int fd, const FileModel& model) {
+  if (model.exists) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return failed("owner", errno);
+    if ((st.st_uid != model.owner || st.st_gid != model.group) && ::fchown(fd, model.owner, model.group) != 0)
+      return {false, "Besitzer und Gruppe der Datei können nicht beibehalten werden: " +
+                         std::string(std::strerror(errno))};
+  }
+  ::fchmod(fd, model.mode); // after fchown, which may clear set-ID bits
+  return {};
+}
+
+// Writes `bytes` into a new temporary file, named after the data file `owner`, beside `target`;
+// its name goes into `temp`.
+WriteOutcome write_temp(const std::string& target, const std::string& owner, std::string_view bytes,
+                        const FileModel& model, FileSteps& steps, std::string& temp) {
+  temp = folder_of(target) + "/" + temp_template(owner).substr(owner.rfind('/') + 1);
   const int fd = steps.create_temp(temp);
   if (fd < 0) return failed("temporary file", errno);
-  ::fchmod(fd, mode);
-  WriteOutcome outcome;
-  if (!steps.write(fd, bytes))
+  WriteOutcome outcome = take_model(fd, model);
+  if (!outcome.ok) {
+  } else if (!steps.write(fd, bytes)) {
     outcome = failed("write", errno);
-  else if (!steps.flush(fd))
+  } else if (!steps.flush(fd)) {
     outcome = failed("flush", errno);
+  }
   if (!steps.close(fd) && outcome.ok) outcome = failed("close", errno);
   if (!outcome.ok) ::unlink(temp.c_str());
   return outcome;
 }
 
 // Puts `bytes` in place of `target` by renaming a flushed temporary file over it.
-WriteOutcome replace_content(const std::string& target, std::string_view bytes, mode_t mode,
-                             FileSteps& steps) {
+WriteOutcome replace_content(const std::string& target, const std::string& owner, std::string_view bytes,
+                             const FileModel& model, FileSteps& steps) {
   std::string temp;
-  if (WriteOutcome outcome = write_temp(target, bytes, mode, steps, temp); !outcome) return outcome;
+  if (WriteOutcome outcome = write_temp(target, owner, bytes, model, steps, temp); !outcome) return outcome;
   if (!steps.rename(temp, target)) {
     const int error = errno;
     ::unlink(temp.c_str());
@@ -157,9 +186,9 @@ WriteOutcome replace_content(const std::string& target, std::string_view bytes, 
 
 // The current content of `target` becomes its backup copy: a second name for the same file, which
 // the rename of a rewrite then leaves holding the old content. Without hard links, a copy.
-WriteOutcome make_backup(const std::string& target, mode_t mode, FileSteps& steps) {
+WriteOutcome make_backup(const std::string& target, const FileModel& model, FileSteps& steps) {
   const std::string backup = backup_path(target);
-  std::string held = temp_template(backup);
+  std::string held = temp_template(target);
   const int fd = steps.create_temp(held);
   if (fd < 0) return failed("backup copy", errno);
   steps.close(fd);
@@ -167,7 +196,7 @@ WriteOutcome make_backup(const std::string& target, mode_t mode, FileSteps& step
   if (!steps.link(target, held)) {
     std::string old;
     if (WriteOutcome outcome = read_file(target, old); !outcome) return outcome;
-    return replace_content(backup, old, mode, steps);
+    return replace_content(backup, target, old, model, steps);
   }
   if (!steps.rename(held, backup)) {
     const int error = errno;
@@ -177,15 +206,50 @@ WriteOutcome make_backup(const std::string& target, mode_t mode, FileSteps& step
   return {};
 }
 
+// Beside the backup copy: the size and hash of what the last rewrite wrote, which undo compares
+// with the file before it puts the backup back.
+std::string written_mark_path(const std::string& target) {
+  const std::string backup = backup_path(target);
+  const size_t slash = backup.rfind('/');
+  return backup.substr(0, slash + 1) + "." + backup.substr(slash + 1) + ".sum";
+}
+
+std::string written_mark(std::string_view bytes) {
+  return std::to_string(bytes.size()) + " " + std::to_string(content_hash(bytes)) + "\n";
+}
+
+// Not flushed: a mark lost in a crash only makes undo refuse, which loses nothing.
+void keep_written_mark(const std::string& target, std::string_view bytes, const FileModel& model) {
+  const std::string path = written_mark_path(target);
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, model.mode & 0666);
+  if (fd < 0) return;
+  const std::string mark = written_mark(bytes);
+  if (::write(fd, mark.data(), mark.size()) != static_cast<ssize_t>(mark.size())) ::ftruncate(fd, 0);
+  ::close(fd);
+}
+
+// A file the user protected is not written, even by a process that could.
+WriteOutcome refuse_protected(const std::string& target, const FileModel& model) {
+  if (model.exists && (::access(target.c_str(), W_OK) != 0 || (model.mode & 0222) == 0))
+    return {false, "die Datei ist schreibgeschützt"};
+  return {};
+}
+
+WriteOutcome refuse_unreadable(const std::optional<std::string>& unreadable) {
+  if (!unreadable) return {};
+  return {false, "das Programm könnte diese Zeile nicht lesen (Zahl zu groß oder Zeile unvollständig): " +
+                     *unreadable};
+}
+
 // The rewrite sequence: new content flushed beside the file, backup, rename over the file.
 WriteOutcome rewrite_with_backup(const std::string& target, std::string_view bytes, FileSteps& steps) {
-  struct stat st;
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  const mode_t mode = exists ? (st.st_mode & 07777) : new_file_mode();
+  const FileModel model = model_of(target);
+  if (WriteOutcome refused = refuse_protected(target, model); !refused) return refused;
   std::string temp;
-  if (WriteOutcome outcome = write_temp(target, bytes, mode, steps, temp); !outcome) return outcome;
-  if (exists) {
-    if (WriteOutcome outcome = make_backup(target, mode, steps); !outcome) {
+  if (WriteOutcome outcome = write_temp(target, target, bytes, model, steps, temp); !outcome) return outcome;
+  if (model.exists) {
+    if (WriteOutcome outcome = make_backup(target, model, steps); !outcome) {
       ::unlink(temp.c_str());
       return outcome;
     }
@@ -195,10 +259,12 @@ WriteOutcome rewrite_with_backup(const std::string& target, std::string_view byt
     ::unlink(temp.c_str());
     // The backup may share the file's storage; give it its own, so that appends stay out of it.
     std::string old;
-    if (exists && read_file(target, old).ok) replace_content(backup_path(target), old, mode, steps);
+    if (model.exists && read_file(target, old).ok)
+      replace_content(backup_path(target), target, old, model, steps);
     return failed("rename", error);
   }
   flush_folder(target);
+  keep_written_mark(target, bytes, model);
   return {};
 }
 
@@ -213,7 +279,24 @@ void add_line(std::string& bytes, std::string_view utf8_line, Encoding encoding)
 } // namespace
 
 std::string write_failure_text(const std::string& path, const WriteOutcome& outcome) {
+  if (!outcome.message.empty()) return outcome.message;
+  if (outcome.changed) return changed_file_text(path);
   return "Die Datei konnte nicht geschrieben werden:\n" + path + "\n" + outcome.reason;
+}
+
+std::string changed_file_text(const std::string& path) {
+  return "Die Datei wurde inzwischen geändert:\n" + path;
+}
+
+// A symbolic link is written through, so that it stays a link to the rewritten file.
+std::string written_path(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return path;
+  std::string result(real);
+  std::free(real);
+  return result;
 }
 
 std::string backup_path(const std::string& path) {
@@ -227,8 +310,9 @@ std::string backup_path(const std::string& path) {
 WriteOutcome RecordFileLines::load(const std::string& path) {
   bytes_.clear();
   lines_.clear();
-  if (WriteOutcome outcome = read_file(path, bytes_); !outcome) return outcome;
+  if (WriteOutcome outcome = read_file(path, bytes_, &modified_ns_); !outcome) return outcome;
   encoding_ = is_valid_utf8(bytes_) ? Encoding::Utf8 : Encoding::Cp1252;
+  bom_ = bytes_.compare(0, 3, "\xEF\xBB\xBF") == 0;
   const char* data = bytes_.data();
   const size_t size = bytes_.size();
   // The next CR and the next LF, each found by memchr, which is much faster than a loop per byte.
@@ -238,9 +322,9 @@ WriteOutcome RecordFileLines::load(const std::string& path) {
     return found ? static_cast<size_t>(static_cast<const char*>(found) - data) : size;
   };
   lines_.reserve(static_cast<size_t>(std::count(data, data + size, '\n')) + 1);
-  size_t begin = 0;
-  size_t cr = next('\r', 0);
-  size_t lf = next('\n', 0);
+  size_t begin = bom_ ? 3 : 0;
+  size_t cr = next('\r', begin);
+  size_t lf = next('\n', begin);
   while (std::min(cr, lf) < size) {
     const size_t end = std::min(cr, lf);
     lines_.emplace_back(begin, end - begin);
@@ -251,6 +335,10 @@ WriteOutcome RecordFileLines::load(const std::string& path) {
   }
   if (begin < size) lines_.emplace_back(begin, size - begin);
   return {};
+}
+
+FileFingerprint RecordFileLines::fingerprint() const {
+  return {bytes_.size(), modified_ns_, content_hash(bytes_)};
 }
 
 std::string_view RecordFileLines::line(size_t number) const {
@@ -275,6 +363,11 @@ bool RecordFileLines::ends_with_crlf(size_t number) const {
          bytes_[offset + length + 1] == '\n';
 }
 
+RecordFileRewrite::RecordFileRewrite(const RecordFileLines& source) : source_(source) {
+  bytes_.reserve(source.bytes().size());
+  if (source.has_byte_order_mark()) bytes_.append("\xEF\xBB\xBF");
+}
+
 void RecordFileRewrite::keep(size_t first, size_t last) {
   last = std::min(last, source_.count());
   // Lines already ended by CR LF go over as one block; any other line end becomes CR LF.
@@ -286,61 +379,141 @@ void RecordFileRewrite::keep(size_t first, size_t last) {
   }
 }
 
-void RecordFileRewrite::add(std::string_view utf8_line) { add_line(bytes_, utf8_line, source_.encoding()); }
-
-WriteOutcome rewrite_record_file(const std::string& path, const RecordFileRewrite& content,
-                                 FileSteps& steps) {
-  return rewrite_with_backup(written_path(path), content.bytes(), steps);
+void RecordFileRewrite::add(std::string_view utf8_line) {
+  if (!unreadable_) unreadable_ = unreadable_line(utf8_line);
+  add_line(bytes_, utf8_line, source_.encoding());
 }
 
-WriteOutcome append_record_lines(const std::string& path, const std::vector<std::string>& utf8_lines,
-                                 Backup backup, FileSteps& steps) {
-  const std::string target = written_path(path);
+std::optional<FileFingerprint> fingerprint_file(const std::string& path) {
+  RecordFileLines lines;
+  if (!lines.load(path)) return std::nullopt;
+  return lines.fingerprint();
+}
+
+WriteOutcome LockedRecordFile::lock(const std::string& path) {
+  path_ = written_path(path);
+  return lock_.take(path_, steps_);
+}
+
+WriteOutcome LockedRecordFile::load() { return lines_.load(path_); }
+
+WriteOutcome LockedRecordFile::check_unchanged(const FileFingerprint& seen) const {
+  if (lines_.fingerprint() == seen) return {};
+  WriteOutcome outcome{false, "die Datei wurde inzwischen geändert"};
+  outcome.changed = true;
+  return outcome;
+}
+
+WriteOutcome LockedRecordFile::rewrite(const RecordFileRewrite& content) {
+  if (WriteOutcome refused = refuse_unreadable(content.unreadable()); !refused) return refused;
+  return rewrite_with_backup(path_, content.bytes(), steps_);
+}
+
+WriteOutcome LockedRecordFile::append(const std::vector<std::string>& utf8_lines, Backup backup,
+                                      unsigned new_file_mode, long long* size_before) {
+  if (size_before) *size_before = -1;
+  for (const std::string& line : utf8_lines)
+    if (WriteOutcome refused = refuse_unreadable(unreadable_line(line)); !refused) return refused;
+  const FileModel model = model_of(path_);
+  if (WriteOutcome refused = refuse_protected(path_, model); !refused) return refused;
   // Only a backup needs the old content in memory; a plain append reads the file block by block.
   std::string old;
   AppendTarget scanned;
-  const bool exists = ::access(target.c_str(), F_OK) == 0;
-  if (exists) {
-    if (WriteOutcome outcome = scan_for_append(target, scanned, backup == Backup::Make ? &old : nullptr);
+  if (model.exists) {
+    if (WriteOutcome outcome = scan_for_append(path_, scanned, backup == Backup::Make ? &old : nullptr);
         !outcome)
       return outcome;
+    if (size_before) *size_before = static_cast<long long>(scanned.size);
   }
   std::string added;
   if (!scanned.line_ended) added.append("\r\n");
   for (const std::string& line : utf8_lines) add_line(added, line, scanned.encoding);
 
-  if (backup == Backup::Make && exists) return rewrite_with_backup(target, old + added, steps);
+  if (backup == Backup::Make) return rewrite_with_backup(path_, old + added, steps_);
 
-  const int fd = steps.open_append(target);
+  const int fd = steps_.open_append(path_, new_file_mode);
   if (fd < 0) return failed("open", errno);
   WriteOutcome outcome;
-  if (!steps.write(fd, added))
+  if (!steps_.write(fd, added))
     outcome = failed("write", errno);
-  else if (!steps.flush(fd))
+  else if (!steps_.flush(fd))
     outcome = failed("flush", errno);
   // A record written only in part would be read as a broken one: take it back.
   if (!outcome.ok) ::ftruncate(fd, static_cast<off_t>(scanned.size));
-  if (!steps.close(fd) && outcome.ok) outcome = failed("close", errno);
+  if (!steps_.close(fd) && outcome.ok) outcome = failed("close", errno);
+  if (!outcome.ok && !model.exists) ::unlink(path_.c_str());
   return outcome;
+}
+
+void LockedRecordFile::take_back(long long size_before) {
+  if (size_before < 0)
+    ::unlink(path_.c_str());
+  else
+    ::truncate(path_.c_str(), static_cast<off_t>(size_before));
+}
+
+WriteOutcome append_record_lines(const std::string& path, const std::vector<std::string>& utf8_lines,
+                                 Backup backup, FileSteps& steps, unsigned new_file_mode) {
+  LockedRecordFile file(steps);
+  if (WriteOutcome locked = file.lock(path); !locked) return locked;
+  return file.append(utf8_lines, backup, new_file_mode);
 }
 
 WriteOutcome copy_record_file(const std::string& from, const std::string& to, FileSteps& steps) {
   std::string bytes;
   if (WriteOutcome outcome = read_file(from, bytes); !outcome) return outcome;
-  const std::string target = written_path(to);
-  struct stat st;
-  const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : new_file_mode();
-  return replace_content(target, bytes, mode, steps);
+  LockedRecordFile file(steps);
+  if (WriteOutcome locked = file.lock(to); !locked) return locked;
+  return rewrite_with_backup(file.path(), bytes, steps);
 }
 
 WriteOutcome write_record_file(const std::string& path, const std::vector<std::string>& utf8_lines,
                                FileSteps& steps) {
   std::string bytes;
-  for (const std::string& line : utf8_lines) add_line(bytes, line, Encoding::Utf8);
-  const std::string target = written_path(path);
-  struct stat st;
-  const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : new_file_mode();
-  return replace_content(target, bytes, mode, steps);
+  for (const std::string& line : utf8_lines) {
+    if (WriteOutcome refused = refuse_unreadable(unreadable_line(line)); !refused) return refused;
+    add_line(bytes, line, Encoding::Utf8);
+  }
+  LockedRecordFile file(steps);
+  if (WriteOutcome locked = file.lock(path); !locked) return locked;
+  return rewrite_with_backup(file.path(), bytes, steps);
+}
+
+WriteOutcome restore_backup_copy(const std::string& path, bool force, FileSteps& steps) {
+  LockedRecordFile file(steps);
+  if (WriteOutcome locked = file.lock(path); !locked) return locked;
+  const std::string& target = file.path();
+  const std::string backup = backup_path(target);
+  std::string old;
+  if (::access(backup.c_str(), F_OK) != 0 || !read_file(backup, old).ok) {
+    WriteOutcome none{false, "no backup"};
+    none.message = "Keine Sicherungskopie " + backup + " vorhanden, " + path + " bleibt unverändert";
+    return none;
+  }
+  const FileModel model = model_of(target);
+  if (WriteOutcome refused = refuse_protected(target, model); !refused) return refused;
+  std::string current; // a file removed since is empty here, which no rewrite wrote
+  read_file(target, current);
+  std::string mark;
+  if (FILE* in = std::fopen(written_mark_path(target).c_str(), "rb")) {
+    char buffer[64];
+    mark.assign(buffer, std::fread(buffer, 1, sizeof buffer, in));
+    std::fclose(in);
+  }
+  if (mark != written_mark(current)) {
+    if (!force) {
+      WriteOutcome changed{false, "changed since the last rewrite"};
+      changed.message = "Die Datei wurde nach der letzten Änderung weiter geändert; Rückgängig würde "
+                        "diese Änderungen verlieren:\n" +
+                        path + "\n" + path + " bleibt unverändert";
+      return changed;
+    }
+    if (WriteOutcome kept = replace_content(target + ".undo", target, current, model, steps); !kept)
+      return kept;
+  }
+  if (WriteOutcome outcome = replace_content(target, target, old, model, steps); !outcome) return outcome;
+  keep_written_mark(target, old, model);
+  return {};
 }
 
 } // namespace dv

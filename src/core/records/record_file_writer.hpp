@@ -1,24 +1,32 @@
 #pragma once
 // Every change to a record file goes through here, so that no step can leave a data file lost or
 // half written: new content goes to a temporary file beside it, is flushed, and is renamed over it.
+// Each change holds the file's lock from before it reads until it has written, keeps the file's
+// owner, group and mode, refuses a file without write permission, and refuses new lines that the
+// reader could not read.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/base/text.hpp"
+#include "core/records/file_fingerprint.hpp"
 #include "core/records/file_steps.hpp"
+#include "core/records/record_file_lock.hpp"
+#include "core/records/write_outcome.hpp"
 
 namespace dv {
 
-struct WriteOutcome {
-  bool ok = true;
-  std::string reason; // the failing step's system error text
-  explicit operator bool() const { return ok; }
-};
-
 // The critical message for a failed write: names the file and the reason.
 std::string write_failure_text(const std::string& path, const WriteOutcome& outcome);
+
+// "Die Datei wurde inzwischen geändert" with the file's name: a write that rested on content read
+// earlier found the file changed since.
+std::string changed_file_text(const std::string& path);
+
+// The file a write of `path` changes: the target of a symbolic link, else `path` itself.
+std::string written_path(const std::string& path);
 
 // The backup copy's name: the last three characters replaced by "bak"; the name + ".bak" when that
 // gives the file's own name or the name is shorter than four characters.
@@ -40,9 +48,15 @@ public:
   bool ends_with_crlf(size_t number) const;
   std::string_view bytes() const { return bytes_; }
   Encoding encoding() const { return encoding_; }
+  // A UTF-8 byte order mark before the first line; rewrites keep it first.
+  bool has_byte_order_mark() const { return bom_; }
+  // What the file was when loaded.
+  FileFingerprint fingerprint() const;
 
 private:
   std::string bytes_;
+  bool bom_ = false;
+  int64_t modified_ns_ = 0;
   std::vector<std::pair<size_t, size_t>> lines_; // offset, length
   Encoding encoding_ = Encoding::Utf8;
 };
@@ -51,38 +65,78 @@ private:
 // every line ended by CR LF.
 class RecordFileRewrite {
 public:
-  explicit RecordFileRewrite(const RecordFileLines& source) : source_(source) {
-    bytes_.reserve(source.bytes().size());
-  }
+  explicit RecordFileRewrite(const RecordFileLines& source);
   // Source lines first to last, 1-based and inclusive; nothing when last < first.
   void keep(size_t first, size_t last);
   void add(std::string_view utf8_line);
   const std::string& bytes() const { return bytes_; }
+  // The first added line that the reader could not read, and why (unreadable_line).
+  const std::optional<std::string>& unreadable() const { return unreadable_; }
 
 private:
   const RecordFileLines& source_;
   std::string bytes_;
+  std::optional<std::string> unreadable_;
 };
 
-// Replaces the file's content; its previous content becomes the backup copy. On failure the file
-// keeps its old content and no temporary file is left.
-WriteOutcome rewrite_record_file(const std::string& path, const RecordFileRewrite& content,
-                                 FileSteps& steps = system_file_steps());
+// The fingerprint of the file as it is now; nothing when it cannot be read.
+std::optional<FileFingerprint> fingerprint_file(const std::string& path);
 
 enum class Backup { None, Make };
 
-// Appends the lines in one write, in the file's encoding with CR LF, and flushes. A missing file
-// is created (UTF-8); a last line without its line end is ended first. With Backup::Make the
-// content before the append becomes the backup copy. On failure the file is as it was.
-WriteOutcome append_record_lines(const std::string& path, const std::vector<std::string>& utf8_lines,
-                                 Backup backup, FileSteps& steps = system_file_steps());
+// A record file held for one change: its lock is taken before anything is read, and every read
+// and write through it happens under that lock, until it is destroyed.
+class LockedRecordFile {
+public:
+  explicit LockedRecordFile(FileSteps& steps = system_file_steps()) : steps_(steps) {}
+  // Takes the lock of the file `path` leads to.
+  WriteOutcome lock(const std::string& path);
+  // The file's lines, read under the lock.
+  WriteOutcome load();
+  const RecordFileLines& lines() const { return lines_; }
+  // The file written (symbolic links resolved).
+  const std::string& path() const { return path_; }
+  // Not ok, with changed set, when the file is no longer what `seen` describes.
+  WriteOutcome check_unchanged(const FileFingerprint& seen) const;
+  // Replaces the content; the previous content becomes the backup copy. On failure the file keeps
+  // its old content and no temporary file is left.
+  WriteOutcome rewrite(const RecordFileRewrite& content);
+  // As append_record_lines, under this lock; `size_before` receives the file's size before, -1
+  // when it did not exist.
+  WriteOutcome append(const std::vector<std::string>& utf8_lines, Backup backup, unsigned new_file_mode,
+                      long long* size_before = nullptr);
+  // Takes an append back: the file cut to `size_before`, or removed when that is -1.
+  void take_back(long long size_before);
 
-// Replaces `to` with a copy of `from`; `from` is never changed.
+private:
+  FileSteps& steps_;
+  std::string path_;
+  RecordFileLock lock_;
+  RecordFileLines lines_;
+};
+
+// Appends the lines in one write, in the file's encoding with CR LF, and flushes. A missing file
+// is created (UTF-8, with `new_file_mode` before the umask); a last line without its line end is
+// ended first. With Backup::Make the whole new content is one rewrite (a missing file appears
+// whole or not at all) and the content before becomes the backup copy. On failure the file is as
+// it was.
+WriteOutcome append_record_lines(const std::string& path, const std::vector<std::string>& utf8_lines,
+                                 Backup backup, FileSteps& steps = system_file_steps(),
+                                 unsigned new_file_mode = 0666);
+
+// Replaces `to` with a copy of `from`; `from` is never changed. An existing `to` becomes the
+// backup copy.
 WriteOutcome copy_record_file(const std::string& from, const std::string& to,
                               FileSteps& steps = system_file_steps());
 
-// Writes a new file (or replaces one) holding the lines in UTF-8 with CR LF; no backup copy.
+// Writes a new file (or replaces one, which becomes the backup copy) holding the lines in UTF-8
+// with CR LF.
 WriteOutcome write_record_file(const std::string& path, const std::vector<std::string>& utf8_lines,
                                FileSteps& steps = system_file_steps());
+
+// Puts the backup copy back in place of the file, but only while the file still holds what the
+// last rewrite wrote: anything else would lose changes made since. With `force` it restores
+// anyway and first keeps the current content as NAME.undo. The backup copy stays.
+WriteOutcome restore_backup_copy(const std::string& path, bool force, FileSteps& steps = system_file_steps());
 
 } // namespace dv

@@ -7,7 +7,8 @@ namespace dv {
 namespace {
 
 bool breaks_structure(const std::string& line) {
-  if (line.find("<add_file=") != std::string::npos) return true;
+  // A number the reader cannot hold would end the reading of the whole file.
+  if (line.find("<add_file=") != std::string::npos || unreadable_line(line)) return true;
   std::string read = line;
   tabs_to_blanks(read);
   std::string key, value;

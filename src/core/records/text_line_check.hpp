@@ -9,7 +9,8 @@ namespace dv {
 
 // The first line that would change the file's structure if written as a text line (it reads back
 // as a record, /record or add_file tag, begins with "<" but cannot be split into a tag, or holds
-// "<add_file="); nothing when every line is safe.
+// "<add_file=", or is a tag line with a number the reader cannot hold); nothing when every line
+// is safe.
 std::optional<std::string> structure_breaking_line(const std::vector<std::string>& utf8_lines);
 
 } // namespace dv

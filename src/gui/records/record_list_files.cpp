@@ -91,8 +91,8 @@ void RecordListWindow::add_link() {
   Prompts& prompts = parts_.engine.prompts;
   const auto choice = prompts.open_file_in("Hinzufügen", kFilter, 2, current_file_);
   if (!choice || choice->path.empty()) return;
-  const LinkCheck check = check_link(main_file(), choice->path);
-  if (check == LinkCheck::MainFile) {
+  const LinkCheck check = check_link(main_file(), choice->path, links_);
+  if (check == LinkCheck::MainFile || check == LinkCheck::Linked) {
     prompts.message(link_refusal_text(check, choice->path), Icon::Critical);
     return;
   }
@@ -136,8 +136,8 @@ void RecordListWindow::delete_record() {
   WaitCursor wait;
   const RecordRow* row = current_row();
   if (!row) return;
-  if (!dv::delete_record(parts_.engine, current_file_, row->record)) return;
-  undo_->setEnabled(true);
+  // A refused delete shows the file as it is now.
+  if (dv::delete_record(parts_.engine, current_file_, row->record, seen_)) undo_->setEnabled(true);
   load(resort_);
 }
 
@@ -175,7 +175,7 @@ void RecordListWindow::ok() {
   delete date_sort_;
   date_sort_ = nullptr;
   current_file_ = main_file();
-  if (write_link_list(parts_.engine.prompts, current_file_, links_)) accept();
+  if (write_link_list(parts_.engine.prompts, current_file_, links_, &links_read_)) accept();
 }
 
 } // namespace dv

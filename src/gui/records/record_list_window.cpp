@@ -15,6 +15,7 @@
 
 #include "core/base/text.hpp"
 #include "core/records/links.hpp"
+#include "core/records/record_file_writer.hpp"
 #include "core/settings/read_registry.hpp"
 #include "gui/records/date_sort_dialog.hpp"
 #include "gui/records/record_table_model.hpp"
@@ -52,7 +53,7 @@ RecordListWindow::RecordListWindow(const RecordListParts& parts, QWidget* parent
   fit_columns();
 
   current_file_ = main_file();
-  links_ = read_link_list(current_file_);
+  links_ = links_read_ = read_link_list(current_file_);
   for (const std::string& name : links_) linked_->addItem(QString::fromStdString(name));
   linked_->setCurrentIndex(links_.empty() ? -1 : 0);
   file_name_->setText(QString::fromStdString(current_file_));
@@ -212,6 +213,8 @@ void RecordListWindow::fit_columns() {
 }
 
 void RecordListWindow::load(bool resort) {
+  // Taken first: a change after it makes the next delete refuse rather than miss the change.
+  seen_ = fingerprint_file(current_file_);
   list_ = load_record_list(parts_.engine, current_file_);
   order_.resize(list_.rows.size());
   std::iota(order_.begin(), order_.end(), 0);

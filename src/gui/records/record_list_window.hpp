@@ -2,11 +2,13 @@
 // `RecordList` ("Datensatz Liste"): every record of one file in a grid, with the buttons that
 // open, create, delete and move records and that switch, copy and link files.
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/clock.hpp"
 #include "core/engine/state.hpp"
+#include "core/records/file_fingerprint.hpp"
 #include "core/records/record_list.hpp"
 #include "core/records/record_sort.hpp"
 #include "core/settings/registry.hpp"
@@ -77,8 +79,10 @@ private:
   RecordListParts parts_;
   std::string current_file_;
   std::vector<std::string> links_;
+  std::vector<std::string> links_read_; // the main file's links when the window read them
   RecordList list_;
-  std::vector<size_t> order_; // list order: indices into list_.rows
+  std::optional<FileFingerprint> seen_; // the shown file before its rows were read
+  std::vector<size_t> order_;           // list order: indices into list_.rows
   SortKey sort_key_ = SortKey::None;
   bool resort_ = true;
 

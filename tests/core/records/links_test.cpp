@@ -11,6 +11,9 @@ using Links = RecordsTest;
 using Names = std::vector<std::string>;
 
 TEST_F(Links, ListHoldsEveryAddFileLineAsWritten) {
+  // A.DVX and b.dvx.alt lead to files the reader reads already, so they are left out.
+  write("a.dvx", "");
+  write("B.dvx", "");
   const std::string main =
       write("main.dvx",
             crlf({"<add_file=a.dvx>", "<ADD_FILE=B.dvx>", "<record>", "Text", "</record>", "<", "<record>",

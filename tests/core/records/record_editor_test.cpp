@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/records/record_editor.hpp"
@@ -353,7 +355,8 @@ TEST_F(RecordEditorTest, OnceWithoutAValidDateIsRefusedBySaveButNotByAppend) {
 TEST_F(RecordEditorTest, TextLinesThatBreakTheFileAreRefused) {
   write(crlf(kFirst));
   const std::string before = read();
-  for (const char* line : {"<record>", " </record> ", "<add_file=x.dvx>", "<", "siehe <add_file=y"}) {
+  for (const char* line : {"<record>", " </record> ", "<add_file=x.dvx>", "<", "siehe <add_file=y",
+                           "<priority=99999>", "<color=99999999999>"}) {
     SCOPED_TRACE(line);
     prompts.messages.clear();
     RecordEditor e = open(1);
@@ -388,6 +391,57 @@ TEST_F(RecordEditorTest, ASaveWhoseRecordIsGoneFailsAndSaysSo) {
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_NE(prompts.messages[0].text.find(path), std::string::npos);
   EXPECT_EQ(read(), crlf(kFirst));
+}
+
+TEST_F(RecordEditorTest, ASaveOverAFileChangedSinceIsRefusedAndTheFileReadAgain) {
+  write(crlf(around({"<record>", "Mitte", "</record>"})));
+  RecordEditor e = open(2);
+  e.values().text = "Geändert";
+  // A cron job appends meanwhile: the record is still there, but the file is not what was read.
+  const std::string changed = read() + crlf({"<record>", "Vom Cron", "</record>"});
+  write(changed);
+  EXPECT_EQ(e.save(), EditorResult::WriteFailed);
+  EXPECT_EQ(prompts.texts(), Lines{"Die Datei wurde inzwischen geändert:\n" + path});
+  EXPECT_EQ(read(), changed);
+  // Read again, the editor writes over the record in the file as it is now.
+  EXPECT_EQ(e.save(), EditorResult::Written);
+  EXPECT_NE(read().find("Geändert"), std::string::npos);
+  EXPECT_NE(read().find("Vom Cron"), std::string::npos);
+}
+
+TEST_F(RecordEditorTest, SaveCutsARecordWithoutItsOwnStartLineAsDeleteDoes) {
+  write(crlf({"<record>", "Eins", "</record>", "Lose", "</record>", "<record>", "Drei", "</record>"}));
+  RecordEditor e = open(2);
+  e.values().text = "Neu";
+  ASSERT_EQ(e.save(), EditorResult::Written);
+  const std::string now = read();
+  EXPECT_EQ(now.find("Lose"), std::string::npos);
+  EXPECT_EQ(now.find("Drei"), now.rfind("Drei")) << "the rest is not copied twice";
+  EXPECT_EQ(now.find("Eins"), now.rfind("Eins")) << now;
+  EXPECT_NE(now.find("Neu\r\n</record>\r\n<record>\r\nDrei"), std::string::npos) << now;
+}
+
+TEST_F(RecordEditorTest, NumbersTheReaderCannotHoldAreNotWritten) {
+  write(crlf(kFirst));
+  const std::string before = read();
+  const struct {
+    const char* what;
+    std::function<void(EditorValues&)> set;
+  } cases[] = {
+      {"lead", [](EditorValues& v) { v.lead = "99999"; }},
+      {"period", [](EditorValues& v) { v.recurrence = Recurrence::Periodic, v.period = "40000"; }},
+      {"day of the month",
+       [](EditorValues& v) { v.recurrence = Recurrence::Monthly, v.weekday = 0, v.day = "40000"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompts.messages.clear();
+    RecordEditor e = open(1);
+    c.set(e.values());
+    EXPECT_NE(e.save(), EditorResult::Written);
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(read(), before);
+  }
 }
 
 TEST_F(RecordEditorTest, CancelAndStandard) {

@@ -4,13 +4,14 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
+#include "core/records/birthday_import.hpp"
 #include "core/records/record_file_writer.hpp"
+#include "support/recording_prompts.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace dv {
@@ -35,11 +36,22 @@ fs::path fresh_folder(const std::string& name) {
   return folder;
 }
 
+// The names in the folder but the lock and the last rewrite's mark, which stay on purpose.
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename();
+    if (!name.ends_with(".lock") && !name.ends_with(".sum")) names.push_back(name);
+  }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+WriteOutcome rewrite_record_file(const fs::path& file, const RecordFileRewrite& content,
+                                 FileSteps& steps = system_file_steps()) {
+  LockedRecordFile locked(steps);
+  if (WriteOutcome outcome = locked.lock(file); !outcome) return outcome;
+  return locked.rewrite(content);
 }
 
 TEST(BackupPath, NameRules) {
@@ -201,8 +213,8 @@ public:
   int create_temp(std::string& path) override {
     return fails(CreateTemp) ? fail<int>(ENOSPC, -1) : FileSteps::create_temp(path);
   }
-  int open_append(const std::string& path) override {
-    return fails(OpenAppend) ? fail<int>(EACCES, -1) : FileSteps::open_append(path);
+  int open_append(const std::string& path, unsigned mode) override {
+    return fails(OpenAppend) ? fail<int>(EACCES, -1) : FileSteps::open_append(path, mode);
   }
   bool write(int fd, std::string_view bytes) override {
     if (!fails(Write)) return FileSteps::write(fd, bytes);
@@ -323,43 +335,108 @@ TEST(AppendRecordLines, AFailingStepLeavesTheFileAsItWas) {
   }
 }
 
-// A rewrite killed at any moment leaves the data file and its backup complete: old or new.
-TEST(RewriteRecordFile, SurvivesBeingKilledAtAnyMoment) {
-  const fs::path folder = fresh_folder("kill");
-  const fs::path file = folder / "big.dvx";
-  std::string a, b;
-  for (int i = 0; i < 40000; ++i) {
-    a += "<record>\r\n<date=01.01.2000>\r\nDatensatz A " + std::to_string(i) + "\r\n</record>\r\n";
-    b += "<record>\r\n<date=02.02.2002>\r\nDatensatz B " + std::to_string(i) + "\r\n</record>\r\n";
+// Kills its own process at its n-th step; a write dies after half of its bytes.
+class KillingSteps : public FileSteps {
+public:
+  explicit KillingSteps(int nth) : nth_(nth) {}
+  int create_temp(std::string& path) override { return step(), FileSteps::create_temp(path); }
+  int open_append(const std::string& path, unsigned mode) override {
+    return step(), FileSteps::open_append(path, mode);
   }
-  write_all(file, a);
-  write_all(folder / "a.txt", a);
-  write_all(folder / "b.txt", b);
-  std::mt19937 random(4711);
-  for (int round = 0; round < 25; ++round) {
+  bool write(int fd, std::string_view bytes) override {
+    if (++seen_ == nth_) {
+      FileSteps::write(fd, bytes.substr(0, bytes.size() / 2));
+      ::raise(SIGKILL);
+    }
+    return FileSteps::write(fd, bytes);
+  }
+  bool flush(int fd) override { return step(), FileSteps::flush(fd); }
+  bool close(int fd) override { return step(), FileSteps::close(fd); }
+  bool link(const std::string& from, const std::string& to) override {
+    return step(), FileSteps::link(from, to);
+  }
+  bool rename(const std::string& from, const std::string& to) override {
+    return step(), FileSteps::rename(from, to);
+  }
+
+private:
+  void step() {
+    if (++seen_ == nth_) ::raise(SIGKILL);
+  }
+  int nth_;
+  int seen_ = 0;
+};
+
+// Runs `change` in a child killed at its n-th file step, for n = 1, 2, ... until the change runs
+// to its end, and after each kill checks the file: old or new content, never anything between.
+void kill_at_every_step(const std::function<void(FileSteps&)>& change, const fs::path& file,
+                        const std::string& old_content, const std::string& new_content) {
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("killed at step " + std::to_string(n));
+    write_all(file, old_content);
+    fs::remove(backup_path(file.string()));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      RecordFileLines lines_a, lines_b;
-      if (!lines_a.load(folder / "a.txt") || !lines_b.load(folder / "b.txt")) ::_exit(2);
-      RecordFileRewrite to_a(lines_a), to_b(lines_b);
-      to_a.keep(1, lines_a.count());
-      to_b.keep(1, lines_b.count());
-      for (int n = 0;; ++n)
-        if (!rewrite_record_file(file, n % 2 ? to_a : to_b)) ::_exit(3);
+      KillingSteps steps(n);
+      change(steps);
+      ::_exit(0);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 60000));
-    ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << WEXITSTATUS(status);
     const std::string now = read_all(file);
-    EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
-    if (fs::exists(folder / "big.bak")) {
-      const std::string backup = read_all(folder / "big.bak");
-      EXPECT_TRUE(backup == a || backup == b) << "round " << round << ": backup " << backup.size();
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(now, new_content) << "the change ran to its end";
+      EXPECT_GT(n, 5) << "a rewrite has more steps than that";
+      return;
+    }
+    EXPECT_TRUE(now == old_content || now == new_content) << now.size() << " bytes";
+    if (fs::exists(backup_path(file.string()))) {
+      EXPECT_EQ(read_all(backup_path(file.string())), old_content);
     }
   }
+}
+
+TEST(RewriteRecordFile, SurvivesBeingKilledAtAnyStep) {
+  const fs::path folder = fresh_folder("kill");
+  const fs::path file = folder / "big.dvx";
+  std::string a, b;
+  for (int i = 0; i < 20000; ++i) {
+    a += "<record>\r\n<date=01.01.2000>\r\nDatensatz A " + std::to_string(i) + "\r\n</record>\r\n";
+    b += "<record>\r\n<date=02.02.2002>\r\nDatensatz B " + std::to_string(i) + "\r\n</record>\r\n";
+  }
+  write_all(folder / "b.txt", b);
+  kill_at_every_step(
+      [&](FileSteps& steps) {
+        RecordFileLines lines;
+        if (!lines.load(folder / "b.txt")) ::_exit(2);
+        RecordFileRewrite to_b(lines);
+        to_b.keep(1, lines.count());
+        if (!rewrite_record_file(file, to_b, steps)) ::_exit(3);
+      },
+      file, a, b);
+}
+
+TEST(ImportBirthdays, AKilledImportLeavesTheTargetAsItWasOrWithEveryBirthday) {
+  const fs::path folder = fresh_folder("kill_import");
+  std::string csv;
+  for (int i = 0; i < 20000; ++i) csv += "Person " + std::to_string(i) + ", 1.2.1970\r\n";
+  write_all(folder / "liste.csv", csv);
+  const std::string old_content = "<record>\r\nVorher\r\n</record>\r\n";
+  const auto import = [&](FileSteps& steps) {
+    Settings settings;
+    test::RecordingPrompts prompts;
+    Engine engine(settings, prompts);
+    engine.program_folder = folder.string();
+    ImportRequest request{"liste.csv", "ziel.dvx", false, -1, "7", 0};
+    if (!import_birthdays(engine, request, {}, steps).ok) ::_exit(3);
+  };
+  // The content a complete import writes, made once without a kill.
+  write_all(folder / "ziel.dvx", old_content);
+  import(system_file_steps());
+  const std::string new_content = read_all(folder / "ziel.dvx");
+  ASSERT_GT(new_content.size(), csv.size());
+  kill_at_every_step(import, folder / "ziel.dvx", old_content, new_content);
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// One writer at a time per record file, across processes: the desktop program, dorvalen-cli and
+// every other writer here take an exclusive flock on a hidden lock file beside the data file.
+// Rewrites rename over the data file but leave the lock file alone, and the kernel drops the lock
+// of a process that dies, so a killed writer blocks nobody.
+#include <string>
+
+#include "core/records/file_steps.hpp"
+#include "core/records/write_outcome.hpp"
+
+namespace dv {
+
+class RecordFileLock {
+public:
+  RecordFileLock() = default;
+  ~RecordFileLock();
+  RecordFileLock(const RecordFileLock&) = delete;
+  RecordFileLock& operator=(const RecordFileLock&) = delete;
+  // Locks the file at `path` (symbolic links already resolved), waiting the steps' patience while
+  // another writer holds it. Then removes what writers that died left in the folder.
+  WriteOutcome take(const std::string& path, FileSteps& steps);
+
+private:
+  int fd_ = -1;
+};
+
+// ".NAME.lock" beside the file.
+std::string lock_file_path(const std::string& path);
+
+// Temporary files of rewrites have the names ".NAME.XXXXXX". Those in `folder` that are older than
+// a minute and whose data file nobody but `own_name`'s writer (the caller, holding its lock)
+// has locked are left from a writer that was killed, and are removed.
+void remove_dead_writers_files(const std::string& folder, const std::string& own_name);
+
+} // namespace dv
