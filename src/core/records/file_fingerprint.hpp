@@ -12,7 +12,7 @@ struct FileFingerprint {
   bool operator==(const FileFingerprint&) const = default;
 };
 
-// FNV-1a over the bytes: cheap, and a change that keeps size and time still shows.
+// A fast non-cryptographic hash of the bytes: a change that keeps size and time still shows.
 uint64_t content_hash(std::string_view bytes);
 
 } // namespace dv
