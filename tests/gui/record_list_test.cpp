@@ -320,7 +320,13 @@ private slots:
     QCOMPARE(f.read(main), deleted);
     QCOMPARE(shown(), main);
     QCOMPARE(f.rows(), 3);
+
+    // Through all of that the window stayed on the file it shows.
     protect(false);
+    f.button("Löschen_Button")->click();
+    QCOMPARE(f.rows(), 2);
+    QVERIFY(f.read(main) != deleted);
+    QCOMPARE(f.read(backup_path(main)), deleted);
   }
 
   void new_record_enables_undo_only_when_written() {
