@@ -9,13 +9,24 @@ unset DORVALEN_HOME
 failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# expect_output NAME EXPECTED-EXIT EXPECTED-STDOUT -- ARGS...
+# expect_output NAME EXPECTED-EXIT EXPECTED-STDOUT -- ARGS...  (stderr stays in $work/stderr)
 expect_output() {
   local name="$1" code="$2" expected="$3"; shift 4
   local out rc
   out="$("$cli" "$@" 2>"$work/stderr")"; rc=$?
   [ "$rc" = "$code" ] || fail "$name: exit $rc, expected $code ($(cat "$work/stderr"))"
   [ "$out" = "$expected" ] || fail "$name: got [$out] expected [$expected]"
+}
+# expect_output_and_stderr NAME EXPECTED-EXIT EXPECTED-STDOUT EXPECTED-STDERR -- ARGS...
+expect_output_and_stderr() {
+  expect_output "$1" "$2" "$3" "${@:5}"
+  [ "$(cat "$work/stderr")" = "$4" ] || fail "$1: stderr [$(cat "$work/stderr")] expected [$4]"
+}
+# expect_output_and_note NAME EXPECTED-EXIT EXPECTED-STDOUT NEEDLE-IN-STDERR -- ARGS...  (no needle:
+# stderr is not looked at)
+expect_output_and_note() {
+  expect_output "$1" "$2" "$3" "${@:5}"
+  [ -z "$4" ] || grep -qF -- "$4" "$work/stderr" || fail "$1: [$4] not in stderr [$(cat "$work/stderr")]"
 }
 # expect_contains NAME EXPECTED-EXIT NEEDLE -- ARGS...  (stdout and stderr together)
 expect_contains() {

@@ -75,7 +75,13 @@ done
   fail "nul-kept: the NUL byte itself is not written"
 
 # UTF-8 for its first 64 KiB, Windows-1252 later: the file is read again, each message shown once.
-"$cli" show --home "$home" --file "$fixtures/restart.dvx" --today 2001-05-01 2>"$work/stderr" >/dev/null
+{
+  crlf "<record>" "<active=always>" "Grüße" "</record>" "<record>" "<date=31.02.2001>" "<active=always>" "BAD" \
+    "</record>" "<record>" "<active=always>" "Syntax <kaputt" "</record>"
+  printf '; filler line\r\n%.0s' $(seq 6000)
+  crlf "<record>" "<active=always>" "Late $(printf '\xe4')" "</record>"
+} >"$work/restart.dvx"
+"$cli" show --home "$home" --file "$work/restart.dvx" --today 2001-05-01 2>"$work/stderr" >/dev/null
 [ "$(grep -c '^Falsches Datum' "$work/stderr")" = 1 ] && [ "$(grep -c '^Syntaxfehler' "$work/stderr")" = 1 ] ||
   fail "restart: messages not shown once each: [$(cat "$work/stderr")]"
 

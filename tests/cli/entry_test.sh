@@ -4,15 +4,6 @@
 # usage: entry_test.sh PATH/TO/dorvalen-cli PATH/TO/resources
 source "$(dirname "$0")/cli_support.sh"
 
-# expect NAME EXPECTED-EXIT EXPECTED-STDOUT NEEDLE-IN-STDERR -- ARGS...
-expect() {
-  local name="$1" code="$2" expected="$3" needle="$4"; shift 5
-  local out rc
-  out="$("$cli" "$@" 2>"$work/stderr")"; rc=$?
-  [ "$rc" = "$code" ] || fail "$name: exit $rc, expected $code ($(cat "$work/stderr"))"
-  [ "$out" = "$expected" ] || fail "$name: got [$out] expected [$expected]"
-  [ -z "$needle" ] || grep -qF -- "$needle" "$work/stderr" || fail "$name: [$needle] not in stderr [$(cat "$work/stderr")]"
-}
 same_file() { cmp -s "$1" "$2" || fail "$3: $(od -c "$1" | head -20)"; }
 
 home="$work/home"
@@ -22,13 +13,13 @@ crlf "*" "Termin" "Termin:" "<d.m.>" >"$home/term_text.dat"
 common=(--home "$home" --file "$work/main.dvx" --today 2001-05-01)
 
 # The formats as the windows list them.
-expect formats 0 "$(printf '1 Erster\n  before: B\n  after: A\n\n2 Zweiter\n  before: B2\n  after: A2')" "" \
+expect_output_and_note formats 0 "$(printf '1 Erster\n  before: B\n  after: A\n\n2 Zweiter\n  before: B2\n  after: A2')" "" \
   -- formats birthday "${common[@]}"
-expect formats-bad 2 "" "birthday or appointment" -- formats sonstige "${common[@]}"
+expect_output_and_note formats-bad 2 "" "birthday or appointment" -- formats sonstige "${common[@]}"
 
 # Quick entry: exactly the lines of "Speichern"; a date without a year is in this year.
-expect add-birthday 0 "" "" -- add-birthday --name "Nora" --date 24.12.2001 --lead 14 "${common[@]}"
-expect add-appointment 0 "" "" -- add-appointment --text "Zahnarzt" --date 5.6. --format 1 --color 255 "${common[@]}"
+expect_output_and_note add-birthday 0 "" "" -- add-birthday --name "Nora" --date 24.12.2001 --lead 14 "${common[@]}"
+expect_output_and_note add-appointment 0 "" "" -- add-appointment --text "Zahnarzt" --date 5.6. --format 1 --color 255 "${common[@]}"
 crlf "" "<record>" "<date=37249>" "<active_before=14>" "<group=geburtstage>" "B Nora A" "</record>" "" \
   "" "<record>" "<date=37047>" "<color=255>" "<active_before=21>" "<group=termine>" "<active=once>" \
   "Termin: Zahnarzt <d.m.>" "</record>" "" >"$work/expected.dvx"
@@ -36,55 +27,55 @@ same_file "$work/main.dvx" "$work/expected.dvx" "quick entries"
 
 # Refusals and bad usage write nothing.
 cp "$work/main.dvx" "$work/before.dvx"
-expect no-name 1 "" "Kein Name!" -- add-birthday --name "" --date 24.12.2001 "${common[@]}"
-expect bad-date 1 "" "Kein oder Falsches Datum" -- add-birthday --name Nora --date 31.02.2001 "${common[@]}"
-expect breaking-name 1 "" "Aufbau der Datei" -- add-appointment --text "<add_file=/etc/x>" --date 1.1.2001 "${common[@]}"
-expect format-range 2 "" "--format takes a number from 1 to 2" -- add-birthday --name N --date 1.1.2001 --format 3 "${common[@]}"
-expect color-range 2 "" "--color" -- add-birthday --name N --date 1.1.2001 --color red "${common[@]}"
-expect name-missing 2 "" "--name is required" -- add-birthday --date 1.1.2001 "${common[@]}"
+expect_output_and_note no-name 1 "" "Kein Name!" -- add-birthday --name "" --date 24.12.2001 "${common[@]}"
+expect_output_and_note bad-date 1 "" "Kein oder Falsches Datum" -- add-birthday --name Nora --date 31.02.2001 "${common[@]}"
+expect_output_and_note breaking-name 1 "" "Aufbau der Datei" -- add-appointment --text "<add_file=/etc/x>" --date 1.1.2001 "${common[@]}"
+expect_output_and_note format-range 2 "" "--format takes a number from 1 to 2" -- add-birthday --name N --date 1.1.2001 --format 3 "${common[@]}"
+expect_output_and_note color-range 2 "" "--color" -- add-birthday --name N --date 1.1.2001 --color red "${common[@]}"
+expect_output_and_note name-missing 2 "" "--name is required" -- add-birthday --date 1.1.2001 "${common[@]}"
 same_file "$work/main.dvx" "$work/before.dvx" "refused entries"
-expect no-folder 1 "" "$work/none/x.dvx" -- add-birthday --name N --date 1.1.2001 --home "$home" --file "$work/none/x.dvx"
+expect_output_and_note no-folder 1 "" "$work/none/x.dvx" -- add-birthday --name N --date 1.1.2001 --home "$home" --file "$work/none/x.dvx"
 
 # Import: quoted names, two names, a bad third date stops after two records.
 printf '"Meier, Nora", 24.12.1970\r\n\r\nOtto,1.1.1970\r\n' >"$work/liste.csv"
-expect import 0 " 2 Datensätze erfolgreich importiert" "" -- import "$work/liste.csv" --format 2 "${common[@]}" --file "$work/imp.dvx"
+expect_output_and_note import 0 " 2 Datensätze erfolgreich importiert" "" -- import "$work/liste.csv" --format 2 "${common[@]}" --file "$work/imp.dvx"
 crlf "" "<record>" "<date=25926>" "<active_before=21>" "<group=geburtstage>" "B2 Meier, Nora A2" "</record>" \
   "" "<record>" "<date=25569>" "<active_before=21>" "<group=geburtstage>" "B2 Otto A2" "</record>" >"$work/expected.dvx"
 same_file "$work/imp.dvx" "$work/expected.dvx" "import"
 printf 'Anna,Berg,1.1.1970\nBert,Kurz,2.1.1970\nCarl,Lang,31.02.1970\n' >"$work/drei.csv"
-expect import-bad-date 1 "Fehler beim Import!  2 Datensätze importiert" "Falsches Datum in Importdatei!" \
+expect_output_and_note import-bad-date 1 "Fehler beim Import!  2 Datensätze importiert" "Falsches Datum in Importdatei!" \
   -- import "$work/drei.csv" --names 2 "${common[@]}" --file "$work/imp2.dvx"
 [ "$(grep -c '^<record>' "$work/imp2.dvx")" = 2 ] || fail "import-bad-date: not two records"
 grep -qF "B Anna Berg A" "$work/imp2.dvx" || fail "import-two-names: text line"
-expect import-missing 1 "Fehler beim Import!  0 Datensätze importiert" "Fehler beim Import" \
+expect_output_and_note import-missing 1 "Fehler beim Import!  0 Datensätze importiert" "Fehler beim Import" \
   -- import "$work/none.csv" "${common[@]}"
-expect import-names 2 "" "--names" -- import "$work/liste.csv" --names 3 "${common[@]}"
+expect_output_and_note import-names 2 "" "--names" -- import "$work/liste.csv" --names 3 "${common[@]}"
 
 # New file: links sorted, the data folder for a plain name, replaced only with --force.
-expect new-file 0 "$home/neu.dvx" "" -- new-file neu --link /d/c.dvx --link /d/a.dvx --link /d/b.dvx --home "$home"
+expect_output_and_note new-file 0 "$home/neu.dvx" "" -- new-file neu --link /d/c.dvx --link /d/a.dvx --link /d/b.dvx --home "$home"
 crlf "<add_file=/d/a.dvx>" "<add_file=/d/b.dvx>" "<add_file=/d/c.dvx>" >"$work/expected.dvx"
 same_file "$home/neu.dvx" "$work/expected.dvx" "new-file"
-expect new-file-exists 1 "" "Datei vorhanden! - Überschreiben?" -- new-file neu.dvx --home "$home"
+expect_output_and_note new-file-exists 1 "" "Datei vorhanden! - Überschreiben?" -- new-file neu.dvx --home "$home"
 same_file "$home/neu.dvx" "$work/expected.dvx" "new-file kept"
-expect new-file-force 0 "$home/neu.dvx" "" -- new-file neu --force --home "$home"
+expect_output_and_note new-file-force 0 "$home/neu.dvx" "" -- new-file neu --force --home "$home"
 [ -f "$home/neu.dvx" ] && [ ! -s "$home/neu.dvx" ] || fail "new-file-force: not an empty file"
-expect new-file-empty 1 "" "Kein Dateiname!" -- new-file "" --home "$home"
+expect_output_and_note new-file-empty 1 "" "Kein Dateiname!" -- new-file "" --home "$home"
 [ ! -e "$XDG_CONFIG_HOME/dorvalen/dorvalen.conf" ] || fail "a command without --start wrote the settings"
-expect new-file-start 0 "$work/start.dvx" "" -- new-file "$work/start" --start --home "$home"
+expect_output_and_note new-file-start 0 "$work/start.dvx" "" -- new-file "$work/start" --start --home "$home"
 grep -qF "$work/start.dvx" "$XDG_CONFIG_HOME"/dorvalen/*.conf 2>/dev/null || fail "new-file-start: DataFilename not stored"
 
 # Conversion: colour names become numbers; never onto its source.
 crlf "<record>" "  <color=hellrot>" "<color=Blue>" $'\tText mit\tTAB  ' "</record>" >"$work/alt.dvx"
-expect convert 0 "" "Datei erfolgreich konvertiert" -- convert "$work/alt.dvx" "$work/neu.dvx" --home "$home"
+expect_output_and_note convert 0 "" "Datei erfolgreich konvertiert" -- convert "$work/alt.dvx" "$work/neu.dvx" --home "$home"
 crlf "<record>" "<color=255>" "<color=0>" "Text mit TAB" "</record>" >"$work/expected.dvx"
 same_file "$work/neu.dvx" "$work/expected.dvx" "convert"
 ln -s "$work/alt.dvx" "$work/link.dvx"
 cp "$work/alt.dvx" "$work/alt.copy"
-expect convert-same 1 "" "Zieldatei kann nicht gleich der Quelldatei sein!" -- convert "$work/alt.dvx" "$work/link.dvx" --force
+expect_output_and_note convert-same 1 "" "Zieldatei kann nicht gleich der Quelldatei sein!" -- convert "$work/alt.dvx" "$work/link.dvx" --force
 (cd "$work" && "$cli" convert alt.dvx ./alt.dvx --force >/dev/null 2>&1) && fail "convert-same-relative: exit 0"
 same_file "$work/alt.dvx" "$work/alt.copy" "convert-same"
-expect convert-exists 1 "" "Zieldatei bereits vorhanden. Überschreiben?" -- convert "$work/alt.dvx" "$work/neu.dvx" --home "$home"
-expect convert-force 0 "" "" -- convert "$work/alt.dvx" "$work/neu.dvx" --force --home "$home"
-expect convert-english 1 "" "Source file doesn't exist" -- convert "$work/none.dvx" "$work/x.dvx" --locale en --home "$home"
+expect_output_and_note convert-exists 1 "" "Zieldatei bereits vorhanden. Überschreiben?" -- convert "$work/alt.dvx" "$work/neu.dvx" --home "$home"
+expect_output_and_note convert-force 0 "" "" -- convert "$work/alt.dvx" "$work/neu.dvx" --force --home "$home"
+expect_output_and_note convert-english 1 "" "Source file doesn't exist" -- convert "$work/none.dvx" "$work/x.dvx" --locale en --home "$home"
 
 finish "entry CLI"

@@ -16,6 +16,7 @@
 #include "gui/calendar/overview_calendar.hpp"
 #include "gui/ui/rich_text_view.hpp"
 #include "program_fixture.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
@@ -56,6 +57,9 @@ struct CalendarFixture : ProgramFixture {
 
 class CalendarWindowsTest : public QObject {
   Q_OBJECT
+
+public:
+  static void initMain() { test::use_test_locale(); }
 
 private slots:
   void overview_places_marks_and_navigates() {

@@ -16,6 +16,7 @@
 #include "gui/records/quick_entry_window.hpp"
 #include "gui/ui/rich_text_view.hpp"
 #include "program_fixture.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
@@ -46,6 +47,9 @@ const QByteArray kBirthday = "\r\n<record>\r\n<date=37249>\r\n<active_before=21>
 
 class EntryWindowsTest : public QObject {
   Q_OBJECT
+
+public:
+  static void initMain() { test::use_test_locale(); }
 
 private slots:
   void birthday_entry_from_the_menu_is_shown_at_once() {

@@ -10,6 +10,7 @@
 #include "gui/shell/tray_icon.hpp"
 #include "gui/ui/language.hpp"
 #include "program_fixture.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
@@ -34,6 +35,9 @@ QList<QPair<QString, int>> tagged_controls(QWidget& window) {
 
 class LanguageTest : public QObject {
   Q_OBJECT
+
+public:
+  static void initMain() { test::use_test_locale(); }
 
 private slots:
   void switching_recaptions_the_main_window_and_hides_the_german_only_entries() {

@@ -11,6 +11,7 @@
 #include "gui/shell/tray_icon.hpp"
 #include "gui/ui/rich_text_view.hpp"
 #include "program_fixture.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
@@ -36,6 +37,9 @@ int twips_to_px(QWidget& w, double twips) {
 
 class MainWindowTest : public QObject {
   Q_OBJECT
+
+public:
+  static void initMain() { test::use_test_locale(); }
 
 private slots:
   void start_up_shows_splash_news_missed_then_main_window() {
@@ -158,14 +162,22 @@ private slots:
     QVERIFY(!w.findChild<QLabel*>("Picture3")->pixmap().isNull());
   }
 
+  void interval_refresh_shows_a_hidden_window_data() {
+    QTest::addColumn<bool>("notification_area");
+    QTest::newRow("with a tray") << true;
+    QTest::newRow("without a tray") << false;
+  }
   void interval_refresh_shows_a_hidden_window() {
+    QFETCH(bool, notification_area);
     ProgramFixture f;
+    f.notification_area = notification_area;
     write_number_value(f.registry, "Standby", 1);
     write_number_value(f.registry, "Intervall", 30);
     QVERIFY(f.make().start());
     MainWindow& w = f.window();
     w.close_main_window();
     QVERIFY(!w.isVisible());
+    QCOMPARE(w.findChild<TrayIcon*>("TaskbarForm")->is_up(), notification_area);
 
     f.clock.set(make_datetime(test_today(), 9, 29));
     w.timer1_tick();
@@ -176,8 +188,7 @@ private slots:
     QCOMPARE(w.state().next_refresh.value, make_datetime(test_today(), 10, 0).value);
     w.timer1_tick();
     // Without a notification area the user is told once, when the window is back.
-    QVERIFY(QSystemTrayIcon::isSystemTrayAvailable() ||
-            w.findChild<QLabel*>("Label1")->text().startsWith("Kein Infobereich"));
+    QCOMPARE(w.findChild<QLabel*>("Label1")->text().startsWith("Kein Infobereich"), !notification_area);
   }
 
   void standby_hides_and_the_tray_shows_or_quits() {
@@ -243,21 +254,50 @@ private slots:
     QCOMPARE(w.size(), QSize(twips_to_px(w, 8430), twips_to_px(w, 6390)));
   }
 
-  void export_writes_rtf_or_plain_text_by_filter() {
+  void export_writes_rtf_or_plain_text_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<bool>("rtf");
+    QTest::newRow("menu, RTF filter") << "menu"
+                                      << "out.rtf" << 3 << true;
+    QTest::newRow("toolbar, text filter") << "toolbar"
+                                          << "out.txt" << 2 << false;
+    QTest::newRow("typed .txt over the RTF filter") << "call"
+                                                    << "anzeige.txt" << 3 << false;
+    QTest::newRow("typed .rtf over the text filter") << "call"
+                                                     << "anzeige.rtf" << 1 << true;
+    QTest::newRow("no suffix, RTF filter") << "call"
+                                           << "anzeige" << 3 << true;
+    QTest::newRow("no suffix, all files") << "call"
+                                          << "anzeige" << 2 << false;
+  }
+  void export_writes_rtf_or_plain_text() {
+    QFETCH(QString, how);
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    QFETCH(bool, rtf);
     ProgramFixture f;
     QVERIFY(f.make().start());
-    const QString rtf = f.path("out.rtf");
-    const QString txt = f.path("out.txt");
-    f.prompts.file_answers = {FileChoice{rtf.toStdString(), 3}, FileChoice{txt.toStdString(), 2},
-                              std::nullopt};
-    f.window().findChild<QAction*>("export")->trigger();
-    f.window().dispatch_toolbar_key("export");
+    const QString path = f.path(name);
+    f.prompts.file_answers = {FileChoice{path.toStdString(), filter}, std::nullopt};
+    if (how == "menu")
+      f.window().findChild<QAction*>("export")->trigger();
+    else if (how == "toolbar")
+      f.window().dispatch_toolbar_key("export");
+    else
+      f.window().export_display();
+    const QByteArray written = file_bytes(path);
+    if (rtf) {
+      QVERIFY(written.startsWith("{\\rtf"));
+      QVERIFY(written.contains("Anna hat heute Geburtstag"));
+    } else {
+      QCOMPARE(QString::fromUtf8(written), display_text(f.window()) + "\r\n");
+    }
+    // A cancelled export writes nothing.
     f.window().export_display();
-
-    QVERIFY(file_bytes(rtf).startsWith("{\\rtf"));
-    QVERIFY(file_bytes(rtf).contains("Anna hat heute Geburtstag"));
-    QCOMPARE(QString::fromUtf8(file_bytes(txt)), display_text(f.window()) + "\r\n");
-    QCOMPARE(f.prompts.dialogs.size(), size_t(3));
+    QCOMPARE(file_bytes(path), written);
+    QCOMPARE(f.prompts.dialogs.size(), size_t(2));
   }
 
   void print_goes_to_a_pdf_file() {
@@ -399,18 +439,6 @@ private slots:
     write_number_value(f.registry, "PlaySound", 1);
     QVERIFY(f.make().start());
     QCOMPARE(f.sound.played, QStringList({f.path("standard.wav")}));
-  }
-
-  void export_format_follows_a_typed_suffix() {
-    ProgramFixture f;
-    QVERIFY(f.make().start());
-    const QString txt = f.path("anzeige.txt");
-    const QString rtf = f.path("anzeige.rtf");
-    f.prompts.file_answers = {FileChoice{txt.toStdString(), 3}, FileChoice{rtf.toStdString(), 1}};
-    f.window().export_display();
-    f.window().export_display();
-    QCOMPARE(QString::fromUtf8(file_bytes(txt)), display_text(f.window()) + "\r\n");
-    QVERIFY(file_bytes(rtf).startsWith("{\\rtf"));
   }
 
   void side_panel_is_filled_before_the_window_shows() {

@@ -10,6 +10,7 @@
 #include "core/strings/string_table.hpp"
 #include "gui/ui/message_prompts.hpp"
 #include "platform/qt_translations.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
@@ -33,6 +34,9 @@ void when_modal_opens(const std::function<void(QWidget*)>& act) {
 
 class MessagePromptsTest : public QObject {
   Q_OBJECT
+
+public:
+  static void initMain() { test::use_test_locale(); }
 
 private slots:
   void a_name_without_suffix_takes_the_suffix_of_the_chosen_filter() {

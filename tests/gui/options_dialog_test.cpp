@@ -11,6 +11,7 @@
 #include "gui/shell/options_dialog.hpp"
 #include "gui/ui/rich_text_view.hpp"
 #include "program_fixture.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
@@ -52,6 +53,10 @@ const char* const kPlaces = "2\r\n\"Aachen\",6,5,0,\"O\",50,47,0,\"N\",1,173\r\n
 class OptionsDialogTest : public QObject {
   Q_OBJECT
 
+public:
+  static void initMain() { test::use_test_locale(); }
+
+private:
   // Runs `action` on the open options dialog, which the main window's menu entry opened.
   static void with_dialog(test::ProgramFixture& f, const std::function<void(QWidget*)>& action) {
     f.closer.actions["FormOptions"] = action;

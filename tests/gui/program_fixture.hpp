@@ -124,8 +124,8 @@ struct ProgramFixture {
   }
 
   Program& make(const std::string& command_line = "no_logo") {
-    program = std::make_unique<Program>(
-        ProgramParts{registry, clock, prompts, sound, folder(), command_line, autostart});
+    program = std::make_unique<Program>(ProgramParts{registry, clock, prompts, sound, folder(), command_line,
+                                                     autostart, [this] { return notification_area; }});
     closer.main = &program->main_window();
     return *program;
   }
@@ -138,6 +138,7 @@ struct ProgramFixture {
   RecordingPrompts prompts;
   RecordingSound sound;
   MemoryAutostart autostart;
+  bool notification_area = true; // whether the desktop has a tray
   ModalCloser closer;
   std::unique_ptr<Program> program;
 };

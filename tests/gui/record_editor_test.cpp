@@ -17,6 +17,7 @@
 #include "gui/ui/rich_text_view.hpp"
 #include "program_fixture.hpp"
 #include "support/recording_prompts.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
@@ -65,6 +66,9 @@ template <typename T> T* child(QWidget& w, const char* name) {
 
 class RecordEditorTest : public QObject {
   Q_OBJECT
+
+public:
+  static void initMain() { test::use_test_locale(); }
 
 private slots:
   void options_empty_and_restore_the_boxes() {
@@ -265,6 +269,43 @@ private slots:
     child<QPushButton>(w, "Button_Speichern")->click();
     QVERIFY(w.isVisible());
     QVERIFY(!w.wrote_file());
+    QCOMPARE(f.prompts.messages.size(), size_t{1});
+  }
+
+  void failed_write_keeps_the_window_on_the_file_data() {
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Speichern, new record") << 0 << "Button_Speichern";
+    QTest::newRow("Speichern, record 1") << 1 << "Button_Speichern";
+    QTest::newRow("Anfügen") << 1 << "Anfügen_button";
+  }
+  void failed_write_keeps_the_window_on_the_file() {
+    QFETCH(int, record);
+    QFETCH(QString, button);
+    EditorFixture f;
+    const QString main = f.dir.filePath("main.dvx");
+    const QByteArray before = file_bytes(main);
+    RecordEditorWindow w(f.context, f.file(), record);
+    w.show();
+    child<QLineEdit>(w, "Text3")->setText("1.4.2001");
+    child<QPlainTextEdit>(w, "RTBox1")->setPlainText("Neu gesetzt");
+    QFile::setPermissions(main, QFile::ReadOwner);
+    child<QPushButton>(w, button.toUtf8().constData())->click();
+    QCOMPARE(f.prompts.messages.size(), size_t{1});
+    QCOMPARE(f.prompts.messages[0].icon, Icon::Critical);
+    QVERIFY(f.prompts.messages[0].text.find("schreibgeschützt") != std::string::npos);
+    QCOMPARE(file_bytes(main), before);
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.wrote_file());
+
+    // The same click writes the same record once the file can be written.
+    QFile::setPermissions(main, QFile::ReadOwner | QFile::WriteOwner);
+    child<QPushButton>(w, button.toUtf8().constData())->click();
+    QVERIFY(w.wrote_file());
+    const QByteArray after = file_bytes(main);
+    QCOMPARE(after.count("<record>"), record == 0 || button == "Anfügen_button" ? 2 : 1);
+    QVERIFY(after.contains("\r\n<date=36982>\r\n"));
+    QVERIFY(after.contains("\r\nNeu gesetzt\r\n</record>\r\n"));
     QCOMPARE(f.prompts.messages.size(), size_t{1});
   }
 

@@ -15,6 +15,7 @@
 #include "core/settings/read_registry.hpp"
 #include "gui/records/record_list_window.hpp"
 #include "program_fixture.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
@@ -85,8 +86,6 @@ struct ListFixture {
     window = std::make_unique<RecordListWindow>(
         RecordListParts{engine, registry, clock, dir.path().toStdString(), edit});
     window->show();
-    window->activateWindow();
-    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get());
     return *window;
   }
   QTableView* table() const { return window->findChild<QTableView*>("Tabelle"); }
@@ -125,6 +124,9 @@ struct ListFixture {
 
 class RecordListTest : public QObject {
   Q_OBJECT
+
+public:
+  static void initMain() { test::use_test_locale(); }
 
 private slots:
   void opens_with_every_record_of_the_main_file() {
@@ -310,7 +312,21 @@ private slots:
     QVERIFY(w.result() != int(QDialog::Accepted));
     QCOMPARE(f.read(main), deleted);
     QCOMPARE(shown(), main);
+
+    // Auto-delete refuses the protected file before it logs anything.
+    f.button("AutoDelete")->click();
+    QVERIFY(last_message_has("schreibgeschützt"));
+    QVERIFY(!QFile::exists(QString::fromStdString(f.path("deleted.dvx"))));
+    QCOMPARE(f.read(main), deleted);
+    QCOMPARE(shown(), main);
+    QCOMPARE(f.rows(), 3);
+
+    // Through all of that the window stayed on the file it shows.
     protect(false);
+    f.button("Löschen_Button")->click();
+    QCOMPARE(f.rows(), 2);
+    QVERIFY(f.read(main) != deleted);
+    QCOMPARE(f.read(backup_path(main)), deleted);
   }
 
   void new_record_enables_undo_only_when_written() {
@@ -338,6 +354,9 @@ private slots:
     ListFixture f;
     RecordListWindow& w = f.open();
     QLineEdit* filter = w.findChild<QLineEdit*>("Filter");
+    // Focus moves only in the active window.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(filter->hasFocus());
     QTest::keyClicks(filter, "TERMIN");

@@ -2,12 +2,17 @@
 #include <QtTest>
 
 #include "gui/ui/rich_text_view.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
 class RichTextViewTest : public QObject {
   Q_OBJECT
 
+public:
+  static void initMain() { test::use_test_locale(); }
+
+private:
   static QTextCharFormat format_at(RichTextView& view, int position) {
     QTextCursor c(view.document());
     c.setPosition(position + 1); // the format of the character before the cursor

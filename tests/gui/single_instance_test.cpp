@@ -5,12 +5,17 @@
 #include <future>
 
 #include "platform/single_instance.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
 class SingleInstanceTest : public QObject {
   Q_OBJECT
 
+public:
+  static void initMain() { test::use_test_locale(); }
+
+private:
   QString name_ =
       QDir::tempPath() + QString("/dorvalen-test-%1.socket").arg(QCoreApplication::applicationPid());
 

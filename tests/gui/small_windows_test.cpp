@@ -23,21 +23,47 @@
 #include "gui/shell/splash_screen.hpp"
 #include "gui/ui/qt_date.hpp"
 #include "gui/ui/rich_text_view.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
-// Stands in for the desktop's mail program and browser.
+// Stands in for the desktop's mail program and browser while it lives, even when a check fails.
 class LinkCatcher : public QObject {
   Q_OBJECT
 public:
+  LinkCatcher() {
+    for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(scheme, this, "open");
+  }
+  ~LinkCatcher() override {
+    for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(scheme);
+  }
   QList<QUrl> opened;
 public slots:
   void open(const QUrl& url) { opened << url; }
+
+private:
+  static constexpr const char* kSchemes[] = {"mailto", "https", "http", "file", "javascript", "ftp"};
+};
+
+// The default locale for one test; the one before comes back even when a check fails.
+class DefaultLocale {
+public:
+  explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~DefaultLocale() { QLocale::setDefault(previous_); }
+  DefaultLocale(const DefaultLocale&) = delete;
+  DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+  QLocale previous_;
 };
 
 class SmallWindowsTest : public QObject {
   Q_OBJECT
 
+public:
+  static void initMain() { test::use_test_locale(); }
+
+private:
   const ProgramVersion version_{2, 5, 5};
 
   template <typename T> static T* child(QWidget& w, const char* name) {
@@ -154,7 +180,7 @@ private slots:
   }
 
   void date_picker_day_headings_fit_in_german() {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     const FixedClock clock(make_datetime(make_date(2024, 2, 29), 9, 0));
     DatePicker picker(make_date(2001, 3, 5), clock, 0);
     picker.show();
@@ -168,7 +194,6 @@ private slots:
       QVERIFY2(QFontMetrics(bold).horizontalAdvance(heading) < view->columnWidth(column),
                qPrintable(heading));
     }
-    QLocale::setDefault(QLocale::c());
   }
 
   void pick_date_runs_the_picker_modally() {
@@ -243,9 +268,6 @@ private slots:
 
   void about_box_text_and_links() {
     LinkCatcher catcher;
-    for (const char* scheme : {"mailto", "https", "http", "file", "javascript", "ftp"})
-      QDesktopServices::setUrlHandler(scheme, &catcher, "open");
-
     AboutBox about(0, version_);
     QCOMPARE(about.windowTitle(), QString("Über Dorvalen"));
     const QString info = child<QLabel>(about, "Label1")->text();
@@ -267,8 +289,6 @@ private slots:
     QVERIFY(catcher.opened.isEmpty());
     child<QPushButton>(about, "Command1")->click();
     QVERIFY(!about.isVisible());
-    for (const char* scheme : {"mailto", "https", "http", "file", "javascript", "ftp"})
-      QDesktopServices::unsetUrlHandler(scheme);
   }
 
   void moon_pictures_follow_the_phase() {

@@ -1,5 +1,6 @@
 #include "gui/app/program.hpp"
 
+#include <QSystemTrayIcon>
 #include <functional>
 #include <vector>
 
@@ -42,7 +43,8 @@ std::string file_text(const std::string& path) {
 Program::Program(const ProgramParts& parts)
     : parts_(parts), names_(system_locale_names()), engine_(settings_, parts.prompts, names_),
       form_(std::make_unique<MainWindow>(ShellParts{engine_, parts.registry, parts.clock, parts.sound,
-                                                    parts.data_folder, parts.autostart})) {
+                                                    parts.data_folder, parts.autostart,
+                                                    parts.tray_available})) {
   engine_.command_line = parts.command_line;
 }
 
@@ -151,8 +153,8 @@ int program_start(QApplication& app) {
   prompts.set_start_folder(folder.toStdString());
   SoundPlayer sound;
   XdgAutostart autostart;
-  Program program(
-      {registry, clock, prompts, sound, folder.toStdString(), joined_command_line(arguments), autostart});
+  Program program({registry, clock, prompts, sound, folder.toStdString(), joined_command_line(arguments),
+                   autostart, QSystemTrayIcon::isSystemTrayAvailable});
   MainWindow& window = program.main_window();
   prompts.set_parent(&window);
   QObject::connect(&window, &MainWindow::program_ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -2,6 +2,7 @@
 // The desktop program: its state, the start-up sequence that leads to the main window, and the
 // process entry with the single-instance test.
 #include <QApplication>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ struct ProgramParts {
   std::string data_folder;  // the program's files ("gruppen.dat", "neues.txt", the data files)
   std::string command_line; // the arguments joined by blanks
   AutostartEntry& autostart;
+  std::function<bool()> tray_available; // whether the desktop has a notification area now
 };
 
 class Program {

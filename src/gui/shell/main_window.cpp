@@ -140,7 +140,7 @@ MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(p
   timer2_->setInterval(1000);
   connect(timer2_, &QTimer::timeout, this, &MainWindow::timer2_tick);
 
-  tray_ = new TrayIcon(windowIcon(), this);
+  tray_ = new TrayIcon(windowIcon(), parts_.tray_available, this);
   connect(tray_, &TrayIcon::show_requested, this, [this] {
     show();
     raise();

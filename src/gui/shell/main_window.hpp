@@ -3,6 +3,7 @@
 // status line, the close button, the menus and the toolbar, and the two one-second timers.
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <string>
 
 #include "core/base/clock.hpp"
@@ -33,6 +34,7 @@ struct ShellParts {
   SoundPlayer& sound;
   std::string data_folder; // relative file names of the program live here
   AutostartEntry& autostart;
+  std::function<bool()> tray_available; // whether the desktop has a notification area now
 };
 
 // The window's own state beside the engine's.

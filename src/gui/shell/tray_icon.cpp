@@ -1,8 +1,11 @@
 #include "gui/shell/tray_icon.hpp"
 
+#include <utility>
+
 namespace dv {
 
-TrayIcon::TrayIcon(const QIcon& icon, QObject* parent) : QObject(parent), icon_(icon) {
+TrayIcon::TrayIcon(const QIcon& icon, std::function<bool()> available, QObject* parent)
+    : QObject(parent), available_(std::move(available)), icon_(icon) {
   setObjectName("TaskbarForm");
   icon_.setToolTip("Dorvalen");
   menu_.setObjectName("Popup_m");
@@ -30,7 +33,7 @@ TrayIcon::TrayIcon(const QIcon& icon, QObject* parent) : QObject(parent), icon_(
 }
 
 bool TrayIcon::put_up() {
-  if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
+  if (!available_()) return false;
   if (!up_) icon_.show();
   up_ = true;
   return true;

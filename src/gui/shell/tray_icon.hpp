@@ -6,13 +6,15 @@
 #include <QMenu>
 #include <QObject>
 #include <QSystemTrayIcon>
+#include <functional>
 
 namespace dv {
 
 class TrayIcon : public QObject {
   Q_OBJECT
 public:
-  explicit TrayIcon(const QIcon& icon, QObject* parent = nullptr);
+  // `available` says whether the desktop has a notification area now.
+  TrayIcon(const QIcon& icon, std::function<bool()> available, QObject* parent = nullptr);
 
   // Puts the icon up (once, however often the window hides). False when the desktop has no
   // notification area; the window then comes back only through the refresh timer.
@@ -28,6 +30,7 @@ signals:
   void quit_requested();
 
 private:
+  std::function<bool()> available_;
   QSystemTrayIcon icon_;
   QMenu menu_;
   QAction* show_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/astro/moon.hpp"
 
 namespace dv {
@@ -14,6 +16,8 @@ struct MoonCase {
 };
 
 TEST(MoonPhase, AgesPhasesAndPictures) {
+  // The formula's own ages, to the two decimals the dialog shows; the published moons below check
+  // the formula against the sky (6 January 2000 at 11:00 UT is 7 h 14 min before a new moon).
   const MoonCase cases[] = {
       {2000, 1, 6, 12, 0, false, 29.26, 1, 1},   {2000, 1, 14, 12, 0, false, 7.28, 3, 11},
       {2000, 1, 21, 12, 0, false, 15.07, 5, 22}, {2000, 1, 28, 12, 0, false, 22.27, 7, 32},
@@ -27,6 +31,31 @@ TEST(MoonPhase, AgesPhasesAndPictures) {
     EXPECT_NEAR(m.age, c.age, 0.005);
     EXPECT_EQ(m.phase, c.phase);
     EXPECT_EQ(moon_picture_index(m.age), c.picture);
+  }
+}
+
+// New and full moons at their published times (universal time, to the minute, as in the U.S.
+// Naval Observatory's tables of the moon's phases; each of these brought an eclipse). The age is
+// the elongation over 12.191 degrees a day, so a new moon is 0 (or the full 360 degrees) and a
+// full moon 180 degrees. The low-precision series give the moon's longitude to about 0.3 degrees,
+// some 40 minutes of the moon's motion against the sun: an hour is allowed.
+TEST(MoonPhase, PublishedNewAndFullMoons) {
+  const struct {
+    int year, month, day, hour, minute;
+    double elongation;
+  } cases[] = {
+      {1999, 8, 11, 11, 8, 0},    {2000, 1, 6, 18, 14, 0}, {2001, 6, 21, 11, 58, 0},
+      {2017, 8, 21, 18, 30, 0},   {2024, 4, 8, 18, 21, 0}, {2000, 1, 21, 4, 40, 180},
+      {2018, 7, 27, 20, 20, 180},
+  };
+  const double kHour = 1.0 / 24;
+  const double full_cycle = 360 / 12.191;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.day) + "." + std::to_string(c.month) + "." + std::to_string(c.year));
+    const double age =
+        moon_phase(make_datetime(make_date(c.year, c.month, c.day), c.hour, c.minute), 0, false).age;
+    const double off = std::remainder(age - c.elongation / 12.191, full_cycle);
+    EXPECT_LE(std::abs(off), kHour) << age;
   }
 }
 

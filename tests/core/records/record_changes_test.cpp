@@ -64,29 +64,52 @@ TEST_F(RecordChanges, RefusalsLeaveTheFileAlone) {
 }
 
 TEST_F(RecordChanges, IndexOfLinesInMemoryIsTheReadersIndex) {
+  // Line numbers from 1; entry 0 is unused, and a start without its end leaves the end 0.
   const struct {
     const char* what;
     std::string bytes;
+    int count;
+    std::vector<int> starts, ends;
   } cases[] = {
       {"marks in any case, TABs and blanks",
-       "<RECORD>\r\n\t< record\t>\r\nEins\r\n  </Record>\t\r\n\t<record>\r\n\t </record>\r\n"},
-      {"Windows-1252 bytes and mixed line ends", "<record>\n\xe4\xfc\r<record>\r\n<\xe4>\r\n</record>\rx"},
-      {"end without start, start without end", "</record>\r\n<record>\r\nA\r\n</record>\r\n<record>\r\nB"},
+       "<RECORD>\r\n\t< record\t>\r\nEins\r\n  </Record>\t\r\n\t<record>\r\n\t </record>\r\n",
+       2,
+       {0, 2, 5},
+       {0, 4, 6}},
+      {"Windows-1252 bytes and mixed line ends",
+       "<record>\n\xe4\xfc\r<record>\r\n<\xe4>\r\n</record>\rx",
+       1,
+       {0, 3},
+       {0, 5}},
+      {"end without start, start without end",
+       "</record>\r\n<record>\r\nA\r\n</record>\r\n<record>\r\nB",
+       2,
+       {0, 0, 2, 5},
+       {0, 1, 4, 0}},
       {"a tag line that cannot be split ends the index",
-       "<record>\r\n</record>\r\n<record>\r\n<date=\r\n</record>\r\n<record>\r\n</record>"},
-      {"a lone \"<\" ends it too", "<record>\r\n</record>\r\n  <  \r\n<record>\r\n</record>"},
-      {"no records", "Text\r\n<date=1.1.2000>\r\n"},
+       "<record>\r\n</record>\r\n<record>\r\n<date=\r\n</record>\r\n<record>\r\n</record>",
+       1,
+       {0, 1, 3},
+       {0, 2, 0}},
+      {"a lone \"<\" ends it too",
+       "<record>\r\n</record>\r\n  <  \r\n<record>\r\n</record>",
+       1,
+       {0, 1},
+       {0, 2}},
+      {"no records", "Text\r\n<date=1.1.2000>\r\n", 0, {0}, {0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string file = write("index.dvx", c.bytes);
     std::vector<int> starts, ends, read_starts, read_ends;
-    const int read_count = index_records(engine, file, read_starts, read_ends);
+    EXPECT_EQ(index_records(engine, file, read_starts, read_ends), c.count);
+    EXPECT_EQ(read_starts, c.starts);
+    EXPECT_EQ(read_ends, c.ends);
     RecordFileLines lines;
     ASSERT_TRUE(lines.load(file));
-    EXPECT_EQ(index_records(lines, starts, ends), read_count);
-    EXPECT_EQ(starts, read_starts);
-    EXPECT_EQ(ends, read_ends);
+    EXPECT_EQ(index_records(lines, starts, ends), c.count);
+    EXPECT_EQ(starts, c.starts);
+    EXPECT_EQ(ends, c.ends);
   }
   EXPECT_TRUE(prompts.messages.empty());
 }

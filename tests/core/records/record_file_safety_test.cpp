@@ -298,6 +298,9 @@ TEST_F(RecordFileSafety, TheDeletedLogIsTakenBackWhenTheRewriteFailsAndIsAsPriva
   const AutoDeleteResult failed =
       auto_delete_expired(engine, file, log, make_datetime(make_date(2001, 3, 10), 12, 0), failing);
   EXPECT_TRUE(failed.failed);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_NE(prompts.messages[0].text.find(file), std::string::npos);
+  EXPECT_EQ(prompts.messages[0].icon, Icon::Critical);
   EXPECT_FALSE(fs::exists(log)) << "a log that did not exist before is removed again";
   write("deleted.dvx", "vorher\r\n");
   auto_delete_expired(engine, file, log, make_datetime(make_date(2001, 3, 10), 12, 0), failing);
