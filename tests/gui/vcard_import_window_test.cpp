@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "core/strings/string_table.hpp"
 #include "gui/records/vcard_import_window.hpp"
 #include "gui/ui/language.hpp"
 #include "program_fixture.hpp"
