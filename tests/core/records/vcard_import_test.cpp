@@ -130,6 +130,30 @@ TEST_F(VcardImport, DoublesAreSkippedAndCounted) {
   EXPECT_EQ(again.present, 5);
 }
 
+TEST_F(VcardImport, ADoubleHoldsTheNameAsAWhole) {
+  struct Case {
+    const char* text; // of the target's birthday on 1 January
+    const char* name; // of the card born on 1 January
+    bool present;
+  } cases[] = {
+      {"Geburtstag: Anna wird <years_after_date>", "Anna", true},
+      {"Anna", "Anna", true},
+      {"Anna Berg (Jahrestag)", "Anna Berg", true},
+      {"Jürgen Müller hat Geburtstag", "Jürgen Müller", true},
+      {"Annabell hat Geburtstag", "Anna", false},
+      {"Hanna hat Geburtstag", "Anna", false},
+      {"Anna Bergmann", "Anna Berg", false},
+      {"Müllerin", "Müller", false},
+      {"anna", "Anna", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + c.name);
+    write("ziel.dvx", crlf({"<record>", "<date=01.01.1970>", "<group=geburtstage>", c.text, "</record>"}));
+    write("karten.vcf", card(std::string("FN:") + c.name + "\r\nBDAY:1980-01-01\r\n"));
+    EXPECT_EQ(plan_vcard_import(engine, request).present, c.present ? 1 : 0);
+  }
+}
+
 TEST_F(VcardImport, LeftOutRecordsAreNotWritten) {
   write("karten.vcf", card("FN:Eins\r\nBDAY:2001-01-01\r\n") + card("FN:Zwei\r\nBDAY:2002-02-02\r\n"));
   VcardPlan plan = plan_vcard_import(engine, request);
