@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times the birthday import of 10,000 and 100,000 CSV lines into an empty record file and one quick
-# entry into a file of 100,000 records, each a whole `dorvalen-cli` run (process start included).
+# Times the birthday import of 10,000 and 100,000 CSV lines and of 10,000 vCards into an empty record
+# file and one quick entry into a file of 100,000 records, each a whole `dorvalen-cli` run (process
+# start included).
 # usage: bench/entry_bench.sh [path/to/dorvalen-cli]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,6 +23,12 @@ for n in (10_000, 100_000):
             born = datetime.date(1940 + i % 70, 1 + i % 12, 1 + i % 28)
             name = f'"Meier, Person {i}"' if i % 3 == 0 else f"Person {i}"
             f.write(f"{name}, {born.day}.{born.month}.{born.year}\r\n")
+with open(f"{work}/c10000.vcf", "w", newline="") as f:
+    for i in range(10_000):
+        born = datetime.date(1940 + i % 70, 1 + i % 12, 1 + i % 28)
+        bday = born.isoformat() if i % 4 else f"--{born.month:02}{born.day:02}"
+        f.write(f"BEGIN:VCARD\r\nVERSION:3.0\r\nN:Meier;Person {i};;;\r\nFN:Person {i} Meier\r\n"
+                f"TEL;TYPE=CELL:+49 170 {i:07}\r\nBDAY:{bday}\r\nEND:VCARD\r\n")
 with open(f"{work}/r100000.dvx", "w", newline="") as f:
     for i in range(100_000):
         serial = 15000 + i % 20000
@@ -51,6 +58,9 @@ for n in 10000 100000; do
   [ "$(grep -c '^<record>' "$work/t.dvx")" = "$n" ] || { echo "import of $n lines incomplete" >&2; exit 1; }
   printf '| import of %s CSV lines into an empty file | %s |\n' "$n" "$t"
 done
+t=$(best_of "rm -f '$work/t.dvx'" "$cli" import-vcard "$work/c10000.vcf" --file "$work/t.dvx" "${common[@]}")
+[ "$(grep -c '^<record>' "$work/t.dvx")" = 10000 ] || { echo "import of 10000 cards incomplete" >&2; exit 1; }
+printf '| import of 10,000 vCards into an empty file | %s |\n' "$t"
 t=$(best_of ":" "$cli" add-birthday --name Nora --date 24.12.2001 --file "$work/r100000.dvx" "${common[@]}")
 printf '| one quick entry into a file of 100,000 records | %s |\n' "$t"
 t=$(best_of ":" "$cli" --help)

@@ -1,10 +1,11 @@
-// Commands that add records and files: add-birthday, add-appointment, import, new-file, convert
-// and formats.
+// Commands that add records and files: add-birthday, add-appointment, import, import-vcard,
+// new-file, convert and formats.
 #include <QFileInfo>
 #include <cstdio>
 #include <regex>
 
 #include "cli/commands.hpp"
+#include "cli/json.hpp"
 #include "cli/output.hpp"
 #include "cli/session.hpp"
 #include "core/base/text.hpp"
@@ -13,6 +14,7 @@
 #include "core/records/entry_formats.hpp"
 #include "core/records/new_data_file.hpp"
 #include "core/records/quick_entry.hpp"
+#include "core/records/vcard_import.hpp"
 #include "core/settings/read_registry.hpp"
 
 namespace dv::cli {
@@ -108,6 +110,74 @@ int command_import(const Options& options) {
   request.lead_text = c.lead_text;
   request.color = c.color;
   const ImportResult result = import_birthdays(s.engine, request);
+  print_line(result.status);
+  return result.ok ? 0 : 1;
+}
+
+namespace {
+
+// "1970-12-24", or "--12-24" for a day without a year.
+std::string card_date_text(const CardDate& d) {
+  const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  return (d.year ? std::to_string(d.year) : "-") + "-" + two(d.month) + "-" + two(d.day);
+}
+
+std::string dry_run_json(const VcardPlan& plan, int32_t record_color) {
+  std::string out = "{\n  \"records\": [";
+  for (size_t i = 0; i < plan.records.size(); ++i) {
+    const VcardRecord& r = plan.records[i];
+    std::vector<std::string> lines;
+    append_entry_record(lines, r.record, record_color);
+    lines.erase(lines.begin()); // the empty line before each record
+    out += std::string(i ? "," : "") + "\n    {\"name\": " + json_string(r.name) +
+           ", \"date\": " + json_string(card_date_text(r.date)) +
+           ", \"label\": " + json_string(r.date.label) + ", \"lines\": " + json_string_array(lines) + "}";
+  }
+  out += std::string(plan.records.empty() ? "" : "\n  ") +
+         "],\n  \"present\": " + std::to_string(plan.present) +
+         ",\n  \"without_date\": " + std::to_string(plan.without_date) + ",\n  \"unreadable\": [";
+  for (size_t i = 0; i < plan.unreadable.size(); ++i)
+    out += std::string(i ? ", " : "") + "{\"name\": " + json_string(plan.unreadable[i].name) +
+           ", \"reason\": " + json_string(plan.unreadable[i].reason) + "}";
+  return out + "]\n}\n";
+}
+
+} // namespace
+
+int command_import_vcard(const Options& options) {
+  check_options(options, with_common({"format", "lead", "color", "dry-run"}), 1, 1);
+  // --format is the birthday format's number, or with --dry-run the output's form.
+  const std::string output = options.value("format").value_or("text");
+  const bool json = output == "json";
+  Options choices = options;
+  if (json || output == "text") choices.values.erase("format");
+  Session s(options);
+  const EntryChoices c = entry_choices(s, choices, EntryKind::Birthday);
+  VcardImportRequest request;
+  request.source = absolute_path(options.positional[0]);
+  request.target = s.engine.data_files[1];
+  request.selected_format = c.selected_format;
+  request.lead_text = c.lead_text;
+  request.color = c.color;
+  VcardPlan plan = plan_vcard_import(s.engine, request);
+  for (const UnreadableCard& card : plan.unreadable) write_to(stderr, unreadable_card_text(card) + "\n");
+  if (options.has("dry-run")) {
+    if (!plan.source_read) {
+      s.engine.prompts.message("Fehler beim Import", Icon::Critical);
+      return 1;
+    }
+    if (json) {
+      print(dry_run_json(plan, s.engine.settings.RecordColor));
+      return 0;
+    }
+    std::vector<std::string> lines;
+    for (const VcardRecord& r : plan.records)
+      append_entry_record(lines, r.record, s.engine.settings.RecordColor);
+    for (const std::string& line : lines) print_line(line);
+    print_line(vcard_summary_text(static_cast<long long>(plan.records.size()), plan));
+    return 0;
+  }
+  const VcardImportResult result = import_vcard(s.engine, request, plan);
   print_line(result.status);
   return result.ok ? 0 : 1;
 }

@@ -39,6 +39,7 @@ const HelpText kUsage = {
     "  add-birthday --name TEXT --date D [--format K] [--lead N] [--color C]\n"
     "  add-appointment --text TEXT --date D [--format K] [--lead N] [--color C]\n"
     "  import CSV [--names 1|2] [--format K] [--lead N] [--color C]   Geburtstage in die Hauptdatei\n"
+    "  import-vcard DATEI [--format K|json] [--lead N] [--color C] [--dry-run]   Geburtstage aus Adressbuch\n"
     "  new-file NAME [--link DATEI]... [--start] [--force]   eine neue Datendatei mit Verbindungen\n"
     "  convert QUELLE ZIEL [--force]            Farbnamen einer älteren Datei als Nummern\n"
     "  formats birthday|appointment             die Formate der Schnelleingabe\n"
@@ -72,6 +73,8 @@ const HelpText kUsage = {
     "  add-birthday --name TEXT --date D [--format K] [--lead N] [--color C]\n"
     "  add-appointment --text TEXT --date D [--format K] [--lead N] [--color C]\n"
     "  import CSV [--names 1|2] [--format K] [--lead N] [--color C]   birthdays into the main file\n"
+    "  import-vcard FILE [--format K|json] [--lead N] [--color C] [--dry-run]   birthdays from an address "
+    "book\n"
     "  new-file NAME [--link FILE]... [--start] [--force]   a new data file of linked files\n"
     "  convert SOURCE TARGET [--force]          colour names of an older file as numbers\n"
     "  formats birthday|appointment             the quick-entry formats\n"
@@ -232,6 +235,15 @@ const std::map<std::string, HelpText> kCommandHelp = {
       "usage: dorvalen-cli import CSV [--names 1|2] [--format K] [--lead N] [--color C]\n"
       "Imports the birthdays of a comma-separated file (\"Name, Datum\", or with --names 2\n"
       "\"Name1, Name2, Datum\") into the main file and prints the final status.\n"}},
+    {"import-vcard",
+     {"Aufruf: dorvalen-cli import-vcard DATEI [--format K|json] [--lead N] [--color C] [--dry-run]\n"
+      "Übernimmt die Geburtstage und Jahrestage einer vCard-Datei in die Hauptdatei, ohne die schon\n"
+      "vorhandenen, und gibt die Zusammenfassung aus; unlesbare Karten stehen auf stderr. --dry-run\n"
+      "zeigt die Datensätze, ohne zu schreiben, mit --format json als JSON.\n",
+      "usage: dorvalen-cli import-vcard FILE [--format K|json] [--lead N] [--color C] [--dry-run]\n"
+      "Imports the birthdays and anniversaries of a vCard file into the main file, leaving out those\n"
+      "already there, and prints the summary; unreadable cards go to stderr. --dry-run shows the\n"
+      "records without writing, as JSON with --format json.\n"}},
     {"new-file",
      {"Aufruf: dorvalen-cli new-file NAME [--link DATEI]... [--start] [--force]\n"
       "Legt eine Datendatei mit den Verbindungen (sortiert) an und gibt ihren Pfad aus. Ein Name ohne \"/\"\n"
@@ -301,6 +313,7 @@ int main(int argc, char** argv) {
       {"add-birthday", command_add_birthday},
       {"add-appointment", command_add_appointment},
       {"import", command_import},
+      {"import-vcard", command_import_vcard},
       {"new-file", command_new_file},
       {"convert", command_convert},
       {"formats", command_formats},

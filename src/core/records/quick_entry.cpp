@@ -13,7 +13,8 @@ namespace dv {
 void append_entry_record(std::vector<std::string>& lines, const EntryRecord& record, int32_t record_color) {
   lines.emplace_back();
   lines.emplace_back("<record>");
-  lines.push_back("<date=" + std::to_string(record.date.serial()) + ">");
+  lines.push_back(
+      "<date=" + (record.date_text.empty() ? std::to_string(record.date.serial()) : record.date_text) + ">");
   if (record.color != record_color) lines.push_back("<color=" + std::to_string(record.color) + ">");
   lines.push_back("<active_before=" + record.lead_text + ">");
   if (record.kind == EntryKind::Birthday) {

@@ -8,6 +8,7 @@
 #include "core/engine/evaluate.hpp"
 #include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
+#include "core/records/yearless_date.hpp"
 
 namespace dv {
 
@@ -180,6 +181,7 @@ RecordList load_record_list(Engine& engine, const std::string& path, LineReader&
 }
 
 std::string row_date_text(const RecordRow& row, const LocaleNames& names) {
+  if (row.date_value && is_yearless_date_value(row.date)) return yearless_date_text(*row.date_value);
   return row.date_value ? names.short_date(*row.date_value) : row.date;
 }
 

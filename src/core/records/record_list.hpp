@@ -42,8 +42,8 @@ RecordList load_record_list(Engine& engine, const std::string& path);
 // The same over a reader already opened on the file's bytes; `path` names the file.
 RecordList load_record_list(Engine& engine, const std::string& path, LineReader& lines);
 
-// The "Datum" cell: the date in the short form of the locale, the value as written when it is no
-// date, empty without one.
+// The "Datum" cell: the date in the short form of the locale, "dd.mm." for a date without a year,
+// the value as written when it is no date, empty without one.
 std::string row_date_text(const RecordRow& row, const LocaleNames& names);
 
 // Whether the filter text occurs, ignoring case, in the row's preview, date or group.

@@ -233,6 +233,7 @@ void MainWindow::build_menus() {
   QMenu* records = add_menu("datensätze", 20);
   add_command(records, "GebEingabe", {}, 8, &MainWindow::enter_birthday);
   add_command(records, "import", {}, 9, &MainWindow::import_birthdays);
+  add_command(records, "import_vcard", {}, 0, &MainWindow::import_vcard);
   add_command(records, "TermEingabe", {}, 10, &MainWindow::enter_appointment);
   add_command(records, "start_editor", {}, 11, &MainWindow::start_editor);
   add_command(records, "datensatz_eingeben", {}, 12, &MainWindow::enter_record);
@@ -297,6 +298,8 @@ void MainWindow::apply_language(int offset) {
   // Holidays and church Sundays are calculated for Germany only.
   const bool german = offset == kGermanOffset;
   for (const char* name : {"sonntage", "feiertage"}) findChild<QAction*>(name)->setVisible(german);
+  findChild<QAction*>("import_vcard")
+      ->setText(german ? "Geburtstage aus Adressbuch importieren…" : "Import birthdays from address book…");
   caption_close_button(offset);
   shown_moon_ = 0; // the moon's phase name follows at the next tick
 }

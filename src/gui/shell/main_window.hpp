@@ -100,6 +100,7 @@ public:
   void new_data_file();
   void enter_birthday();
   void import_birthdays();
+  void import_vcard();
   void enter_appointment();
   void enter_record();
   void record_list();

@@ -1,10 +1,11 @@
-// The main window's commands of quick entry, import, new data file and file conversion.
+// The main window's commands of quick entry, the imports, new data file and file conversion.
 #include <QAction>
 
 #include "gui/records/birthday_import_window.hpp"
 #include "gui/records/file_conversion_window.hpp"
 #include "gui/records/new_data_file_window.hpp"
 #include "gui/records/quick_entry_window.hpp"
+#include "gui/records/vcard_import_window.hpp"
 #include "gui/shell/main_window.hpp"
 
 namespace dv {
@@ -13,6 +14,7 @@ void MainWindow::update_entry_commands() {
   const bool birthdays = parts_.engine.birthday_formats.has_value();
   findChild<QAction*>("GebEingabe")->setEnabled(birthdays);
   findChild<QAction*>("import")->setEnabled(birthdays);
+  findChild<QAction*>("import_vcard")->setEnabled(birthdays);
   findChild<QAction*>("TermEingabe")->setEnabled(parts_.engine.appointment_formats.has_value());
 }
 
@@ -30,6 +32,12 @@ void MainWindow::enter_appointment() {
 
 void MainWindow::import_birthdays() {
   BirthdayImportWindow window(parts_.engine, parts_.registry, this);
+  run_dialog(window);
+  reload();
+}
+
+void MainWindow::import_vcard() {
+  VcardImportWindow window(parts_.engine, parts_.registry, this);
   run_dialog(window);
   reload();
 }
