@@ -11,6 +11,7 @@
 #include "gui/records/vcard_import_window.hpp"
 #include "gui/ui/language.hpp"
 #include "program_fixture.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
@@ -47,6 +48,9 @@ const std::string kCards = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Nora Berg\r\nBDAY:1
 
 class VcardImportWindowTest : public QObject {
   Q_OBJECT
+
+public:
+  static void initMain() { test::use_test_locale(); }
 
 private slots:
   void menu_entry_opens_the_window_in_both_languages() {
