@@ -1,5 +1,5 @@
 // The birthday import: every birthday it reports is one record in the target, success comes without
-// a message and a stop with exactly one.
+// a message (but for notes on NUL bytes) and a stop with exactly one.
 #include <string>
 
 #include "core/engine/reader.hpp"
@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using dv::fuzz::check;
   static const dv::fuzz::MemoryFile source;
-  static const dv::fuzz::MemoryFile target;
+  static const dv::fuzz::DiskFile target;
   dv::fuzz::Input input(data, size);
   dv::Settings settings;
   dv::test::RecordingPrompts prompts;
@@ -25,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   target.set("");
 
   const dv::ImportResult result = dv::import_birthdays(engine, request);
-  check(prompts.messages.size() == (result.ok ? 0u : 1u), "a stop shows one message, success none");
+  // A NUL byte only ends its field, with a note: the import goes on.
+  size_t notes = 0;
+  for (const auto& m : prompts.messages) notes += m.text.rfind("Nullzeichen", 0) == 0;
+  check(prompts.messages.size() - notes == (result.ok ? 0u : 1u), "a stop shows one message, success none");
   std::vector<int> starts, ends;
   check(dv::index_records(engine, target.path(), starts, ends) == result.imported,
         "every imported birthday is one record");

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <sys/mman.h>
@@ -64,6 +66,34 @@ public:
 
 private:
   int fd_;
+  std::string path_;
+};
+
+// A file on disk in a folder of its own, for writers: they lock beside the file and rename a new
+// copy over it, which an in-memory file cannot take.
+class DiskFile {
+public:
+  DiskFile() {
+    std::string folder = (std::filesystem::temp_directory_path() / "dorvalen_fuzz_XXXXXX").string();
+    check(::mkdtemp(folder.data()) != nullptr, "scratch folder made");
+    folder_ = folder;
+    path_ = (folder_ / "target.dvx").string();
+  }
+  DiskFile(const DiskFile&) = delete;
+  DiskFile& operator=(const DiskFile&) = delete;
+  ~DiskFile() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  const std::string& path() const { return path_; }
+  void set(std::string_view bytes) const {
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    check(static_cast<bool>(out.flush()), "file on disk written");
+  }
+
+private:
+  std::filesystem::path folder_;
   std::string path_;
 };
 
