@@ -52,6 +52,8 @@ void write_options(Registry& registry, AutostartEntry& entry, const Settings& s,
   write_number_value(registry, "MissedEvents", s.MissedEvents ? 1 : 0);
   write_number_value(registry, "Intervall", s.Intervall);
   write_number_value(registry, "Standby", s.Standby ? 1 : 0);
+  write_number_value(registry, "Notifications", s.Notifications ? 1 : 0);
+  write_number_value(registry, "NotifyWhen", s.NotifyWhen);
 }
 
 } // namespace dv

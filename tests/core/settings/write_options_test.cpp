@@ -113,6 +113,8 @@ struct WriteOptions : ::testing::Test {
     s.MissedEvents = false;
     s.Intervall = 30;
     s.Standby = true;
+    s.Notifications = false;
+    s.NotifyWhen = 2;
   }
   RegistryValue stored(const std::string& name) {
     RegistryValue v;
@@ -140,7 +142,8 @@ TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
                                                         "FontItalic",       "FontBold",
                                                         "PlaySound",        "SoundFile",
                                                         "MissedEvents",     "Intervall",
-                                                        "Standby"}));
+                                                        "Standby",          "Notifications",
+                                                        "NotifyWhen"}));
   EXPECT_EQ(stored("RecordColor"), RegistryValue{int32_t{255}});
   EXPECT_EQ(stored("SupressSpace"), RegistryValue{std::string("true")});
   EXPECT_EQ(stored("Groups"), RegistryValue{std::string("false")});
@@ -153,6 +156,8 @@ TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
   EXPECT_EQ(stored("PlaySound"), RegistryValue{int32_t{1}});
   EXPECT_EQ(stored("MissedEvents"), RegistryValue{int32_t{0}});
   EXPECT_EQ(stored("Standby"), RegistryValue{int32_t{1}});
+  EXPECT_EQ(stored("Notifications"), RegistryValue{int32_t{0}});
+  EXPECT_EQ(stored("NotifyWhen"), RegistryValue{int32_t{2}});
 }
 
 TEST_F(WriteOptions, AutostartOffRemovesOnlyTheEntry) {
