@@ -259,6 +259,16 @@ QWidget* OptionsDialog::display_page() {
     settings_.Standby = on;
     if (parts_.standby_changed) parts_.standby_changed();
   });
+  auto* notify = check_box("CheckNotifications", "Benachrichtigungen des Desktops", settings_.Notifications,
+                           [this](bool on) { settings_.Notifications = on; });
+  // In the order of the setting `NotifyWhen`.
+  auto* notify_when = new QComboBox;
+  notify_when->setObjectName("ComboNotifyWhen");
+  notify_when->addItems(
+      {"am Tag des Ereignisses", "am Tag des Ereignisses und am Tag davor", "ab Beginn der Vorlaufzeit"});
+  notify_when->setCurrentIndex(settings_.NotifyWhen);
+  connect(notify_when, &QComboBox::currentIndexChanged, this,
+          [this](int index) { settings_.NotifyWhen = index; });
   interval_ = line_edit("Text5", std::to_string(settings_.Intervall));
   interval_->setFixedWidth(52);
   auto* autostart = check_box("AutostartCheck", "Dorvalen beim Anmelden am Desktop starten",
@@ -287,6 +297,11 @@ QWidget* OptionsDialog::display_page() {
   interval_row->addWidget(label("Label18", "Minuten nach dem Dorvalen aktualisiert wird"));
   interval_row->addStretch();
   switches->addLayout(interval_row);
+  auto* notify_row = new QHBoxLayout;
+  notify_row->addWidget(notify);
+  notify_row->addWidget(notify_when);
+  notify_row->addStretch();
+  switches->addLayout(notify_row);
   switches->addSpacing(6);
   switches->addWidget(autostart);
   once->setContentsMargins(20, 0, 0, 0);
