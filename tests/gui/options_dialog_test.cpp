@@ -143,6 +143,27 @@ private slots:
     QCOMPARE(read_number_value(f.registry, "NotifyWhen"), std::optional<double>(2));
   }
 
+  void notification_only_at_login_enables_the_timer_instead_of_the_entry() {
+    test::ProgramFixture f;
+    f.autostart.command = "/usr/bin/dorvalen /no_logo";
+    QVERIFY(start(f));
+    with_dialog(f, [&](QWidget* d) {
+      QVERIFY(!child<QCheckBox>(d, "CheckNotifyOnly")->isChecked());
+      child<QCheckBox>(d, "CheckNotifyOnly")->setChecked(true);
+      child<QPushButton>(d, "OK")->click();
+    });
+    QVERIFY(!f.autostart.command);
+    QVERIFY(f.autostart.timer);
+    with_dialog(f, [&](QWidget* d) {
+      QVERIFY(child<QCheckBox>(d, "AutostartCheck")->isChecked());
+      QVERIFY(child<QCheckBox>(d, "CheckNotifyOnly")->isChecked());
+      child<QCheckBox>(d, "AutostartCheck")->setChecked(false);
+      child<QPushButton>(d, "OK")->click();
+    });
+    QVERIFY(!f.autostart.command);
+    QVERIFY(!f.autostart.timer);
+  }
+
   void a_coordinate_out_of_range_is_refused_and_nothing_is_written() {
     test::ProgramFixture f;
     QVERIFY(start(f));

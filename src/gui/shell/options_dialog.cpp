@@ -275,6 +275,9 @@ QWidget* OptionsDialog::display_page() {
                               autostart_.autostart, [this](bool on) { autostart_.autostart = on; });
   auto* once = check_box("CheckStartOnce", "nur beim 1. Start am Tag", autostart_.start_once,
                          [this](bool on) { autostart_.start_once = on; });
+  auto* notification_only = check_box("CheckNotifyOnly", "nur Benachrichtigung", autostart_.notification_only,
+                                      [this](bool on) { autostart_.notification_only = on; });
+  notification_only->setToolTip("Beim Anmelden nur die Benachrichtigung des Desktops, ohne das Fenster");
   auto* light = check_box("CheckLightStart", "Light Version starten", autostart_.light_edition,
                           [this](bool on) { autostart_.light_edition = on; });
   light->setEnabled(false);
@@ -306,7 +309,9 @@ QWidget* OptionsDialog::display_page() {
   switches->addWidget(autostart);
   once->setContentsMargins(20, 0, 0, 0);
   light->setContentsMargins(20, 0, 0, 0);
+  notification_only->setContentsMargins(20, 0, 0, 0);
   switches->addWidget(once);
+  switches->addWidget(notification_only);
   switches->addWidget(light);
   grid->addLayout(switches, 3, 0, 1, 4);
   grid->setRowStretch(4, 1);

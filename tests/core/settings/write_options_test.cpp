@@ -21,7 +21,13 @@ public:
     command.reset();
     return had;
   }
+  bool notify_timer_enabled() override { return timer; }
+  bool set_notify_timer(bool on) override {
+    timer = on;
+    return true;
+  }
   std::optional<std::string> command;
+  bool timer = false;
 };
 
 // Remembers the order of writes.
@@ -166,6 +172,34 @@ TEST_F(WriteOptions, AutostartOffRemovesOnlyTheEntry) {
   write_options(registry, autostart, s, {false, true, true}, kBin);
   EXPECT_FALSE(autostart.command);
   EXPECT_EQ(stored("DataFilename"), RegistryValue{std::string("/home/ute/termine.dvx")});
+}
+
+TEST_F(WriteOptions, TheThreeAutostartStates) {
+  struct Case {
+    const char* what;
+    AutostartChoice choice;
+    std::optional<std::string> command;
+    bool timer;
+  };
+  const Case cases[] = {
+      {"the program", {true, false, false, false}, "/opt/dorvalen/bin/dorvalen /no_logo", false},
+      {"notification only", {true, false, false, true}, std::nullopt, true},
+      {"off", {false, false, false, false}, std::nullopt, false},
+      {"off, notification only ticked", {false, false, false, true}, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // From each of the other states.
+    for (const AutostartChoice& before : {AutostartChoice{true}, AutostartChoice{true, false, false, true}}) {
+      write_options(registry, autostart, s, before, kBin);
+      write_options(registry, autostart, s, c.choice, kBin);
+      EXPECT_EQ(autostart.command, c.command);
+      EXPECT_EQ(autostart.timer, c.timer);
+      const AutostartChoice read = read_autostart(autostart);
+      EXPECT_EQ(read.autostart, c.command || c.timer);
+      EXPECT_EQ(read.notification_only, c.timer);
+    }
+  }
 }
 
 TEST_F(WriteOptions, WhatIsWrittenIsReadBackAtTheNextStart) {
