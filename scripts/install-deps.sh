@@ -11,6 +11,8 @@ packages=(
   libcanberra-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  # The notification tests: a private session bus and a real notification server on it.
+  dbus-daemon dbus-bin dunst
   # The cost test counts instructions with callgrind.
   valgrind
   # Arial, the default font of the display and of printing, with its widths: Liberation Sans.

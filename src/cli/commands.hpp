@@ -33,5 +33,6 @@ int command_convert(const Options& options);
 int command_formats(const Options& options);
 int command_calendar(const Options& options);
 int command_places(const Options& options);
+int command_notify(const Options& options);
 
 } // namespace dv::cli

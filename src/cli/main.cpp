@@ -45,6 +45,7 @@ const HelpText kUsage = {
     "  formats birthday|appointment             die Formate der Schnelleingabe\n"
     "  calendar JAHR MONAT [--format text|json] der Übersichtskalender eines Monats\n"
     "  places                                   die Orte aus orte.dat\n"
+    "  notify [--dry-run] [--format text|json]  was neu fällig ist, als Benachrichtigung des Desktops\n"
     "\n"
     "gemeinsame Optionen:\n"
     "  --home ORDNER       Datenordner (Vorgabe $DORVALEN_HOME oder ~/.local/share/dorvalen)\n"
@@ -80,6 +81,7 @@ const HelpText kUsage = {
     "  formats birthday|appointment             the quick-entry formats\n"
     "  calendar YEAR MONTH [--format text|json] the overview calendar of a month\n"
     "  places                                   the places of orte.dat\n"
+    "  notify [--dry-run] [--format text|json]  what is newly due, as a desktop notification\n"
     "\n"
     "common options:\n"
     "  --home DIR          data folder (default $DORVALEN_HOME or ~/.local/share/dorvalen)\n"
@@ -277,6 +279,15 @@ const std::map<std::string, HelpText> kCommandHelp = {
       "Die Orte aus orte.dat: Name, Länge, Breite, Unterschied zu GMT und Höhe, durch TAB getrennt.\n",
       "usage: dorvalen-cli places\n"
       "The places of orte.dat: name, longitude, latitude, GMT difference and height, TAB-separated.\n"}},
+    {"notify",
+     {"Aufruf: dorvalen-cli notify [--dry-run] [--format text|json]\n"
+      "Schickt einmal die Benachrichtigung des Desktops über die heute neu fälligen Einträge (für einen\n"
+      "Timer oder cron). --dry-run gibt sie stattdessen aus, mit --format json als JSON. Ende 0, wenn sie\n"
+      "geschickt wurde oder nichts fällig war, 1, wenn kein Benachrichtigungsdienst antwortet.\n",
+      "usage: dorvalen-cli notify [--dry-run] [--format text|json]\n"
+      "Sends the desktop notification of the entries newly due today once (for a timer or cron).\n"
+      "--dry-run prints it instead, as JSON with --format json. Exit 0 when it was sent or nothing\n"
+      "was due, 1 when no notification service answers.\n"}},
 };
 
 const std::set<std::string> kValuedOptions = {
@@ -318,7 +329,8 @@ int main(int argc, char** argv) {
       {"convert", command_convert},
       {"formats", command_formats},
       {"calendar", command_calendar},
-      {"places", command_places}};
+      {"places", command_places},
+      {"notify", command_notify}};
 
   std::vector<std::string> args(argv + 1, argv + argc);
   Options options;

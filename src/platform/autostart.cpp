@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 
 namespace dv {
@@ -106,5 +107,32 @@ bool XdgAutostart::write_command(const AutostartCommand& command) {
 }
 
 bool XdgAutostart::remove_entry() { return QFile::remove(path_); }
+
+namespace {
+
+// `systemctl --user` with fixed arguments, never through a shell; -1 when it cannot run.
+int systemctl_user(const QStringList& arguments) {
+  QProcess process;
+  process.start("systemctl", QStringList{"--user"} + arguments);
+  if (!process.waitForStarted()) return -1;
+  if (!process.waitForFinished(10000)) {
+    process.kill();
+    process.waitForFinished();
+    return -1;
+  }
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+const QString kNotifyTimer = "dorvalen-notify.timer";
+
+} // namespace
+
+bool XdgAutostart::notify_timer_enabled() {
+  return systemctl_user({"is-enabled", "--quiet", kNotifyTimer}) == 0;
+}
+
+bool XdgAutostart::set_notify_timer(bool on) {
+  return systemctl_user({on ? "enable" : "disable", "--now", kNotifyTimer}) == 0;
+}
 
 } // namespace dv

@@ -1,5 +1,6 @@
 #pragma once
-// The autostart entry as a desktop entry in the user's XDG autostart folder.
+// The autostart entry as a desktop entry in the user's XDG autostart folder, and the notification
+// timer as the systemd user unit installed with the program.
 #include <QString>
 
 #include "core/settings/autostart_entry.hpp"
@@ -17,6 +18,9 @@ public:
   std::optional<std::string> read_command() override;
   bool write_command(const AutostartCommand& command) override;
   bool remove_entry() override;
+  // Through `systemctl --user`; without systemd the timer counts as disabled.
+  bool notify_timer_enabled() override;
+  bool set_notify_timer(bool on) override;
 
 private:
   QString path_;

@@ -30,7 +30,8 @@ const char* const kOptionValues[] = {"DataFilename",     "EditorFilename",
                                      "FontItalic",       "FontBold",
                                      "PlaySound",        "SoundFile",
                                      "MissedEvents",     "Intervall",
-                                     "Standby"};
+                                     "Standby",          "Notifications",
+                                     "NotifyWhen"};
 
 template <typename T> T* child(QWidget* dialog, const char* name) {
   T* found = dialog->findChild<T*>(name);
@@ -125,6 +126,47 @@ private slots:
     QCOMPARE(s.Intervall, 60);
     QCOMPARE(stored(f.registry, "location"), QString("Bremen"));
     QVERIFY(!f.autostart.command); // no entry asked for: none written
+  }
+
+  void the_notification_choices_show_the_settings_and_are_stored_by_ok() {
+    test::ProgramFixture f;
+    QVERIFY(start(f));
+    with_dialog(f, [&](QWidget* d) {
+      auto* box = child<QCheckBox>(d, "CheckNotifications");
+      auto* when = child<QComboBox>(d, "ComboNotifyWhen");
+      QVERIFY(box->isChecked());
+      QCOMPARE(when->currentText(), QString("am Tag des Ereignisses und am Tag davor"));
+      QCOMPARE(when->itemText(0), QString("am Tag des Ereignisses"));
+      QCOMPARE(when->itemText(2), QString("ab Beginn der Vorlaufzeit"));
+      box->setChecked(false);
+      when->setCurrentIndex(2);
+      child<QPushButton>(d, "OK")->click();
+    });
+    QVERIFY(!f.engine().settings.Notifications);
+    QCOMPARE(f.engine().settings.NotifyWhen, 2);
+    QCOMPARE(read_number_value(f.registry, "Notifications"), std::optional<double>(0));
+    QCOMPARE(read_number_value(f.registry, "NotifyWhen"), std::optional<double>(2));
+  }
+
+  void notification_only_at_login_enables_the_timer_instead_of_the_entry() {
+    test::ProgramFixture f;
+    f.autostart.command = "/usr/bin/dorvalen /no_logo";
+    QVERIFY(start(f));
+    with_dialog(f, [&](QWidget* d) {
+      QVERIFY(!child<QCheckBox>(d, "CheckNotifyOnly")->isChecked());
+      child<QCheckBox>(d, "CheckNotifyOnly")->setChecked(true);
+      child<QPushButton>(d, "OK")->click();
+    });
+    QVERIFY(!f.autostart.command);
+    QVERIFY(f.autostart.timer);
+    with_dialog(f, [&](QWidget* d) {
+      QVERIFY(child<QCheckBox>(d, "AutostartCheck")->isChecked());
+      QVERIFY(child<QCheckBox>(d, "CheckNotifyOnly")->isChecked());
+      child<QCheckBox>(d, "AutostartCheck")->setChecked(false);
+      child<QPushButton>(d, "OK")->click();
+    });
+    QVERIFY(!f.autostart.command);
+    QVERIFY(!f.autostart.timer);
   }
 
   void a_coordinate_out_of_range_is_refused_and_nothing_is_written() {

@@ -31,7 +31,7 @@ public:
   bool service = true;
 };
 
-// The autostart entry as its command line, nothing when there is none.
+// The autostart entry as its command line, nothing when there is none, and the notification timer.
 class MemoryAutostart : public AutostartEntry {
 public:
   std::optional<std::string> read_command() override { return command; }
@@ -46,8 +46,14 @@ public:
     ++writes;
     return had;
   }
+  bool notify_timer_enabled() override { return timer; }
+  bool set_notify_timer(bool on) override {
+    timer = on;
+    return true;
+  }
   std::optional<std::string> command;
   int writes = 0; // writes and removals
+  bool timer = false;
 };
 
 // Closes every modal window that opens, in the order they come, after an optional action.

@@ -130,6 +130,8 @@ TEST_F(QSettingsStore, OptionsWrittenAtOneStartAreReadAtTheNext) {
     std::optional<std::string> read_command() override { return std::nullopt; }
     bool write_command(const AutostartCommand&) override { return true; }
     bool remove_entry() override { return false; }
+    bool notify_timer_enabled() override { return false; }
+    bool set_notify_timer(bool) override { return true; }
   } autostart;
   test::RecordingPrompts prompts;
   FixedClock clock(make_datetime(make_date(2024, 3, 15), 8, 0));

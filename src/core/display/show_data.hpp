@@ -17,6 +17,7 @@ struct SortedRow {
   Date sort_date;
   int32_t color = 0;
   int group = 0;
+  int days_to_event = -1; // as in DisplayEntry
 };
 
 // Rows grouped in the order of the group list (entries without group first), each group's rows by

@@ -172,6 +172,7 @@ void end_record(Engine& engine) {
     e.text = e.prefix + expand_template(engine, r.template_text, r.record_date, r.event_date);
     e.color = r.color;
     e.group = engine.settings.Groups ? r.group : std::string();
+    e.days_to_event = r.always || r.no_date ? -1 : r.event_date - engine.reference_date;
     ++engine.next_entry;
   }
   if (r.event_today) engine.event_today_seen = true;

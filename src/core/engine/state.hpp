@@ -27,6 +27,9 @@ struct DisplayEntry {
   std::string group;
   Date sort_date;
   std::string prefix;
+  // Days from the reference date to the event; -1 for records without an event day of their own
+  // ("always", no date).
+  int days_to_event = -1;
 };
 
 // A quick-entry text format: its label in the format list and the texts around the name.

@@ -1,5 +1,5 @@
 #pragma once
-// The entry that starts the program when the user logs in.
+// What starts when the user logs in: the program's entry, or the notification timer.
 #include <optional>
 #include <string>
 
@@ -20,6 +20,10 @@ public:
   virtual bool write_command(const AutostartCommand& command) = 0;
   // Removes only the program's own entry; true when there was one.
   virtual bool remove_entry() = 0;
+  // The user timer that sends the desktop notification at login and daily without the program.
+  virtual bool notify_timer_enabled() = 0;
+  // Enables and starts, or disables and stops, that timer; false when it cannot.
+  virtual bool set_notify_timer(bool on) = 0;
 };
 
 } // namespace dv

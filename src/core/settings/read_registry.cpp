@@ -131,6 +131,11 @@ ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock
     s.MissedEvents = is_one(registry, "MissedEvents");
   });
   step([&] {
+    s.Notifications = int32_or(registry, "Notifications", 1) != 0;
+    const int32_t when = int32_or(registry, "NotifyWhen", 1);
+    s.NotifyWhen = when >= 0 && when <= 2 ? when : 1;
+  });
+  step([&] {
     if (engine.data_files.size() < 2) engine.data_files.resize(2);
     engine.program_folder = program_folder;
     engine.data_files[1] = resolve_in_folder(program_folder, s.DataFilename);

@@ -49,6 +49,9 @@ struct Settings {
   std::string SoundFile = "standard.wav";
   bool PlaySound = false;
   bool MissedEvents = false;
+  // Desktop notifications of due entries, and from how many days before the event (see NotifyWhen).
+  bool Notifications = true;
+  int32_t NotifyWhen = 1;
 
   // Values read and written by the windows that use them.
   std::array<int32_t, 7> column = {560, 5680, 950, 1000, 360, 700, 1000}; // "column0".."column6"

@@ -14,16 +14,18 @@ AutostartCommand autostart_command(const std::string& program_folder, bool start
 
 AutostartChoice read_autostart(AutostartEntry& entry) {
   const auto command = entry.read_command();
-  if (!command) return {};
+  if (!command) return {entry.notify_timer_enabled(), false, false, entry.notify_timer_enabled()};
   return {true, command->find("/once") != std::string::npos, command->find("dorlight") != std::string::npos};
 }
 
 void write_options(Registry& registry, AutostartEntry& entry, const Settings& s,
                    const AutostartChoice& choice, const std::string& program_folder) {
-  if (choice.autostart)
+  const bool program = choice.autostart && !choice.notification_only;
+  if (program)
     entry.write_command(autostart_command(program_folder, choice.start_once));
   else
     entry.remove_entry();
+  entry.set_notify_timer(choice.autostart && choice.notification_only);
 
   write_text_value(registry, "DataFilename", s.DataFilename);
   write_text_value(registry, "EditorFilename", s.EditorFilename);
@@ -52,6 +54,8 @@ void write_options(Registry& registry, AutostartEntry& entry, const Settings& s,
   write_number_value(registry, "MissedEvents", s.MissedEvents ? 1 : 0);
   write_number_value(registry, "Intervall", s.Intervall);
   write_number_value(registry, "Standby", s.Standby ? 1 : 0);
+  write_number_value(registry, "Notifications", s.Notifications ? 1 : 0);
+  write_number_value(registry, "NotifyWhen", s.NotifyWhen);
 }
 
 } // namespace dv

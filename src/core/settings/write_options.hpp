@@ -8,21 +8,25 @@
 
 namespace dv {
 
-// The options dialog's three autostart boxes.
+// The options dialog's autostart boxes.
 struct AutostartChoice {
   bool autostart = false;
   bool start_once = false;
   bool light_edition = false;
+  // With autostart: at login only the notification timer runs, not the program.
+  bool notification_only = false;
 };
 
 // The program `dorvalen` in `program_folder`; "/once" ends it on a second start the same day. There
 // is no light edition on this platform, so the entry always starts the program itself.
 AutostartCommand autostart_command(const std::string& program_folder, bool start_once);
 // The boxes as the existing entry shows them: light edition when its command contains "dorlight"
-// (an entry made elsewhere), start once when it contains "/once"; all off without an entry.
+// (an entry made elsewhere), start once when it contains "/once". Without an entry, autostart with
+// notification only when the notification timer is enabled, else all off.
 AutostartChoice read_autostart(AutostartEntry& entry);
 
-// Writes or removes the autostart entry (the light-edition box does not change it), then every option value
+// Writes or removes the autostart entry (the light-edition box does not change it) and enables the
+// notification timer for autostart with notification only, else disables it; then every option value
 // of `settings` in the dialog's order. `program_folder` is the folder of the program files the entry starts.
 // `NN` and `SoundFile` are written as they stand in `settings`, so the dialog puts its height and sound
 // fields there first. Write failures are silent.

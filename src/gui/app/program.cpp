@@ -71,6 +71,7 @@ bool Program::start() {
 
   form_->show();
   form_->start_timers();
+  form_->notify_due(first.table);
   return true;
 }
 

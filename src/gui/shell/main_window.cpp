@@ -27,6 +27,7 @@
 #include "gui/ui/rich_text_view.hpp"
 #include "gui/ui/screen_centre.hpp"
 #include "platform/data_folder.hpp"
+#include "platform/desktop_notifications.hpp"
 #include "platform/sound.hpp"
 
 namespace dv {
@@ -141,6 +142,8 @@ MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(p
   connect(timer2_, &QTimer::timeout, this, &MainWindow::timer2_tick);
 
   tray_ = new TrayIcon(windowIcon(), parts_.tray_available, this);
+  notifications_ = new DesktopNotifications(this);
+  connect(notifications_, &DesktopNotifications::show_requested, this, &MainWindow::bring_up);
   connect(tray_, &TrayIcon::show_requested, this, [this] {
     show();
     raise();
@@ -387,14 +390,15 @@ void MainWindow::show_display(const DisplayResult& result) {
   }
 }
 
-void MainWindow::reload() {
+SortedTable MainWindow::reload() {
   state_.shown_days_ahead = parts_.engine.lead_time_override ? parts_.engine.days_ahead : -1;
-  const ShowDataResult result = show_data(parts_.engine);
+  ShowDataResult result = show_data(parts_.engine);
   if (result.end_program) {
     end_program();
-    return;
+    return {};
   }
   show_display(result.display);
+  return std::move(result.table);
 }
 
 int MainWindow::run_dialog(QDialog& dialog) {
@@ -519,13 +523,13 @@ void MainWindow::refresh_if_due() {
   if (now.value < state_.next_refresh.value) {
     if (engine.next_day_change > now.date()) return;
     engine.reference_date = now.date();
-    reload();
+    notify_due(reload());
     engine.next_day_change = engine.next_day_change + 1;
     return;
   }
   show_again();
   engine.reference_date = now.date();
-  reload();
+  notify_due(reload());
   state_.next_refresh = DateTime{now.value + engine.settings.Intervall / 1440.0};
 }
 

@@ -25,6 +25,7 @@ class HelpBrowser;
 class RichTextView;
 class SoundPlayer;
 class TrayIcon;
+class DesktopNotifications;
 
 // What the main window works with; the program owns all of it.
 struct ShellParts {
@@ -68,8 +69,11 @@ public:
   void apply_placement();
   // Shows a composed display and plays its reminder sound.
   void show_display(const DisplayResult& result);
-  // Reads all data files again and shows them; ends the program on "no_events" with nothing due.
-  void reload();
+  // Reads all data files again and shows them, and returns the shown entries; ends the program on
+  // "no_events" with nothing due.
+  SortedTable reload();
+  // Tells the desktop what of `table` is newly due (setting `Notifications`).
+  void notify_due(const SortedTable& table);
   // Shows a dialog modally with Timer1 off meanwhile; returns its result.
   int run_dialog(QDialog& dialog);
   // Enables both timers (the last start-up step).
@@ -136,6 +140,8 @@ private:
   void refresh_if_due();
   void show_missed_if_due();
   void show_again();
+  // The notification's action: the window comes up, also from stand-by.
+  void bring_up();
   void end_program();
   int px_x(double twips) const;
   int px_y(double twips) const;
@@ -168,6 +174,7 @@ private:
   QTimer* timer1_;
   QTimer* timer2_;
   TrayIcon* tray_;
+  DesktopNotifications* notifications_;
   QPointer<HelpBrowser> help_;
 };
 

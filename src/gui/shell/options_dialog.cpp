@@ -259,12 +259,25 @@ QWidget* OptionsDialog::display_page() {
     settings_.Standby = on;
     if (parts_.standby_changed) parts_.standby_changed();
   });
+  auto* notify = check_box("CheckNotifications", "Benachrichtigungen des Desktops", settings_.Notifications,
+                           [this](bool on) { settings_.Notifications = on; });
+  // In the order of the setting `NotifyWhen`.
+  auto* notify_when = new QComboBox;
+  notify_when->setObjectName("ComboNotifyWhen");
+  notify_when->addItems(
+      {"am Tag des Ereignisses", "am Tag des Ereignisses und am Tag davor", "ab Beginn der Vorlaufzeit"});
+  notify_when->setCurrentIndex(settings_.NotifyWhen);
+  connect(notify_when, &QComboBox::currentIndexChanged, this,
+          [this](int index) { settings_.NotifyWhen = index; });
   interval_ = line_edit("Text5", std::to_string(settings_.Intervall));
   interval_->setFixedWidth(52);
   auto* autostart = check_box("AutostartCheck", "Dorvalen beim Anmelden am Desktop starten",
                               autostart_.autostart, [this](bool on) { autostart_.autostart = on; });
   auto* once = check_box("CheckStartOnce", "nur beim 1. Start am Tag", autostart_.start_once,
                          [this](bool on) { autostart_.start_once = on; });
+  auto* notification_only = check_box("CheckNotifyOnly", "nur Benachrichtigung", autostart_.notification_only,
+                                      [this](bool on) { autostart_.notification_only = on; });
+  notification_only->setToolTip("Beim Anmelden nur die Benachrichtigung des Desktops, ohne das Fenster");
   auto* light = check_box("CheckLightStart", "Light Version starten", autostart_.light_edition,
                           [this](bool on) { autostart_.light_edition = on; });
   light->setEnabled(false);
@@ -287,11 +300,18 @@ QWidget* OptionsDialog::display_page() {
   interval_row->addWidget(label("Label18", "Minuten nach dem Dorvalen aktualisiert wird"));
   interval_row->addStretch();
   switches->addLayout(interval_row);
+  auto* notify_row = new QHBoxLayout;
+  notify_row->addWidget(notify);
+  notify_row->addWidget(notify_when);
+  notify_row->addStretch();
+  switches->addLayout(notify_row);
   switches->addSpacing(6);
   switches->addWidget(autostart);
   once->setContentsMargins(20, 0, 0, 0);
   light->setContentsMargins(20, 0, 0, 0);
+  notification_only->setContentsMargins(20, 0, 0, 0);
   switches->addWidget(once);
+  switches->addWidget(notification_only);
   switches->addWidget(light);
   grid->addLayout(switches, 3, 0, 1, 4);
   grid->setRowStretch(4, 1);

@@ -71,6 +71,8 @@ TEST_F(ReadRegistry, FirstStartCreatesTheKeyAppliesEveryDefaultAndStoresToday) {
   EXPECT_DOUBLE_EQ(r.next_refresh.value, clock.now().value + 60 / 1440.0);
   EXPECT_FALSE(s.Standby || s.PlaySound || s.MissedEvents);
   EXPECT_EQ(s.SoundFile, "standard.wav");
+  EXPECT_TRUE(s.Notifications);
+  EXPECT_EQ(s.NotifyWhen, 1);
 
   EXPECT_EQ(e.data_files[1], kFolder + "/beispiel.dvx");
   EXPECT_EQ(r.editor_path, kDefaultEditor);
@@ -198,6 +200,30 @@ TEST_F(ReadRegistry, OneZeroFlagsAreOnOnlyForTheNumberOne) {
     EXPECT_EQ(settings.PlaySound, c.on) << label;
     EXPECT_EQ(settings.MissedEvents, c.on) << label;
     EXPECT_EQ(settings.Standby, c.on) << label;
+  }
+}
+
+TEST_F(ReadRegistry, NotificationValues) {
+  struct Case {
+    const char* what;
+    RegistryValue notifications;
+    RegistryValue when;
+    bool on;
+    int32_t read_when;
+  };
+  const Case cases[] = {
+      {"off, event day", int32_t{0}, int32_t{0}, false, 0},
+      {"on, lead time", int32_t{1}, int32_t{2}, true, 2},
+      {"a choice out of range", int32_t{1}, int32_t{3}, true, 1},
+      {"a negative choice", int32_t{1}, int32_t{-1}, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store("Notifications", c.notifications);
+    store("NotifyWhen", c.when);
+    start();
+    EXPECT_EQ(settings.Notifications, c.on);
+    EXPECT_EQ(settings.NotifyWhen, c.read_when);
   }
 }
 

@@ -21,7 +21,13 @@ public:
     command.reset();
     return had;
   }
+  bool notify_timer_enabled() override { return timer; }
+  bool set_notify_timer(bool on) override {
+    timer = on;
+    return true;
+  }
   std::optional<std::string> command;
+  bool timer = false;
 };
 
 // Remembers the order of writes.
@@ -113,6 +119,8 @@ struct WriteOptions : ::testing::Test {
     s.MissedEvents = false;
     s.Intervall = 30;
     s.Standby = true;
+    s.Notifications = false;
+    s.NotifyWhen = 2;
   }
   RegistryValue stored(const std::string& name) {
     RegistryValue v;
@@ -140,7 +148,8 @@ TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
                                                         "FontItalic",       "FontBold",
                                                         "PlaySound",        "SoundFile",
                                                         "MissedEvents",     "Intervall",
-                                                        "Standby"}));
+                                                        "Standby",          "Notifications",
+                                                        "NotifyWhen"}));
   EXPECT_EQ(stored("RecordColor"), RegistryValue{int32_t{255}});
   EXPECT_EQ(stored("SupressSpace"), RegistryValue{std::string("true")});
   EXPECT_EQ(stored("Groups"), RegistryValue{std::string("false")});
@@ -153,6 +162,8 @@ TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
   EXPECT_EQ(stored("PlaySound"), RegistryValue{int32_t{1}});
   EXPECT_EQ(stored("MissedEvents"), RegistryValue{int32_t{0}});
   EXPECT_EQ(stored("Standby"), RegistryValue{int32_t{1}});
+  EXPECT_EQ(stored("Notifications"), RegistryValue{int32_t{0}});
+  EXPECT_EQ(stored("NotifyWhen"), RegistryValue{int32_t{2}});
 }
 
 TEST_F(WriteOptions, AutostartOffRemovesOnlyTheEntry) {
@@ -161,6 +172,34 @@ TEST_F(WriteOptions, AutostartOffRemovesOnlyTheEntry) {
   write_options(registry, autostart, s, {false, true, true}, kBin);
   EXPECT_FALSE(autostart.command);
   EXPECT_EQ(stored("DataFilename"), RegistryValue{std::string("/home/ute/termine.dvx")});
+}
+
+TEST_F(WriteOptions, TheThreeAutostartStates) {
+  struct Case {
+    const char* what;
+    AutostartChoice choice;
+    std::optional<std::string> command;
+    bool timer;
+  };
+  const Case cases[] = {
+      {"the program", {true, false, false, false}, "/opt/dorvalen/bin/dorvalen /no_logo", false},
+      {"notification only", {true, false, false, true}, std::nullopt, true},
+      {"off", {false, false, false, false}, std::nullopt, false},
+      {"off, notification only ticked", {false, false, false, true}, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // From each of the other states.
+    for (const AutostartChoice& before : {AutostartChoice{true}, AutostartChoice{true, false, false, true}}) {
+      write_options(registry, autostart, s, before, kBin);
+      write_options(registry, autostart, s, c.choice, kBin);
+      EXPECT_EQ(autostart.command, c.command);
+      EXPECT_EQ(autostart.timer, c.timer);
+      const AutostartChoice read = read_autostart(autostart);
+      EXPECT_EQ(read.autostart, c.command || c.timer);
+      EXPECT_EQ(read.notification_only, c.timer);
+    }
+  }
 }
 
 TEST_F(WriteOptions, WhatIsWrittenIsReadBackAtTheNextStart) {

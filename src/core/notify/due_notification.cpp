@@ -1,0 +1,107 @@
+#include "core/notify/due_notification.hpp"
+
+#include <algorithm>
+
+#include "core/base/path.hpp"
+#include "core/base/text.hpp"
+#include "core/strings/string_table.hpp"
+
+namespace dv {
+namespace {
+
+struct Texts {
+  const char* today;
+  const char* coming;
+  const char* more; // before the count
+  const char* more_after;
+  const char* show;
+};
+
+const Texts& texts(int language_offset) {
+  static const Texts german{"Dorvalen – heute", "Dorvalen – demnächst", "… und ", " weitere", "Anzeigen"};
+  static const Texts english{"Dorvalen – today", "Dorvalen – coming up", "… and ", " more", "Show"};
+  return language_offset == kEnglishOffset ? english : german;
+}
+
+// An entry on one line: its own line breaks become blanks.
+std::string one_line(const std::string& text) {
+  std::string line;
+  size_t at = 0;
+  while (at <= text.size()) {
+    size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view part = trim_blanks(std::string_view(text).substr(at, end - at));
+    if (!part.empty()) line += (line.empty() ? "" : " ") + std::string(part);
+    at = end + 1;
+  }
+  return line;
+}
+
+// At most kNotificationLines lines (group headings count), then the count of entries left out.
+std::string body_text(const Engine& engine, const std::vector<const SortedRow*>& rows) {
+  std::vector<std::string> lines;
+  size_t shown = 0;
+  int group = 0;
+  for (const SortedRow* row : rows) {
+    const bool heading = row->group != group && row->group > 0;
+    if (lines.size() + (heading ? 2 : 1) > kNotificationLines) break;
+    if (heading) lines.push_back(engine.group_list[static_cast<size_t>(row->group)] + ":");
+    group = row->group;
+    lines.push_back(one_line(row->text));
+    ++shown;
+  }
+  if (shown < rows.size()) {
+    const Texts& t = texts(engine.language_offset);
+    lines.push_back(t.more + std::to_string(rows.size() - shown) + t.more_after);
+  }
+  std::string body;
+  for (const std::string& line : lines) body += (body.empty() ? "" : "\n") + line;
+  return body;
+}
+
+} // namespace
+
+bool notified_under(const SortedRow& row, NotifyWhen when) {
+  switch (when) {
+  case NotifyWhen::EventDay:
+    return row.days_to_event == 0;
+  case NotifyWhen::DayBefore:
+    return row.days_to_event == 0 || row.days_to_event == 1;
+  case NotifyWhen::LeadTime:
+    return true;
+  }
+  return false;
+}
+
+std::optional<Notification> due_notification(const Engine& engine, const SortedTable& table,
+                                             const std::vector<NotifiedEntry>& notified,
+                                             bool program_plays_sound) {
+  const Settings& s = engine.settings;
+  if (!s.Notifications) return std::nullopt;
+  const auto when = static_cast<NotifyWhen>(s.NotifyWhen);
+  Notification n;
+  std::vector<const SortedRow*> rows;
+  bool event_day = false;
+  for (const SortedRow& row : table.rows) {
+    const std::string line = one_line(row.text);
+    if (line.empty() || !notified_under(row, when)) continue;
+    std::string key = notified_key(line);
+    const NotifiedEntry entry{engine.reference_date, key};
+    if (std::find(notified.begin(), notified.end(), entry) != notified.end()) continue;
+    if (std::find(n.keys.begin(), n.keys.end(), key) != n.keys.end()) continue;
+    n.keys.push_back(std::move(key));
+    rows.push_back(&row);
+    event_day = event_day || row.days_to_event == 0;
+  }
+  if (rows.empty()) return std::nullopt;
+  const Texts& t = texts(engine.language_offset);
+  n.title = event_day ? t.today : t.coming;
+  n.body = body_text(engine, rows);
+  n.urgency = event_day ? Urgency::Normal : Urgency::Low;
+  n.action_label = t.show;
+  if (event_day && s.PlaySound && !program_plays_sound && !s.SoundFile.empty())
+    n.sound_file = resolve_in_folder(engine.program_folder, s.SoundFile);
+  return n;
+}
+
+} // namespace dv

@@ -1,0 +1,45 @@
+#pragma once
+// The desktop notification of what is newly due: which display entries it tells of, its title,
+// its body grouped as the display groups them, its urgency and its sound.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/display/show_data.hpp"
+#include "core/engine/state.hpp"
+#include "core/notify/notified_log.hpp"
+
+namespace dv {
+
+// The setting `NotifyWhen`: from how many days before its event an entry is notified.
+enum class NotifyWhen { EventDay = 0, DayBefore = 1, LeadTime = 2 };
+
+inline constexpr int kNotificationLines = 8;
+
+enum class Urgency { Low = 0, Normal = 1 };
+
+struct Notification {
+  std::string title;
+  std::string body; // lines joined by "\n"
+  Urgency urgency = Urgency::Low;
+  // The label of the action that brings up the main window.
+  std::string action_label;
+  // The event sound to play with it, a full path; empty for none.
+  std::string sound_file;
+  // The notified_key of every entry it tells of (its text on one line), for the log.
+  std::vector<std::string> keys;
+};
+
+// Whether a display row is notified under `when`: the event day, also the day before, or every day
+// the display shows it (records without an event day only then).
+bool notified_under(const SortedRow& row, NotifyWhen when);
+
+// The notification of the rows of `table` that `when` takes and `notified` does not hold for the
+// reference date; nothing when there are none or the setting `Notifications` is off. The event
+// sound goes with it when an entry falls on the event day, `PlaySound` is on and the program does
+// not play the sound itself.
+std::optional<Notification> due_notification(const Engine& engine, const SortedTable& table,
+                                             const std::vector<NotifiedEntry>& notified,
+                                             bool program_plays_sound);
+
+} // namespace dv

@@ -1,0 +1,66 @@
+#include "core/notify/notified_log.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "core/base/text.hpp"
+
+namespace dv {
+
+std::string notified_key(std::string_view entry_text) {
+  // FNV-1a, 64 bits: stable across runs and builds, unlike std::hash.
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : entry_text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+std::vector<NotifiedEntry> parse_notified(const std::vector<std::string>& lines) {
+  std::vector<NotifiedEntry> entries;
+  for (const std::string& line : lines) {
+    const size_t blank = line.find(' ');
+    if (blank != 10 || line.size() != 27) continue;
+    const std::string key = line.substr(11);
+    if (key.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
+    try {
+      const std::string day = line.substr(0, 10);
+      const auto date = parse_date_text(day, 2000);
+      // Only the form the log writes: a lenient reading could turn damage into another day.
+      if (date && format_ddmmyyyy(*date) == day) entries.push_back({*date, key});
+    } catch (const DateRangeError&) {
+    }
+  }
+  return entries;
+}
+
+std::vector<NotifiedEntry> read_notified(const std::string& path) {
+  const auto file = read_text_file(path);
+  return file ? parse_notified(file->lines) : std::vector<NotifiedEntry>{};
+}
+
+std::vector<std::string> notified_lines(const std::vector<NotifiedEntry>& earlier,
+                                        const std::vector<std::string>& keys, Date today) {
+  std::vector<NotifiedEntry> kept;
+  const auto add = [&kept](const NotifiedEntry& entry) {
+    if (std::find(kept.begin(), kept.end(), entry) == kept.end()) kept.push_back(entry);
+  };
+  for (const NotifiedEntry& entry : earlier) {
+    const int age = today - entry.day;
+    if (age >= 0 && age < kNotifiedDaysKept) add(entry);
+  }
+  for (const std::string& key : keys) add({today, key});
+  std::vector<std::string> lines;
+  for (const NotifiedEntry& entry : kept) lines.push_back(format_ddmmyyyy(entry.day) + " " + entry.key);
+  return lines;
+}
+
+bool record_notified(const std::string& path, const std::vector<std::string>& keys, Date today) {
+  return write_text_file(path, notified_lines(read_notified(path), keys, today));
+}
+
+} // namespace dv

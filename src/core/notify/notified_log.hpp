@@ -1,0 +1,36 @@
+#pragma once
+// Which display entries the desktop was told about, and on which day: one line per entry and day
+// ("dd.mm.yyyy key"), kept for a week, so an entry is notified at most once a day.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/date.hpp"
+
+namespace dv {
+
+inline constexpr const char* kNotifiedLogName = "benachrichtigt.txt";
+inline constexpr int kNotifiedDaysKept = 7;
+
+struct NotifiedEntry {
+  Date day;
+  std::string key;
+  bool operator==(const NotifiedEntry&) const = default;
+};
+
+// A short, stable key for an entry's expanded text, so the log holds no personal text.
+std::string notified_key(std::string_view entry_text);
+
+// The entries of the log's lines; a damaged line is skipped (at worst one repeated notification).
+std::vector<NotifiedEntry> parse_notified(const std::vector<std::string>& lines);
+// The entries of the log file at `path`; nothing for a missing file.
+std::vector<NotifiedEntry> read_notified(const std::string& path);
+
+// The log's lines after notifying `keys` on `today`: earlier entries of the last seven days
+// (today included) and the new ones, each once.
+std::vector<std::string> notified_lines(const std::vector<NotifiedEntry>& earlier,
+                                        const std::vector<std::string>& keys, Date today);
+// Adds `keys` for `today` to the log file at `path` and drops what is older; false when it cannot be written.
+bool record_notified(const std::string& path, const std::vector<std::string>& keys, Date today);
+
+} // namespace dv
