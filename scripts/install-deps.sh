@@ -17,6 +17,9 @@ packages=(
   valgrind
   # Arial, the default font of the display and of printing, with its widths: Liberation Sans.
   fonts-liberation2
+  # The package and its checks: the icon sizes, dpkg-shlibdeps, lintian, the metadata, desktop-entry and mime-type
+  # validators, and the man page and completion tried the way a user would.
+  librsvg2-bin dpkg-dev lintian appstream desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl man-db bash-completion
 )
 
 installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)"

@@ -8,6 +8,7 @@
 #include "cli/output.hpp"
 #include "cli/session.hpp"
 #include "core/base/date.hpp"
+#include "core/engine/startup.hpp"
 #include "core/strings/string_table.hpp"
 
 namespace {
@@ -53,6 +54,7 @@ const HelpText kUsage = {
     "  --locale de|en|system   Namen der Tage und Monate (Vorgabe system); en: Texte auf Englisch\n"
     "  --set NAME=WERT     eine Einstellung nur für diesen Aufruf ändern (mehrfach möglich)\n"
     "  --file PFAD         Hauptdatei\n"
+    "  --version           die Version ausgeben\n"
     "Daten: JJJJ-MM-TT oder tt.mm.jjjj\n",
     "usage: dorvalen-cli COMMAND [OPTIONS]\n"
     "\n"
@@ -89,6 +91,7 @@ const HelpText kUsage = {
     "  --locale de|en|system   names of days and months (default system); en: texts in English\n"
     "  --set NAME=VALUE    override one setting for this run (repeatable)\n"
     "  --file PATH         main record file\n"
+    "  --version           print the version\n"
     "dates: YYYY-MM-DD or dd.mm.yyyy\n"};
 
 const HelpText kRecordOptions = {
@@ -345,6 +348,10 @@ int main(int argc, char** argv) {
   const auto text = [english](const HelpText& help) {
     return std::string(english ? help.english : help.german);
   };
+  if (options.command.empty() && options.has("version")) {
+    print("dorvalen-cli " + dv::dotted_version() + "\n");
+    return 0;
+  }
   if (options.command.empty() || options.command == "help") {
     const bool asked = options.has("help") || options.command == "help";
     write_to(asked ? stdout : stderr, text(kUsage));

@@ -8,6 +8,8 @@ namespace dv {
 
 namespace {
 const QByteArray kRaise = "raise\n";
+// Followed by the file, percent-encoded so that no byte of a path can end the line.
+const QByteArray kOpen = "open ";
 const int kWaitMs = 1000;
 } // namespace
 
@@ -23,11 +25,11 @@ QString SingleInstance::default_name() {
   return "dorvalen-" + qEnvironmentVariable("USER", "user");
 }
 
-bool SingleInstance::claim() {
+bool SingleInstance::claim(const QString& file) {
   QLocalSocket socket;
   socket.connectToServer(name_);
   if (socket.waitForConnected(kWaitMs)) {
-    socket.write(kRaise);
+    socket.write(file.isEmpty() ? kRaise : QByteArray(kOpen + file.toUtf8().toPercentEncoding() + '\n'));
     socket.waitForBytesWritten(kWaitMs);
     socket.waitForDisconnected(kWaitMs);
     return false;
@@ -44,7 +46,11 @@ void SingleInstance::on_connection() {
     connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
     connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
       if (!peer->canReadLine()) return;
-      if (peer->readLine() == kRaise) emit raise_requested();
+      const QByteArray line = peer->readLine();
+      if (line == kRaise) emit raise_requested();
+      if (line.startsWith(kOpen))
+        emit open_requested(
+            QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(kOpen.size()).trimmed())));
       peer->disconnectFromServer();
     });
   }

@@ -32,6 +32,21 @@ private slots:
     QCOMPARE(raised.count(), 1);
   }
 
+  void a_second_start_on_a_file_hands_the_file_over() {
+    SingleInstance first(name_);
+    QVERIFY(first.claim());
+    QSignalSpy opened(&first, &SingleInstance::open_requested);
+    QSignalSpy raised(&first, &SingleInstance::raise_requested);
+    // Blanks, umlauts, a line feed and a percent sign all arrive as they were.
+    const QString file = "/home/a/Meine Termine %20 für\nMärz.dvx";
+    auto second = std::async(std::launch::async, [this, file] { return SingleInstance(name_).claim(file); });
+    QVERIFY(opened.wait(5000));
+    QCOMPARE(second.get(), false);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(), file);
+    QCOMPARE(raised.count(), 0);
+  }
+
   void a_socket_left_behind_does_not_block_the_next_start() {
     {
       SingleInstance gone(name_);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/number.hpp"
+#include "core/base/path.hpp"
 #include "core/base/text.hpp"
 #include "core/base/version.hpp"
 #include "core/engine/evaluate.hpp"
@@ -30,10 +31,18 @@ std::optional<std::string> file_switch_value(std::string_view command_line) {
   return std::string(rest.substr(0, rest.find(' ')));
 }
 
+void open_handed_over_file(Engine& engine, const std::string& file) {
+  if (engine.data_files.size() < 2) engine.data_files.resize(2);
+  engine.data_files[1] = resolve_in_folder(engine.program_folder, file);
+  engine.main_file_replaced = true;
+}
+
 std::string joined_command_line(const std::vector<std::string>& arguments) {
   constexpr std::string_view key = "/file=";
   std::string line;
   for (const std::string& argument : arguments) {
+    // What a desktop launcher leaves of "/file=%f" when it has no file to give: no file named.
+    if (argument == key) continue;
     if (!line.empty()) line += ' ';
     const auto p = argument.find(key);
     const std::string_view value =
@@ -54,12 +63,10 @@ std::optional<double> unload_seconds(std::string_view command_line) {
   return leading_number(command_line.substr(p + key.size()));
 }
 
-namespace {
 std::string dotted_version() {
   return std::to_string(kProgramVersion.major_part) + "." + std::to_string(kProgramVersion.minor_part) + "." +
          std::to_string(kProgramVersion.revision);
 }
-} // namespace
 
 std::string auto_close_caption(double seconds, int tick_count) {
   const double remaining = std::floor(seconds) - tick_count + 1;

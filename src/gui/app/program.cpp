@@ -138,15 +138,16 @@ void Program::show_missed_events() {
 }
 
 int program_start(QApplication& app) {
+  std::vector<std::string> arguments;
+  for (const QString& argument : app.arguments().mid(1)) arguments.push_back(argument.toStdString());
+  const std::string command_line = joined_command_line(arguments);
   SingleInstance instance;
-  if (!instance.claim()) return 0;
+  if (!instance.claim(QString::fromStdString(file_switch_value(command_line).value_or("")))) return 0;
   // In stand-by the main window hides; the program lives on until it is ended.
   QApplication::setQuitOnLastWindowClosed(false);
 
   const QString folder = data_folder_path();
   seed_data_folder(folder, shipped_resources_path());
-  std::vector<std::string> arguments;
-  for (const QString& argument : app.arguments().mid(1)) arguments.push_back(argument.toStdString());
 
   QSettingsRegistry registry;
   SystemClock clock;
@@ -154,20 +155,30 @@ int program_start(QApplication& app) {
   prompts.set_start_folder(folder.toStdString());
   SoundPlayer sound;
   XdgAutostart autostart;
-  Program program({registry, clock, prompts, sound, folder.toStdString(), joined_command_line(arguments),
-                   autostart, QSystemTrayIcon::isSystemTrayAvailable});
+  Program program({registry, clock, prompts, sound, folder.toStdString(), command_line, autostart,
+                   QSystemTrayIcon::isSystemTrayAvailable});
   MainWindow& window = program.main_window();
   prompts.set_parent(&window);
   QObject::connect(&window, &MainWindow::program_ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
   if (!program.start()) return 0;
-  // From here on a second start brings this window to the front, from the tray too.
-  QObject::connect(&instance, &SingleInstance::raise_requested, &window, [&window] {
-    if (window.ended()) return;
+  // From here on a second start brings this window to the front, from the tray too, and shows the
+  // file it was started on (a double-click on a record file).
+  const auto bring_to_front = [&window] {
     if (window.isMinimized()) window.showNormal();
     window.show();
     window.raise();
     window.activateWindow();
+  };
+  QObject::connect(&instance, &SingleInstance::raise_requested, &window, [&window, bring_to_front] {
+    if (!window.ended()) bring_to_front();
   });
+  QObject::connect(&instance, &SingleInstance::open_requested, &window,
+                   [&window, &program, bring_to_front](const QString& file) {
+                     if (window.ended()) return;
+                     bring_to_front();
+                     open_handed_over_file(program.engine(), file.toStdString());
+                     window.reload();
+                   });
   return app.exec();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/display/show_data.hpp"
 #include "core/engine/startup.hpp"
 #include "support/recording_prompts.hpp"
 
@@ -27,6 +28,39 @@ TEST(Startup, JoinedCommandLineQuotesAFileWithBlanks) {
   EXPECT_EQ(joined_command_line({"/file=/a/b.dvx", "/unload=5"}), "/file=/a/b.dvx /unload=5");
   EXPECT_EQ(joined_command_line({"/file=\"/a b.dvx\""}), "/file=\"/a b.dvx\"");
   EXPECT_EQ(joined_command_line({}), "");
+}
+
+TEST(Startup, JoinedCommandLineLeavesOutAnEmptyFileSwitch) {
+  // A menu start through the desktop entry's "/file=%f" passes "/file=" alone.
+  EXPECT_EQ(joined_command_line({"/file="}), "");
+  EXPECT_EQ(joined_command_line({"/no_logo", "/file=", "/once"}), "/no_logo /once");
+  EXPECT_FALSE(file_switch_value(joined_command_line({"/file="})));
+  EXPECT_EQ(joined_command_line({"/file=\"\""}), "/file=\"\"");
+}
+
+TEST(Startup, AHandedOverFileStaysTheMainFileOverTheOwnFileSwitch) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string main_file;
+  };
+  const Case cases[] = {
+      {"a name without folder lies in the program folder", "neu.dvx", "/daten/neu.dvx"},
+      {"a full path is kept", "/home/a/Meine Termine.dvx", "/home/a/Meine Termine.dvx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings;
+    test::RecordingPrompts prompts;
+    Engine engine(settings, prompts);
+    engine.program_folder = "/daten";
+    engine.command_line = "/no_logo /file=alt.dvx";
+    open_handed_over_file(engine, c.file);
+    EXPECT_EQ(engine.data_files[1], c.main_file);
+    // Every reload applies "/file=" again, unless a file was handed over since.
+    show_data(engine);
+    EXPECT_EQ(engine.data_files[1], c.main_file);
+  }
 }
 
 TEST(Startup, AutoCloseCaptionCountsWholeSeconds) {

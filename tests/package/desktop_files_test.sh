@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The metadata, the desktop entry and the mime type, checked by the validators a desktop uses, and
+# the mime type as xdg-mime sees it once installed into a scratch XDG_DATA_HOME.
+# usage: desktop_files_test.sh BUILD SOURCE PATH/TO/dorvalen-cli VERSION
+source "$(dirname "$0")/package_support.sh"
+needs appstreamcli desktop-file-validate update-mime-database xdg-mime mimetype
+
+appstreamcli validate --no-net "$build/packaging/invalid.dorvalen.Dorvalen.metainfo.xml" >"$work/out" 2>&1 ||
+  fail "appstreamcli validate: $(cat "$work/out")"
+grep -qF "<release version=\"$version\"" "$build/packaging/invalid.dorvalen.Dorvalen.metainfo.xml" ||
+  fail "the metadata's release is not $version"
+desktop-file-validate "$source/resources/dorvalen.desktop" >"$work/out" 2>&1 || fail "desktop-file-validate: $(cat "$work/out")"
+grep -q "error" "$work/out" && fail "desktop-file-validate: $(cat "$work/out")"
+
+export XDG_DATA_HOME="$work/data"
+mkdir -p "$XDG_DATA_HOME/mime/packages"
+cp "$source/packaging/dorvalen-mime.xml" "$XDG_DATA_HOME/mime/packages/dorvalen.xml"
+update-mime-database "$XDG_DATA_HOME/mime" || fail "update-mime-database failed"
+# xdg-mime's own answer, not that of a desktop it might guess from the environment.
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+cp "$source/resources/beispiel.dvx" "$source/tests/package/fixtures/termine" \
+  "$source/tests/package/fixtures/notiz.txt" "$work/"
+# Each row: a file and the type it has; by name, by content without the name, and neither.
+while IFS='|' read -r file type; do
+  got="$(xdg-mime query filetype "$work/$file")"
+  [ "$got" = "$type" ] || fail "$file: [$got], expected [$type]"
+done <<'ROWS'
+beispiel.dvx|application/x-dorvalen-records
+termine|application/x-dorvalen-records
+notiz.txt|text/plain
+ROWS
+
+finish "desktop file"
