@@ -52,6 +52,7 @@ void write_options(Registry& registry, AutostartEntry& entry, const Settings& s,
   write_number_value(registry, "MissedEvents", s.MissedEvents ? 1 : 0);
   write_number_value(registry, "Intervall", s.Intervall);
   write_number_value(registry, "Standby", s.Standby ? 1 : 0);
+  write_number_value(registry, "Feb29InCommonYears", static_cast<int32_t>(s.Feb29InCommonYears));
 }
 
 } // namespace dv
