@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,7 +32,7 @@ const char* const kOptionValues[] = {"DataFilename",     "EditorFilename",
                                      "PlaySound",        "SoundFile",
                                      "MissedEvents",     "Intervall",
                                      "Standby",          "Notifications",
-                                     "NotifyWhen"};
+                                     "NotifyWhen",       "Feb29InCommonYears"};
 
 template <typename T> T* child(QWidget* dialog, const char* name) {
   T* found = dialog->findChild<T*>(name);
@@ -215,6 +216,36 @@ private slots:
     // The list is drawn again, now without blank lines between the records.
     QVERIFY(f.engine().settings.SupressSpace);
     QVERIFY(w.display_view()->toPlainText().count('\n') < lines_before);
+  }
+
+  void the_leap_day_choice_moves_the_display_and_is_stored_by_ok() {
+    test::ProgramFixture f;
+    f.write_file("beispiel.dvx", test::record(make_date(1960, 2, 29), 366, "Lea <event_dd.mm.yyyy>"));
+    QVERIFY(start(f));
+    MainWindow& w = f.window();
+    QVERIFY(w.display_view()->toPlainText().contains("Lea 01. 03. 2027"));
+    QStringList choices;
+    QString shown_during;
+    with_dialog(f, [&](QWidget* d) {
+      auto* combo = child<QComboBox>(d, "Feb29Combo");
+      for (int i = 0; i < combo->count(); ++i) choices << combo->itemText(i);
+      QCOMPARE(combo->currentIndex(), 0);
+      QCOMPARE(child<QLabel>(d, "Feb29Label")->text(),
+               QString("Geburtstage am 29. Februar in anderen Jahren am:"));
+      combo->setCurrentIndex(1);
+      child<QPushButton>(d, "OK")->click();
+    });
+    QCOMPARE(choices, QStringList({"1. März", "28. Februar"}));
+    QCOMPARE(f.engine().settings.Feb29InCommonYears, Feb29Day::February28);
+    QCOMPARE(stored(f.registry, "Feb29InCommonYears"), QString("1"));
+    QVERIFY(w.display_view()->toPlainText().contains("Lea 28. 02. 2027"));
+
+    int index_on_reopening = -1;
+    with_dialog(f, [&](QWidget* d) {
+      index_on_reopening = child<QComboBox>(d, "Feb29Combo")->currentIndex();
+      static_cast<QDialog*>(d)->reject();
+    });
+    QCOMPARE(index_on_reopening, 1);
   }
 
   void colour_font_and_browse_choices_change_the_settings_and_cancel_keeps_them() {

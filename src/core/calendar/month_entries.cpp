@@ -6,6 +6,7 @@
 #include "core/base/text.hpp"
 #include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
+#include "core/engine/yearly_date.hpp"
 
 namespace dv {
 namespace {
@@ -40,11 +41,13 @@ void place_record(Engine& engine, MonthView& view, const MonthReader& r) {
   const Ymd date = to_ymd(r.record_date);
   if (date.month != view.view_month) return;
   if (r.once && date.year != view.view_year) return;
-  // 29 February of a common year carries to 1 March: the text reads as on that day.
-  const Date day = make_date(view.view_year, view.view_month, date.day);
+  // The text reads as on the day the record falls on. A day the month lacks keeps its own slot
+  // (shown as the day it carries to); 29 February moved to 28 February takes that day's slot.
+  const Date day = yearly_date(view.view_year, view.view_month, date.day, engine.settings.Feb29InCommonYears);
+  const int slot = month_of(day) == view.view_month ? day_of(day) : date.day;
   engine.reference_date = day;
   Date event_date = day;
-  view.month_entries[date.day].push_back(expand_template(engine, r.template_text, r.record_date, event_date));
+  view.month_entries[slot].push_back(expand_template(engine, r.template_text, r.record_date, event_date));
 }
 
 void read_month_file(Engine& engine, MonthView& view, MonthReader& r, const std::string& path, Date today) {

@@ -4,6 +4,7 @@
 
 #include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
+#include "core/engine/yearly_date.hpp"
 
 namespace dv {
 namespace {
@@ -53,11 +54,14 @@ const std::optional<Date>& last_start(const Engine& engine, int year) {
 // The day and month of record date d in the year of reference_date (with carrying).
 Date in_reference_year(const Engine& engine, Date d) {
   Engine::DateCache& c = engine.date_cache;
-  if (!c.this_year_known || c.this_year_record != d || c.this_year_reference != engine.reference_date) {
+  const Feb29Day feb29 = engine.settings.Feb29InCommonYears;
+  if (!c.this_year_known || c.this_year_record != d || c.this_year_reference != engine.reference_date ||
+      c.this_year_feb29 != feb29) {
     const Ymd& parts = record_ymd(engine, d);
-    c.this_year = make_date(reference_ymd(engine).year, parts.month, parts.day);
+    c.this_year = yearly_date(reference_ymd(engine).year, parts.month, parts.day, feb29);
     c.this_year_record = d;
     c.this_year_reference = engine.reference_date;
+    c.this_year_feb29 = feb29;
     c.this_year_known = true;
   }
   return c.this_year;
@@ -68,7 +72,8 @@ Date anniversary(const Engine& engine, Date d) {
   const Date a = in_reference_year(engine, d);
   if (!(a < engine.reference_date)) return a;
   const Ymd& parts = record_ymd(engine, d);
-  return make_date(reference_ymd(engine).year + 1, parts.month, parts.day);
+  return yearly_date(reference_ymd(engine).year + 1, parts.month, parts.day,
+                     engine.settings.Feb29InCommonYears);
 }
 
 void evaluate_monthly(Engine& engine, const Ymd& t) {
@@ -112,7 +117,7 @@ void evaluate_periodic(Engine& engine) {
 void test_missed(Engine& engine, const Ymd& t, const Ymd& rd) {
   const Date today = engine.reference_date;
   Date a = in_reference_year(engine, engine.record.record_date);
-  if (a > today) a = make_date(t.year - 1, rd.month, rd.day);
+  if (a > today) a = yearly_date(t.year - 1, rd.month, rd.day, engine.settings.Feb29InCommonYears);
   if (!(a < today)) return;
   const std::optional<Date>& start = last_start(engine, t.year);
   if (!start) return;

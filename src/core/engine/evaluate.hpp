@@ -15,8 +15,8 @@ void end_record(Engine& engine);
 // A step that fails (a date outside the supported range) is skipped.
 void evaluate_record(Engine& engine);
 
-// The first date on or after reference_date with the day and month of d (29 February gives
-// 1 March in common years).
+// The first date on or after reference_date with the day and month of d (29 February of a common
+// year as the settings choose).
 Date next_anniversary(const Engine& engine, Date d);
 
 // The date of the n-th weekday (record's week number and weekday number) of the month that

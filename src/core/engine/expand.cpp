@@ -8,6 +8,7 @@
 #include "core/astro/sun.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
+#include "core/engine/yearly_date.hpp"
 
 namespace dv {
 namespace {
@@ -220,9 +221,9 @@ int compare_day_in_year(const Ymd& x, const Ymd& y) {
   return (x.month * 32 + x.day) - (y.month * 32 + y.day);
 }
 
-Date anniversary_on_or_after(const Ymd& date, Date reference, int reference_year) {
-  const Date a = make_date(reference_year, date.month, date.day);
-  return a < reference ? make_date(reference_year + 1, date.month, date.day) : a;
+Date anniversary_on_or_after(const Ymd& date, Date reference, int reference_year, Feb29Day feb29) {
+  const Date a = yearly_date(reference_year, date.month, date.day, feb29);
+  return a < reference ? yearly_date(reference_year + 1, date.month, date.day, feb29) : a;
 }
 
 void append_event_text(std::string& out, int days, bool capital) {
@@ -253,9 +254,11 @@ public:
     case Op::MonthsAfterDate:
       return append_number(out, months_between(dp_, tp_));
     case Op::YearsAfterDate:
-      return append_number(out, tp_.year - dp_.year + (compare_day_in_year(dp_, tp_) < 0 ? 1 : 0));
+      return append_number(out, tp_.year - dp_.year +
+                                    (compare_day_in_year(birthday_this_year(), tp_) < 0 ? 1 : 0));
     case Op::FullYearsAfterDate:
-      return append_number(out, tp_.year - dp_.year - (compare_day_in_year(dp_, tp_) > 0 ? 1 : 0));
+      return append_number(out, tp_.year - dp_.year -
+                                    (compare_day_in_year(birthday_this_year(), tp_) > 0 ? 1 : 0));
     case Op::DaysBeforeDate:
       return append_number(out, d_ - t_);
     case Op::WeeksBeforeDate:
@@ -265,12 +268,12 @@ public:
     case Op::YearsBeforeDate:
       return append_number(out, dp_.year - tp_.year);
     case Op::DaysBeforeEvent:
-      return append_number(out, anniversary_on_or_after(dp_, t_, tp_.year) - t_);
+      return append_number(out, next_event() - t_);
     case Op::WeeksBeforeEvent:
-      e_ = anniversary_on_or_after(dp_, t_, tp_.year);
+      e_ = next_event();
       return append_number(out, (e_ - t_) / 7);
     case Op::MonthsBeforeEvent:
-      e_ = anniversary_on_or_after(dp_, t_, tp_.year);
+      e_ = next_event();
       return append_number(out, months_between(tp_, to_ymd(e_)));
     case Op::RecordDate:
       return append_date(out, ph.pattern, d_, dp_, *engine_.locale);
@@ -296,6 +299,16 @@ public:
   }
 
 private:
+  // The record's day and month that an age counts from this year. 29 February stays itself when
+  // 1 March is the chosen day: compared with today's day it already counts from 1 March.
+  Ymd birthday_this_year() const {
+    if (engine_.settings.Feb29InCommonYears != Feb29Day::February28) return dp_;
+    return to_ymd(yearly_date(tp_.year, dp_.month, dp_.day, Feb29Day::February28));
+  }
+  Date next_event() const {
+    return anniversary_on_or_after(dp_, t_, tp_.year, engine_.settings.Feb29InCommonYears);
+  }
+
   // Computed at the first sun placeholder of a template; a failing computation leaves the times
   // of the last successful one.
   const SunTimes& sun() {
@@ -343,8 +356,8 @@ void replace_span(std::string& text, std::string_view replacement, std::size_t f
   text.replace(first, last - first + 1, trim_blanks(replacement));
 }
 
-int days_to_anniversary(Date date, Date reference) {
-  return anniversary_on_or_after(to_ymd(date), reference, year_of(reference)) - reference;
+int days_to_anniversary(Date date, Date reference, Feb29Day feb29) {
+  return anniversary_on_or_after(to_ymd(date), reference, year_of(reference), feb29) - reference;
 }
 
 bool is_placeholder_name(std::string_view name) { return find_placeholder(name) != nullptr; }

@@ -20,8 +20,8 @@ bool is_placeholder_name(std::string_view name);
 // Replaces text[first..last] (both inclusive) by the replacement without its outer blanks.
 void replace_span(std::string& text, std::string_view replacement, std::size_t first, std::size_t last);
 
-// Days from `reference` to the next anniversary of `date` on or after it (29 February falls on
-// 1 March in common years). Throws DateRangeError beyond the year 9999.
-int days_to_anniversary(Date date, Date reference);
+// Days from `reference` to the next anniversary of `date` on or after it (29 February of a common
+// year falls on the day feb29 chooses). Throws DateRangeError beyond the year 9999.
+int days_to_anniversary(Date date, Date reference, Feb29Day feb29 = Feb29Day::March1);
 
 } // namespace dv

@@ -11,6 +11,7 @@
 #include "core/base/version.hpp"
 #include "core/engine/evaluate.hpp"
 #include "core/engine/expand.hpp"
+#include "core/engine/yearly_date.hpp"
 
 namespace dv {
 
@@ -95,6 +96,23 @@ bool first_start_due(const std::optional<std::string>& stored_version, int curre
   }
 }
 
+namespace {
+
+// One calendar year back from the next anniversary of record_date.
+Date previous_anniversary(const Engine& engine, Date record_date) {
+  const Ymd a = to_ymd(next_anniversary(engine, record_date));
+  const Feb29Day feb29 = engine.settings.Feb29InCommonYears;
+  if (feb29 == Feb29Day::February28) {
+    const Ymd r = to_ymd(record_date);
+    return yearly_date(a.year - 1, r.month, r.day, feb29);
+  }
+  // Keeping day and month; 29 February becomes 28 February.
+  const int day = (a.month == 2 && a.day == 29 && !is_leap_year(a.year - 1)) ? 28 : a.day;
+  return make_date(a.year - 1, a.month, day);
+}
+
+} // namespace
+
 std::string missed_events_text(Engine& engine, Date today) {
   struct Item {
     Date event;
@@ -107,10 +125,7 @@ std::string missed_events_text(Engine& engine, Date today) {
     const MissedEntry& m = engine.missed_list[static_cast<size_t>(i)];
     Date event = today;
     try {
-      const Ymd a = to_ymd(next_anniversary(engine, m.record_date));
-      // One calendar year back keeping day and month; 29 February becomes 28 February.
-      const int day = (a.month == 2 && a.day == 29 && !is_leap_year(a.year - 1)) ? 28 : a.day;
-      event = make_date(a.year - 1, a.month, day);
+      event = previous_anniversary(engine, m.record_date);
     } catch (const DateRangeError&) {
     }
     engine.reference_date = event;

@@ -137,6 +137,7 @@ struct Engine {
     Date this_year_record;
     Date this_year_reference;
     Date this_year;
+    Feb29Day this_year_feb29 = Feb29Day::March1;
     bool last_start_known = false;
     std::string last_start_text;
     int last_start_year = 0;

@@ -93,6 +93,9 @@ ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock
     s.SupressSpace = read_text_value(registry, "SupressSpace") == "true";
     s.Groups = read_text_value(registry, "Groups") != "false";
   });
+  step([&] {
+    s.Feb29InCommonYears = is_one(registry, "Feb29InCommonYears") ? Feb29Day::February28 : Feb29Day::March1;
+  });
   step([&] { engine.last_start_date = text_or(registry, "Date", "01.01.1980"); });
   step([&] { read_place_values(registry, s); });
   // Kept apart from the reads so that a faulty coordinate never leaves the program without a place.

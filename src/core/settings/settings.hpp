@@ -6,6 +6,9 @@
 
 namespace dv {
 
+// Where a yearly record dated 29 February falls in a common year; stored as its number.
+enum class Feb29Day : int32_t { March1 = 0, February28 = 1 };
+
 struct Settings {
   std::string DataFilename;
   std::string EditorFilename;
@@ -52,6 +55,7 @@ struct Settings {
   // Desktop notifications of due entries, and from how many days before the event (see NotifyWhen).
   bool Notifications = true;
   int32_t NotifyWhen = 1;
+  Feb29Day Feb29InCommonYears = Feb29Day::March1;
 
   // Values read and written by the windows that use them.
   std::array<int32_t, 7> column = {560, 5680, 950, 1000, 360, 700, 1000}; // "column0".."column6"

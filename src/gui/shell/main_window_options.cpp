@@ -11,6 +11,7 @@ namespace dv {
 
 void MainWindow::options() {
   const QFont shown = rtbox_->document()->defaultFont();
+  const Feb29Day feb29 = parts_.engine.settings.Feb29InCommonYears;
   OptionsDialog dialog(
       {parts_.engine, parts_.registry, parts_.autostart, parts_.sound, parts_.data_folder,
        QCoreApplication::applicationDirPath().toStdString(),
@@ -19,6 +20,8 @@ void MainWindow::options() {
       this);
   dialog.setWindowIcon(windowIcon());
   run_dialog(dialog);
+  // The leap-day choice changes which records are due: the files are read again.
+  if (parts_.engine.settings.Feb29InCommonYears != feb29) return reload();
   // Colours, font and the display switches may have changed, OK or not.
   show_display(display(parts_.engine, sort_by_group(parts_.engine)));
 }

@@ -269,6 +269,12 @@ QWidget* OptionsDialog::display_page() {
   notify_when->setCurrentIndex(settings_.NotifyWhen);
   connect(notify_when, &QComboBox::currentIndexChanged, this,
           [this](int index) { settings_.NotifyWhen = index; });
+  auto* feb29 = new QComboBox;
+  feb29->setObjectName("Feb29Combo");
+  feb29->addItems({"1. März", "28. Februar"});
+  feb29->setCurrentIndex(static_cast<int>(settings_.Feb29InCommonYears));
+  connect(feb29, &QComboBox::currentIndexChanged, this,
+          [this](int index) { settings_.Feb29InCommonYears = static_cast<Feb29Day>(index); });
   interval_ = line_edit("Text5", std::to_string(settings_.Intervall));
   interval_->setFixedWidth(52);
   auto* autostart = check_box("AutostartCheck", "Dorvalen beim Anmelden am Desktop starten",
@@ -305,6 +311,11 @@ QWidget* OptionsDialog::display_page() {
   notify_row->addWidget(notify_when);
   notify_row->addStretch();
   switches->addLayout(notify_row);
+  auto* feb29_row = new QHBoxLayout;
+  feb29_row->addWidget(label("Feb29Label", "Geburtstage am 29. Februar in anderen Jahren am:"));
+  feb29_row->addWidget(feb29);
+  feb29_row->addStretch();
+  switches->addLayout(feb29_row);
   switches->addSpacing(6);
   switches->addWidget(autostart);
   once->setContentsMargins(20, 0, 0, 0);

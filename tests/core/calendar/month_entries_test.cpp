@@ -137,6 +137,19 @@ TEST_F(MonthEntriesTest, TwentyNinthOfFebruaryReadsAsFirstOfMarchInCommonYears) 
   EXPECT_EQ(day(29), std::vector<std::string>{"29. 2. 44"});
 }
 
+TEST_F(MonthEntriesTest, TwentyNinthOfFebruaryMovedToThe28thTakesThatDay) {
+  settings.Feb29InCommonYears = Feb29Day::February28;
+  use_files({crlf({"<record>", "<date=29.02.1960>", "<event_d.m.> <full_years_after_date>", "</record>"})});
+  ASSERT_TRUE(run(2001, 2));
+  EXPECT_EQ(used_days(), std::vector<int>{28});
+  EXPECT_EQ(day(28), std::vector<std::string>{"28. 2. 41"});
+  ASSERT_TRUE(run(2004, 2));
+  EXPECT_EQ(used_days(), std::vector<int>{29});
+  EXPECT_EQ(day(29), std::vector<std::string>{"29. 2. 44"});
+  ASSERT_TRUE(run(2001, 3));
+  EXPECT_TRUE(used_days().empty());
+}
+
 TEST_F(MonthEntriesTest, EveryRecordOfADayIsKeptInFileOrder) {
   std::string many;
   std::vector<std::string> expected;

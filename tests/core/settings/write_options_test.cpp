@@ -121,6 +121,7 @@ struct WriteOptions : ::testing::Test {
     s.Standby = true;
     s.Notifications = false;
     s.NotifyWhen = 2;
+    s.Feb29InCommonYears = Feb29Day::February28;
   }
   RegistryValue stored(const std::string& name) {
     RegistryValue v;
@@ -149,7 +150,7 @@ TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
                                                         "PlaySound",        "SoundFile",
                                                         "MissedEvents",     "Intervall",
                                                         "Standby",          "Notifications",
-                                                        "NotifyWhen"}));
+                                                        "NotifyWhen",       "Feb29InCommonYears"}));
   EXPECT_EQ(stored("RecordColor"), RegistryValue{int32_t{255}});
   EXPECT_EQ(stored("SupressSpace"), RegistryValue{std::string("true")});
   EXPECT_EQ(stored("Groups"), RegistryValue{std::string("false")});
@@ -164,6 +165,7 @@ TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
   EXPECT_EQ(stored("Standby"), RegistryValue{int32_t{1}});
   EXPECT_EQ(stored("Notifications"), RegistryValue{int32_t{0}});
   EXPECT_EQ(stored("NotifyWhen"), RegistryValue{int32_t{2}});
+  EXPECT_EQ(stored("Feb29InCommonYears"), RegistryValue{int32_t{1}});
 }
 
 TEST_F(WriteOptions, AutostartOffRemovesOnlyTheEntry) {
@@ -224,6 +226,7 @@ TEST_F(WriteOptions, WhatIsWrittenIsReadBackAtTheNextStart) {
       std::tie(back.SupressSpace, back.Groups, back.FontItalic, back.FontBold, back.PlaySound,
                back.MissedEvents, back.Standby),
       std::tie(s.SupressSpace, s.Groups, s.FontItalic, s.FontBold, s.PlaySound, s.MissedEvents, s.Standby));
+  EXPECT_EQ(back.Feb29InCommonYears, Feb29Day::February28);
   EXPECT_EQ(back.NN, "12");
   EXPECT_EQ(back.FontSize, 12);
   EXPECT_TRUE(prompts.messages.empty());
