@@ -134,7 +134,11 @@ void read_file(Engine& e, const std::string& path, Date today, Date from, Date e
         in_record = true;
         continue;
       }
-      if (!in_record) continue;
+      if (!in_record) {
+        // A lead time set between records carries into the next, as in the display.
+        if (key != "date") apply_record_tag(e, p);
+        continue;
+      }
       if (key == "/record") {
         in_record = false;
         if (e.record.always) {
