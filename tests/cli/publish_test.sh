@@ -55,6 +55,7 @@ SUMMARY:Party
 END:VEVENT
 END:VCALENDAR
 ICS
+cp "$collection/party.ics" "$work/party.ics"
 anna=("<record>" "<date=15.05.1986>" "Anna wird <years_after_date>" "</record>")
 ben=("<record>" "<date=01.06.2019>" "Ben wird <years_after_date>" "</record>")
 dentist=("<record>" "<active=once>" "<date=20.03.2026>" "Zahnarzt" "</record>")
@@ -77,6 +78,7 @@ PY
 expect_output first 0 "3 neu, 0 geändert, 0 entfernt" -- publish --password-file "$work/password" "${common[@]}"
 [ "$(summaries)" = $'Anna wird 40\nBen wird 7\nParty\nZahnarzt' ] || fail "first: stored [$(summaries)]"
 before="$(puts)"
+[ "$before" -ge 3 ] || fail "first: the server's log counts $before PUTs"
 expect_output again 0 "0 neu, 0 geändert, 0 entfernt" -- publish --password-file "$work/password" "${common[@]}"
 [ "$(puts)" = "$before" ] || fail "again: $((before)) PUTs before, $(puts) after"
 
@@ -96,5 +98,6 @@ expect_output_and_stderr missing 1 "" "Kalender nicht gefunden" \
   -- publish --password-file "$work/password" "${common[@]}" --url "http://127.0.0.1:$port/anna/nix/"
 expect_output deleted 0 "0 neu, 0 geändert, 1 entfernt" -- publish --password-file "$work/password" "${common[@]}"
 [ "$(summaries)" = $'Ben wird 7 Jahre alt\nParty' ] || fail "deleted: stored [$(summaries)]"
+cmp -s "$collection/party.ics" "$work/party.ics" || fail "the foreign event changed"
 
 finish "publish"
