@@ -41,6 +41,7 @@ void add_line(std::string& out, std::string_view line) {
   while (line.size() > limit) {
     size_t cut = limit;
     while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    if (cut == 0) cut = limit; // no UTF-8: any cut will do
     out.append(line.substr(0, cut)).append("\r\n ");
     line.remove_prefix(cut);
     limit = 74; // the leading blank counts

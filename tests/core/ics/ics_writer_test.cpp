@@ -77,6 +77,16 @@ TEST(IcsWriter, EventsParseBackWithEveryField) {
   }
 }
 
+TEST(IcsWriter, BytesThatAreNoUtf8AreFoldedToo) {
+  const CalendarEvent event{make_date(2026, 1, 1), std::string(200, '\xAA'), "", 0, "a@dorvalen"};
+  const std::string text = write_ics(std::span(&event, 1), "20261218T120000Z");
+  size_t longest = 0;
+  for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    longest = std::max(longest, end - at);
+  EXPECT_EQ(longest, 75u);
+  EXPECT_NE(text.find(std::string(60, '\xAA')), std::string::npos);
+}
+
 TEST(IcsWriter, OneEventPerOccurrenceAndAHashThatFollowsTheContent) {
   std::vector<CalendarEvent> events;
   for (int i = 0; i < 3; ++i)
