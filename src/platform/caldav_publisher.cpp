@@ -35,6 +35,8 @@ public:
   Reply send(const QUrl& url, const QByteArray& verb, const QByteArray& body,
              const std::vector<std::pair<QByteArray, QByteArray>>& headers) {
     QNetworkRequest request(url);
+    // A redirect would carry the password to wherever it points: it counts as a server error.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!authorization_.isEmpty()) request.setRawHeader("Authorization", authorization_);
     for (const auto& [name, value] : headers) request.setRawHeader(name, value);
     std::unique_ptr<QNetworkReply> reply(manager_.sendCustomRequest(request, verb, body));
