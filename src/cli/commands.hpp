@@ -34,5 +34,7 @@ int command_formats(const Options& options);
 int command_calendar(const Options& options);
 int command_places(const Options& options);
 int command_notify(const Options& options);
+int command_export_ics(const Options& options);
+int command_publish(const Options& options);
 
 } // namespace dv::cli

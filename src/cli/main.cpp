@@ -47,6 +47,8 @@ const HelpText kUsage = {
     "  calendar JAHR MONAT [--format text|json] der Übersichtskalender eines Monats\n"
     "  places                                   die Orte aus orte.dat\n"
     "  notify [--dry-run] [--format text|json]  was neu fällig ist, als Benachrichtigung des Desktops\n"
+    "  export-ics [--from DATUM] [--days N] [--output DATEI]   die Ereignisse als iCalendar\n"
+    "  publish --url URL [--user NAME] [--password-file DATEI]   die Ereignisse in einen CalDAV-Kalender\n"
     "\n"
     "gemeinsame Optionen:\n"
     "  --home ORDNER       Datenordner (Vorgabe $DORVALEN_HOME oder ~/.local/share/dorvalen)\n"
@@ -84,6 +86,8 @@ const HelpText kUsage = {
     "  calendar YEAR MONTH [--format text|json] the overview calendar of a month\n"
     "  places                                   the places of orte.dat\n"
     "  notify [--dry-run] [--format text|json]  what is newly due, as a desktop notification\n"
+    "  export-ics [--from DATE] [--days N] [--output FILE]   the events as iCalendar\n"
+    "  publish --url URL [--user NAME] [--password-file FILE]   the events into a CalDAV calendar\n"
     "\n"
     "common options:\n"
     "  --home DIR          data folder (default $DORVALEN_HOME or ~/.local/share/dorvalen)\n"
@@ -291,12 +295,32 @@ const std::map<std::string, HelpText> kCommandHelp = {
       "Sends the desktop notification of the entries newly due today once (for a timer or cron).\n"
       "--dry-run prints it instead, as JSON with --format json. Exit 0 when it was sent or nothing\n"
       "was due, 1 when no notification service answers.\n"}},
+    {"export-ics",
+     {"Aufruf: dorvalen-cli export-ics [--from DATUM] [--days N] [--output DATEI]\n"
+      "Jedes Ereignis der Hauptdatei und ihrer verbundenen Dateien von --from (Vorgabe: vor 30 Tagen) an\n"
+      "für --days Tage (Vorgabe 761) als ganztägiger Termin mit dem Text der Anzeige, als iCalendar nach\n"
+      "DATEI oder auf die Standardausgabe.\n",
+      "usage: dorvalen-cli export-ics [--from DATE] [--days N] [--output FILE]\n"
+      "Every event of the main file and its linked files from --from (default: 30 days ago) for --days\n"
+      "days (default 761) as an all-day event with the display's text, as iCalendar into FILE or to\n"
+      "standard output.\n"}},
+    {"publish",
+     {"Aufruf: dorvalen-cli publish --url URL [--user NAME] [--password-file DATEI] [--from DATUM] [--days "
+      "N]\n"
+      "Legt die Ereignisse des Exports einzeln in den CalDAV-Kalender URL (https://, oder http:// zu diesem\n"
+      "Rechner), ändert geänderte und entfernt die früher veröffentlichten, die es nicht mehr gibt; andere\n"
+      "Termine bleiben. Das Passwort ist die erste Zeile von DATEI.\n",
+      "usage: dorvalen-cli publish --url URL [--user NAME] [--password-file FILE] [--from DATE] [--days N]\n"
+      "Puts the export's events one by one into the CalDAV calendar URL (https://, or http:// to this\n"
+      "machine), changes changed ones and removes those published earlier that are gone; other events\n"
+      "stay. The password is the first line of FILE.\n"}},
 };
 
 const std::set<std::string> kValuedOptions = {
-    "home",      "today",    "locale", "set",  "file", "days", "last-start", "format", "date", "event",
-    "longitude", "latitude", "gmt",    "at",   "kind", "lead", "period",     "day",    "week", "weekday",
-    "color",     "group",    "text",   "sort", "lang", "name", "names",      "link"};
+    "home",  "today",     "locale",   "set",   "file", "days",         "last-start", "format", "date",
+    "event", "longitude", "latitude", "gmt",   "at",   "kind",         "lead",       "period", "day",
+    "week",  "weekday",   "color",    "group", "text", "sort",         "lang",       "name",   "names",
+    "link",  "from",      "output",   "url",   "user", "password-file"};
 
 } // namespace
 
@@ -333,7 +357,9 @@ int main(int argc, char** argv) {
       {"formats", command_formats},
       {"calendar", command_calendar},
       {"places", command_places},
-      {"notify", command_notify}};
+      {"notify", command_notify},
+      {"export-ics", command_export_ics},
+      {"publish", command_publish}};
 
   std::vector<std::string> args(argv + 1, argv + argc);
   Options options;

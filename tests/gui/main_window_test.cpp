@@ -9,6 +9,7 @@
 
 #include "core/strings/string_table.hpp"
 #include "gui/shell/tray_icon.hpp"
+#include "gui/ui/language.hpp"
 #include "gui/ui/rich_text_view.hpp"
 #include "program_fixture.hpp"
 #include "test_locale.hpp"
@@ -298,6 +299,26 @@ private slots:
     f.window().export_display();
     QCOMPARE(file_bytes(path), written);
     QCOMPARE(f.prompts.dialogs.size(), size_t(2));
+  }
+
+  void export_as_calendar_writes_every_occurrence() {
+    ProgramFixture f;
+    QVERIFY(f.make().start());
+    QAction* entry = f.window().findChild<QAction*>("export_ics");
+    QCOMPARE(entry->text(), QString("Als Kalender exportieren…"));
+    switch_language(f.engine(), kEnglishOffset);
+    QCOMPARE(entry->text(), QString("Export as calendar…"));
+    switch_language(f.engine(), kGermanOffset);
+    const QString path = f.path("kalender.ics");
+    f.prompts.file_answers = {FileChoice{path.toStdString(), 1}};
+    entry->trigger();
+    QVERIFY(f.prompts.dialogs == std::vector<std::string>{"Als Kalender exportieren"});
+    const QString written = QString::fromUtf8(file_bytes(path));
+    // 10 April 2026 to 9 May 2028: two birthdays each, the lead time as the alarm.
+    QCOMPARE(written.count("BEGIN:VEVENT"), 4);
+    QCOMPARE(written.count("SUMMARY:Anna hat heute Geburtstag\r\n"), 2);
+    QVERIFY(written.contains("CATEGORIES:Geburtstage\r\n"));
+    QVERIFY(written.contains("TRIGGER:-P7D\r\n"));
   }
 
   void print_goes_to_a_pdf_file() {

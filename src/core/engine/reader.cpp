@@ -131,38 +131,30 @@ Tag tag_of(std::string_view key) {
   return exact_tag(std::string_view(buffer, key.size()));
 }
 
-// One line of a record file, tested against the tag table in its order; the first match acts.
-void read_line(Engine& engine, bool main_file, const std::string& path, const TagLineParts& p) {
+// A tag that sets a field of the record being read; false for any other tag.
+bool apply_tag(Engine& engine, Tag tag, std::string_view value) {
   RecordState& r = engine.record;
-  const std::string_view value = p.value;
-  switch (p.tag ? tag_of(p.key) : Tag::None) {
-  case Tag::Record:
-    begin_record(engine);
-    return;
-  case Tag::AddFile:
-    if (!main_file) break;
-    add_linked_file(engine, path, std::string(value));
-    return;
+  switch (tag) {
   case Tag::Background:
     r.background = read_int32(value);
-    return;
+    return true;
   case Tag::Color:
     r.color = read_int32(value);
-    return;
+    return true;
   case Tag::Priority:
     r.priority = read_int16(value);
     set_sort_key(engine, r.priority, r.record_date);
-    return;
+    return true;
   case Tag::Date:
     set_record_date(engine, value);
     r.no_date = false;
-    return;
+    return true;
   case Tag::ActiveBefore:
     r.lead = read_int16(value);
-    return;
+    return true;
   case Tag::ActiveAfter:
     r.active_after = read_int16(value);
-    return;
+    return true;
   case Tag::Active:
     if (value == "always")
       r.always = true;
@@ -173,29 +165,45 @@ void read_line(Engine& engine, bool main_file, const std::string& path, const Ta
     else if (value == "monthly")
       r.monthly = true;
     else
-      break;
-    return;
+      return false;
+    return true;
   case Tag::PeriodicRepeat:
     r.repeat = read_int16(value);
-    return;
+    return true;
   case Tag::ActiveDay:
     set_active_day(r, value);
-    return;
+    return true;
   case Tag::ActiveWeek:
     r.week_number = to_int16(std::floor(leading_number(value)));
-    return;
+    return true;
   case Tag::Group:
     set_group(engine, value);
+    return true;
+  case Tag::Name:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// One line of a record file, tested against the tag table in its order; the first match acts.
+void read_line(Engine& engine, bool main_file, const std::string& path, const TagLineParts& p) {
+  const Tag tag = p.tag ? tag_of(p.key) : Tag::None;
+  switch (tag) {
+  case Tag::Record:
+    begin_record(engine);
+    return;
+  case Tag::AddFile:
+    if (!main_file) break;
+    add_linked_file(engine, path, std::string(p.value));
     return;
   case Tag::EndRecord:
     end_record(engine);
     return;
-  case Tag::Name:
-    return;
-  case Tag::None:
-    break;
+  default:
+    if (apply_tag(engine, tag, p.value)) return;
   }
-  r.template_text.append(p.line).append("\r\n");
+  engine.record.template_text.append(p.line).append("\r\n");
 }
 
 // Reads the number of a tag the way the record state takes it; throws NumberRangeError when it
@@ -225,6 +233,10 @@ void read_tag_number(Tag tag, std::string_view value) {
 }
 
 } // namespace
+
+bool apply_record_tag(Engine& engine, const TagLineParts& p) {
+  return p.tag && apply_tag(engine, tag_of(p.key), p.value);
+}
 
 bool same_linked_file(const std::string& a, const std::string& b) {
   const std::string first = comparable_name(a);

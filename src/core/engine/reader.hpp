@@ -46,6 +46,10 @@ int split_tag_line(std::string& line, std::string& key, std::string& value);
 // write stays readable.
 std::optional<std::string> unreadable_line(std::string_view line);
 
+// Applies a tag line that sets a field of the record being read (date, lead time, recurrence,
+// group, colour...) as the reader does; false for any other line.
+bool apply_record_tag(Engine& engine, const TagLineParts& p);
+
 // Resets the record state at a "<record>" line (the lead time and the background carry over).
 void begin_record(Engine& engine);
 

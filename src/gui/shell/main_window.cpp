@@ -228,6 +228,7 @@ void MainWindow::build_menus() {
   add_command(file, "file_open", {}, 4, &MainWindow::file_open)->setShortcut(QKeySequence::Open);
   file->addSeparator();
   add_command(file, "export", {}, 5, &MainWindow::export_display)->setShortcut(Qt::CTRL | Qt::Key_E);
+  add_command(file, "export_ics", {}, 0, &MainWindow::export_calendar);
   add_command(file, "printRTbox", {}, 6, &MainWindow::print_display)->setShortcut(QKeySequence::Print);
   file->addSeparator();
   add_command(file, "standby", "&Stand By", 0, &MainWindow::standby);
@@ -303,6 +304,7 @@ void MainWindow::apply_language(int offset) {
   for (const char* name : {"sonntage", "feiertage"}) findChild<QAction*>(name)->setVisible(german);
   findChild<QAction*>("import_vcard")
       ->setText(german ? "Geburtstage aus Adressbuch importieren…" : "Import birthdays from address book…");
+  findChild<QAction*>("export_ics")->setText(german ? "Als Kalender exportieren…" : "Export as calendar…");
   caption_close_button(offset);
   shown_moon_ = 0; // the moon's phase name follows at the next tick
 }

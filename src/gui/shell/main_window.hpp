@@ -88,6 +88,7 @@ public:
   // Commands.
   void file_open();
   void export_display();
+  void export_calendar();
   void print_display();
   void start_editor();
   void help_contents();

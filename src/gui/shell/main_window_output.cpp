@@ -1,4 +1,5 @@
-// The main window's commands that put the display out: export to a file and printing.
+// The main window's commands that put the display out: export to a file, as a calendar, and printing.
+#include <QDateTime>
 #include <QFile>
 #include <QPrinter>
 #include <QTextCursor>
@@ -7,6 +8,8 @@
 
 #include "core/display/export_format.hpp"
 #include "core/display/rtf_writer.hpp"
+#include "core/ics/ics_writer.hpp"
+#include "core/strings/string_table.hpp"
 #include "gui/shell/main_window.hpp"
 #include "gui/ui/rich_text_view.hpp"
 
@@ -28,6 +31,23 @@ void MainWindow::export_display() {
                                   ? write_rtf(shown_text_)
                                   : rtbox_->plain_text() + "\r\n";
   file.write(content.data(), static_cast<qint64>(content.size()));
+}
+
+void MainWindow::export_calendar() {
+  Engine& engine = parts_.engine;
+  const bool german = engine.language_offset == kGermanOffset;
+  const auto choice = engine.prompts.save_file(german ? "Als Kalender exportieren" : "Export as calendar",
+                                               "iCalendar (*.ics)|*.ics", 1, "ics");
+  if (!choice) return;
+  const CalendarEvents events =
+      collect_calendar_events(engine, engine.reference_date - kExportDaysBack, kExportDays);
+  const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
+  const std::string content = write_ics(events.events, stamp);
+  QFile file(QString::fromStdString(choice->path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  file.write(content.data(), static_cast<qint64>(content.size()));
+  const std::string left_out = undated_records_text(events.undated_records, engine.language_offset);
+  if (!left_out.empty()) engine.prompts.message(left_out, Icon::Information);
 }
 
 void MainWindow::print_display() {

@@ -1,0 +1,78 @@
+// Commands of calendars outside the program: the iCalendar export and publishing to CalDAV.
+#include <cstdio>
+#include <fstream>
+#include <regex>
+
+#include "cli/commands.hpp"
+#include "cli/output.hpp"
+#include "cli/session.hpp"
+#include "core/display/show_data.hpp"
+#include "core/ics/ics_writer.hpp"
+#include "platform/caldav_publisher.hpp"
+
+#include <QDateTime>
+
+namespace dv::cli {
+namespace {
+
+// The events of --from and --days (default: 30 days back to 730 ahead), with the message about
+// records left out on stderr.
+CalendarEvents events_of_options(const Options& options, Session& s) {
+  const Date today = s.engine.reference_date;
+  const Date from = options.value("from") ? parse_cli_date(*options.value("from")) : today - kExportDaysBack;
+  int days = kExportDays;
+  if (const auto text = options.value("days")) {
+    static const std::regex number(R"(^\d{1,5}$)");
+    if (!std::regex_match(*text, number) || std::stoi(*text) < 1) throw UsageError("--days takes 1 to 99999");
+    days = std::stoi(*text);
+  }
+  show_data(s.engine); // finds the linked files
+  CalendarEvents events = collect_calendar_events(s.engine, from, days);
+  const std::string left_out = undated_records_text(events.undated_records, s.language_offset);
+  if (!left_out.empty()) write_to(stderr, left_out + "\n");
+  return events;
+}
+
+std::string first_line_of_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::string line;
+  std::getline(in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+} // namespace
+
+int command_export_ics(const Options& options) {
+  check_options(options, with_common({"from", "days", "output"}), 0, 0);
+  Session s(options);
+  const CalendarEvents events = events_of_options(options, s);
+  const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
+  const std::string text = write_ics(events.events, stamp);
+  const auto output = options.value("output");
+  if (!output) {
+    print(text);
+    return 0;
+  }
+  std::ofstream out(*output, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + *output);
+  return 0;
+}
+
+int command_publish(const Options& options) {
+  check_options(options, with_common({"url", "user", "password-file", "from", "days"}), 0, 0);
+  const auto url = options.value("url");
+  if (!url) throw UsageError("publish needs --url");
+  Session s(options);
+  CaldavAccount account{*url, options.value("user").value_or(""), ""};
+  if (const auto file = options.value("password-file")) account.password = first_line_of_file(*file);
+  const CalendarEvents events = events_of_options(options, s);
+  const PublishOutcome outcome = publish_events(events.events, account, s.language_offset);
+  write_to(outcome.ok ? stdout : stderr, outcome.message + "\n");
+  return outcome.ok ? 0 : 1;
+}
+
+} // namespace dv::cli

@@ -1,0 +1,40 @@
+#pragma once
+// The occurrences of the records of the main file and its linked files in a window of days, each
+// with its text as the display shows it on that day, for calendars outside the program.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/base/date.hpp"
+#include "core/engine/state.hpp"
+
+namespace dv {
+
+// The window an export covers unless told otherwise: 30 days back to 730 days ahead.
+inline constexpr int kExportDaysBack = 30;
+inline constexpr int kExportDays = kExportDaysBack + 730 + 1;
+
+struct CalendarEvent {
+  Date date;
+  std::string text;  // the expanded template, lines joined by CR LF
+  std::string group; // the group heading; empty without groups
+  int lead = 0;      // days of lead time
+  std::string uid;   // stable: file name, record content and date
+};
+
+struct CalendarEvents {
+  std::vector<CalendarEvent> events;
+  int undated_records = 0; // left out: a wrong date or none
+};
+
+// The occurrences on days from..from+days-1 of every record of engine.data_files[1..count] (the
+// files the last display build found), in reading order, each record's occurrences by date.
+// Dates and expansions are taken as the display takes them, with the reference date set to the
+// occurrence's day. `always` records are no events and are left out. An unreadable file adds
+// nothing. Shows no message.
+CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days);
+
+// The message about the records left out; empty when there are none.
+std::string undated_records_text(int count, int language_offset);
+
+} // namespace dv

@@ -1,0 +1,95 @@
+#include "core/ics/ics_writer.hpp"
+
+#include <cstdio>
+
+#include "core/records/file_fingerprint.hpp"
+
+namespace dv {
+namespace {
+
+std::string ics_date(Date d) {
+  const Ymd y = to_ymd(d);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", y.year, y.month, y.day);
+  return text;
+}
+
+// TEXT values: backslash, semicolon and comma escaped, line ends as "\n".
+std::string escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\' || c == ';' || c == ',') {
+      out += '\\';
+      out += c;
+    } else if (c == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += "\\n";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// One content line, folded before 75 octets without splitting a UTF-8 character.
+void add_line(std::string& out, std::string_view line) {
+  size_t limit = 75;
+  while (line.size() > limit) {
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    if (cut == 0) cut = limit; // no UTF-8: any cut will do
+    out.append(line.substr(0, cut)).append("\r\n ");
+    line.remove_prefix(cut);
+    limit = 74; // the leading blank counts
+  }
+  out.append(line).append("\r\n");
+}
+
+std::string_view first_line(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+} // namespace
+
+std::string event_hash(const CalendarEvent& event) {
+  const std::string what = event.uid + '\n' + ics_date(event.date) + '\n' + event.text + '\n' + event.group +
+                           '\n' + std::to_string(event.lead);
+  char text[24];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(content_hash(what)));
+  return text;
+}
+
+std::string write_ics(std::span<const CalendarEvent> events, const std::string& stamp) {
+  std::string out;
+  out.reserve(events.size() * 400 + 200);
+  add_line(out, "BEGIN:VCALENDAR");
+  add_line(out, "VERSION:2.0");
+  add_line(out, "PRODID:-//Dorvalen//Dorvalen//DE");
+  add_line(out, "CALSCALE:GREGORIAN");
+  for (const CalendarEvent& e : events) {
+    const std::string summary = escaped(first_line(e.text));
+    add_line(out, "BEGIN:VEVENT");
+    add_line(out, "UID:" + e.uid);
+    add_line(out, "DTSTAMP:" + stamp);
+    add_line(out, "DTSTART;VALUE=DATE:" + ics_date(e.date));
+    add_line(out, "DTEND;VALUE=DATE:" + ics_date(e.date + 1));
+    add_line(out, "SUMMARY:" + summary);
+    if (first_line(e.text).size() < e.text.size()) add_line(out, "DESCRIPTION:" + escaped(e.text));
+    if (!e.group.empty()) add_line(out, "CATEGORIES:" + escaped(e.group));
+    add_line(out, "X-DORVALEN-HASH:" + event_hash(e));
+    if (e.lead > 0) {
+      add_line(out, "BEGIN:VALARM");
+      add_line(out, "ACTION:DISPLAY");
+      add_line(out, "DESCRIPTION:" + summary);
+      add_line(out, "TRIGGER:-P" + std::to_string(e.lead) + "D");
+      add_line(out, "END:VALARM");
+    }
+    add_line(out, "END:VEVENT");
+  }
+  add_line(out, "END:VCALENDAR");
+  return out;
+}
+
+} // namespace dv

@@ -1,0 +1,50 @@
+#pragma once
+// What publishing to a CalDAV collection has to do: which events to create or change and which of
+// the program's earlier events to remove, from what the collection holds now.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ics/calendar_events.hpp"
+
+namespace dv {
+
+// A resource of the collection as its listing gives it.
+struct RemoteResource {
+  std::string href;
+  std::string etag;
+  std::string calendar_data;
+};
+
+struct PublishStep {
+  enum class Kind { Create, Update, Remove };
+  Kind kind;
+  std::string href;
+  std::string etag; // Update and Remove: the ETag the resource must still have
+  std::string body; // Create and Update: the resource, one event
+};
+
+struct PublishPlan {
+  std::vector<PublishStep> steps; // creations and updates first, removals last
+  int created = 0;
+  int updated = 0;
+  int removed = 0;
+};
+
+// Events already in the collection with the same hash stay untouched; resources whose UID does
+// not end in "@dorvalen" are never touched. New resources are named after their UID under
+// `collection_path` (ending in "/").
+PublishPlan plan_publish(const std::vector<CalendarEvent>& events, const std::vector<RemoteResource>& remote,
+                         const std::string& collection_path, const std::string& stamp);
+
+// The value of the first property `name` of an iCalendar text (folded lines joined); empty when
+// there is none.
+std::string ics_property(std::string_view calendar_data, std::string_view name);
+
+// Whether publishing may go to this address: https, or http to this machine.
+bool publish_url_allowed(std::string_view scheme, std::string_view host);
+
+// "12 neu, 3 geändert, 1 entfernt", in English with the English interface.
+std::string publish_summary(const PublishPlan& plan, int language_offset);
+
+} // namespace dv

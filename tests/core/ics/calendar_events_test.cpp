@@ -1,0 +1,176 @@
+#include "core/ics/calendar_events.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/engine/engine_fixture.hpp"
+
+namespace dv {
+namespace {
+
+using test::EngineTest;
+using Lines = std::vector<std::string>;
+
+Date d(int day, int month, int year) { return make_date(year, month, day); }
+
+struct Occurrence {
+  Date date;
+  std::string text;
+  bool operator==(const Occurrence&) const = default;
+};
+
+void PrintTo(const Occurrence& o, std::ostream* os) { *os << format_ddmmyyyy(o.date) << " " << o.text; }
+
+class CalendarEventsTest : public EngineTest {
+protected:
+  // The files become data_files 1.. in the order given.
+  void use_files(const std::vector<std::string>& contents) {
+    engine.data_file_count = 0;
+    engine.data_files.assign(1, "");
+    for (const auto& c : contents) {
+      ++engine.data_file_count;
+      engine.data_files.push_back(write("f" + std::to_string(engine.data_file_count) + ".dvx", c));
+    }
+  }
+  static std::string record(const Lines& lines) {
+    std::string out = "<record>\r\n";
+    for (const auto& l : lines) out += l + "\r\n";
+    return out + "</record>\r\n";
+  }
+  static std::vector<Occurrence> occurrences(const CalendarEvents& c) {
+    std::vector<Occurrence> out;
+    for (const auto& e : c.events) out.push_back({e.date, e.text});
+    return out;
+  }
+  static std::vector<std::string> uids(const CalendarEvents& c) {
+    std::vector<std::string> out;
+    for (const auto& e : c.events) out.push_back(e.uid);
+    return out;
+  }
+};
+
+struct Case {
+  const char* what;
+  Lines record;
+  Date from;
+  int days;
+  std::vector<Occurrence> expected;
+  int undated = 0;
+};
+
+TEST_F(CalendarEventsTest, OccurrencesAreTheDaysTheDisplayShowsWithTheirTexts) {
+  const Case cases[] = {
+      {"yearly birthday, its age in each year, today's words as on the day",
+       {"<date=15.05.1970>", "Anna wird <years_after_date> <days_before_event_text>"},
+       d(10, 3, 2001),
+       800,
+       {{d(15, 5, 2001), "Anna wird 31 heute"},
+        {d(15, 5, 2002), "Anna wird 32 heute"},
+        {d(15, 5, 2003), "Anna wird 33 heute"}}},
+      {"once, in the window",
+       {"<active=once>", "<date=20.04.2001>", "Termin"},
+       d(10, 3, 2001),
+       60,
+       {{d(20, 4, 2001), "Termin"}}},
+      {"once, before the window", {"<active=once>", "<date=01.03.2001>", "Termin"}, d(10, 3, 2001), 60, {}},
+      {"monthly by day",
+       {"<date=01.01.2001>", "<active=monthly>", "<active_day=15>", "Miete <event_d.m.yyyy>"},
+       d(10, 3, 2001),
+       70,
+       {{d(15, 3, 2001), "Miete 15. 3. 2001"},
+        {d(15, 4, 2001), "Miete 15. 4. 2001"},
+        {d(15, 5, 2001), "Miete 15. 5. 2001"}}},
+      {"monthly on the fifth Monday, which February and March 2001 lack",
+       {"<date=01.01.2001>", "<active=monthly>", "<active_day=monday>", "<active_week=5>", "Treffen"},
+       d(1, 1, 2001),
+       120,
+       {{d(29, 1, 2001), "Treffen"}, {d(30, 4, 2001), "Treffen"}}},
+      {"monthly on the fifth Monday, the window beginning after January's",
+       {"<date=01.01.2001>", "<active=monthly>", "<active_day=monday>", "<active_week=5>", "Treffen"},
+       d(30, 1, 2001),
+       91,
+       {{d(30, 4, 2001), "Treffen"}}},
+      {"periodic every ten days",
+       {"<date=01.03.2001>", "<active=periodic>", "<periodic_repeat=10>", "Filter"},
+       d(10, 3, 2001),
+       25,
+       {{d(11, 3, 2001), "Filter"}, {d(21, 3, 2001), "Filter"}, {d(31, 3, 2001), "Filter"}}},
+      {"29 February falls on 1 March in common years",
+       {"<date=29.02.2000>", "Schalttag <event_d.m.yyyy>"},
+       d(1, 2, 2001),
+       1200,
+       {{d(1, 3, 2001), "Schalttag 1. 3. 2001"},
+        {d(1, 3, 2002), "Schalttag 1. 3. 2002"},
+        {d(1, 3, 2003), "Schalttag 1. 3. 2003"},
+        {d(29, 2, 2004), "Schalttag 29. 2. 2004"}}},
+      {"a wrong date is left out and counted", {"<date=31.02.2001>", "Falsch"}, d(10, 3, 2001), 800, {}, 1},
+      {"no date is left out and counted", {"Ohne Datum"}, d(10, 3, 2001), 800, {}, 1},
+      {"always is no event", {"<active=always>", "<date=10.03.2001>", "Immer"}, d(10, 3, 2001), 800, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    use_files({record(c.record)});
+    const CalendarEvents result = collect_calendar_events(engine, c.from, c.days);
+    EXPECT_EQ(occurrences(result), c.expected);
+    EXPECT_EQ(result.undated_records, c.undated);
+  }
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(engine.reference_date, d(10, 3, 2001));
+}
+
+TEST_F(CalendarEventsTest, EveryFileInReadingOrderWithGroupAndLeadTime) {
+  engine.group_list = {"", "Familie"};
+  use_files({record({"<date=15.03.1970>", "<active_before=7>", "<group=familie>", "Anna", "zweite Zeile"}) +
+                 record({"<date=12.03.1980>", "Ben"}),
+             record({"<date=11.03.1990>", "Cleo"})});
+  const CalendarEvents result = collect_calendar_events(engine, d(10, 3, 2001), 10);
+  ASSERT_EQ(result.events.size(), 3u);
+  EXPECT_EQ(result.events[0].text, "Anna\r\nzweite Zeile");
+  EXPECT_EQ(result.events[0].group, "Familie");
+  EXPECT_EQ(result.events[0].lead, 7);
+  // The lead time carries over to the next record, as in the display.
+  EXPECT_EQ(result.events[1].text, "Ben");
+  EXPECT_EQ(result.events[1].lead, 7);
+  EXPECT_EQ(result.events[1].group, "");
+  EXPECT_EQ(result.events[2].text, "Cleo");
+}
+
+TEST_F(CalendarEventsTest, UidsStayWhileTheRecordStaysAndChangeWithIt) {
+  const std::string anna = record({"<date=15.05.1970>", "Anna"});
+  const std::string ben = record({"<date=16.05.1970>", "Ben"});
+  use_files({anna + ben});
+  const auto first = uids(collect_calendar_events(engine, d(10, 3, 2001), 800));
+  const auto again = uids(collect_calendar_events(engine, d(10, 3, 2001), 800));
+  ASSERT_EQ(first.size(), 6u);
+  EXPECT_EQ(first, again);
+  for (const auto& uid : first) EXPECT_TRUE(uid.ends_with("@dorvalen")) << uid;
+  EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), first.size());
+
+  use_files({record({"<date=15.05.1970>", "Anna Maria"}) + ben});
+  const auto changed = uids(collect_calendar_events(engine, d(10, 3, 2001), 800));
+  ASSERT_EQ(changed.size(), 6u);
+  for (size_t i = 0; i < changed.size(); ++i) {
+    SCOPED_TRACE(i);
+    // Anna's three come first, Ben's three after them.
+    if (i < 3)
+      EXPECT_NE(changed[i], first[i]);
+    else
+      EXPECT_EQ(changed[i], first[i]);
+  }
+}
+
+TEST_F(CalendarEventsTest, EqualRecordsGetTheirOwnUids) {
+  const std::string anna = record({"<date=15.05.1970>", "Anna"});
+  use_files({anna + anna});
+  const auto all = uids(collect_calendar_events(engine, d(10, 3, 2001), 100));
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_NE(all[0], all[1]);
+}
+
+TEST_F(CalendarEventsTest, UndatedRecordsMessage) {
+  EXPECT_EQ(undated_records_text(0, 0), "");
+  EXPECT_EQ(undated_records_text(2, 0), "2 Datensätze ohne gültiges Datum ausgelassen");
+  EXPECT_EQ(undated_records_text(1, 1000), "1 record without a valid date left out");
+}
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,109 @@
+#include "core/ics/ics_writer.hpp"
+
+#include <gtest/gtest.h>
+#include <libical/ical.h>
+
+#include <memory>
+
+namespace dv {
+namespace {
+
+using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
+
+// The document parsed by libical and checked against the standard's restrictions.
+Component parse(const std::string& text) {
+  Component c(icalparser_parse_string(text.c_str()), &icalcomponent_free);
+  if (c) icalrestriction_check(c.get());
+  return c;
+}
+
+std::string text_of(icalcomponent* c, icalproperty_kind kind) {
+  icalproperty* p = icalcomponent_get_first_property(c, kind);
+  return p ? icalproperty_get_value_as_string(p) : "(none)";
+}
+
+struct Case {
+  const char* what;
+  CalendarEvent event;
+  std::string summary;
+  std::string description; // libical's text form, escapes kept
+  std::string categories;
+  std::string trigger;
+};
+
+TEST(IcsWriter, EventsParseBackWithEveryField) {
+  const std::string long_text(40, 'x');
+  const Case cases[] = {
+      {"one line, no group, no lead time",
+       {make_date(2026, 5, 15), "Anna wird 40", "", 0, "a@dorvalen"},
+       "Anna wird 40",
+       "(none)",
+       "(none)",
+       "(none)"},
+      {"more lines, a group, a lead time",
+       {make_date(2026, 2, 28), "Ben; Bea, \\ und Kinder\r\nzweite Zeile", "Familie", 7, "b@dorvalen"},
+       "Ben\\; Bea\\, \\\\ und Kinder",
+       "Ben\\; Bea\\, \\\\ und Kinder\\nzweite Zeile",
+       "Familie",
+       "-P7D"},
+      {"a line longer than a content line, umlauts across the fold",
+       {make_date(2026, 12, 31), long_text + "äöüÄÖÜßäöüÄÖÜßäöüÄÖÜß", "", 1, "c@dorvalen"},
+       long_text + "äöüÄÖÜßäöüÄÖÜßäöüÄÖÜß",
+       "(none)",
+       "(none)",
+       "-P1D"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = write_ics(std::span(&c.event, 1), "20261218T120000Z");
+    for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+      EXPECT_LE(end - at, 75u);
+    const Component calendar = parse(text);
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
+    icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(icalcomponent_get_uid(event), c.event.uid);
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    EXPECT_TRUE(start.is_date);
+    const Ymd day = to_ymd(c.event.date);
+    EXPECT_EQ(std::vector<int>({start.year, start.month, start.day}),
+              std::vector<int>({day.year, day.month, day.day}));
+    EXPECT_EQ(text_of(event, ICAL_SUMMARY_PROPERTY), c.summary);
+    EXPECT_EQ(text_of(event, ICAL_DESCRIPTION_PROPERTY), c.description);
+    EXPECT_EQ(text_of(event, ICAL_CATEGORIES_PROPERTY), c.categories);
+    icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
+    EXPECT_EQ(alarm ? text_of(alarm, ICAL_TRIGGER_PROPERTY) : "(none)", c.trigger);
+  }
+}
+
+TEST(IcsWriter, BytesThatAreNoUtf8AreFoldedToo) {
+  const CalendarEvent event{make_date(2026, 1, 1), std::string(200, '\xAA'), "", 0, "a@dorvalen"};
+  const std::string text = write_ics(std::span(&event, 1), "20261218T120000Z");
+  size_t longest = 0;
+  for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    longest = std::max(longest, end - at);
+  EXPECT_EQ(longest, 75u);
+  EXPECT_NE(text.find(std::string(60, '\xAA')), std::string::npos);
+}
+
+TEST(IcsWriter, OneEventPerOccurrenceAndAHashThatFollowsTheContent) {
+  std::vector<CalendarEvent> events;
+  for (int i = 0; i < 3; ++i)
+    events.push_back(
+        {make_date(2026, 1, 1) + i, "Tag " + std::to_string(i), "", 0, std::to_string(i) + "@dorvalen"});
+  const Component calendar = parse(write_ics(events, "20261218T120000Z"));
+  ASSERT_TRUE(calendar);
+  EXPECT_EQ(icalcomponent_count_components(calendar.get(), ICAL_VEVENT_COMPONENT), 3);
+
+  CalendarEvent changed = events[0];
+  EXPECT_EQ(event_hash(changed), event_hash(events[0]));
+  changed.text = "Tag 0!";
+  EXPECT_NE(event_hash(changed), event_hash(events[0]));
+  changed = events[0];
+  changed.lead = 2;
+  EXPECT_NE(event_hash(changed), event_hash(events[0]));
+}
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,109 @@
+#include "core/ics/publish_plan.hpp"
+
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "core/ics/ics_writer.hpp"
+
+namespace dv {
+namespace {
+
+const std::string kStamp = "20261218T120000Z";
+
+CalendarEvent event(int day, const std::string& text) {
+  return {make_date(2026, 1, day), text, "", 0, "e" + std::to_string(day) + "@dorvalen"};
+}
+
+// A resource as the server holds it after an earlier publish of the event.
+RemoteResource published(const CalendarEvent& e) {
+  return {"/anna/cal/" + e.uid + ".ics", "\"etag-" + e.uid + "\"", write_ics(std::span(&e, 1), kStamp)};
+}
+
+using Kind = PublishStep::Kind;
+struct Step {
+  Kind kind;
+  std::string href;
+  std::string etag;
+  bool operator==(const Step&) const = default;
+};
+
+void PrintTo(const Step& s, std::ostream* os) {
+  *os << static_cast<int>(s.kind) << " " << s.href << " " << s.etag;
+}
+
+TEST(PublishPlan, CreatesChangesAndRemovesOnlyWhatDiffers) {
+  const CalendarEvent a = event(1, "Anna wird 40"), b = event(2, "Ben wird 7"), c = event(3, "Cleo");
+  CalendarEvent b_changed = b;
+  b_changed.text = "Ben wird 8";
+  const RemoteResource foreign = {"/anna/cal/foreign.ics", "\"f\"",
+                                  "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:party@example.org\r\nEND:VEVENT\r\n"
+                                  "END:VCALENDAR\r\n"};
+  struct Case {
+    const char* what;
+    std::vector<CalendarEvent> events;
+    std::vector<RemoteResource> remote;
+    std::vector<Step> steps;
+    std::string summary;
+  };
+  const Case cases[] = {
+      {"empty collection: everything is new",
+       {a, b},
+       {},
+       {{Kind::Create, "/anna/cal/e1.ics", ""}, {Kind::Create, "/anna/cal/e2.ics", ""}},
+       "2 neu, 0 geändert, 0 entfernt"},
+      {"nothing changed: nothing sent",
+       {a, b},
+       {published(a), published(b), foreign},
+       {},
+       "0 neu, 0 geändert, 0 entfernt"},
+      {"a changed text replaces the resource it had, with its ETag",
+       {a, b_changed},
+       {published(a), published(b)},
+       {{Kind::Update, "/anna/cal/e2@dorvalen.ics", "\"etag-e2@dorvalen\""}},
+       "0 neu, 1 geändert, 0 entfernt"},
+      {"an event gone is removed, a foreign one stays",
+       {a},
+       {published(a), published(c), foreign},
+       {{Kind::Remove, "/anna/cal/e3@dorvalen.ics", "\"etag-e3@dorvalen\""}},
+       "0 neu, 0 geändert, 1 entfernt"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const PublishPlan plan = plan_publish(k.events, k.remote, "/anna/cal/", kStamp);
+    std::vector<Step> steps;
+    for (const PublishStep& s : plan.steps) {
+      steps.push_back({s.kind, s.href, s.etag});
+      EXPECT_EQ(s.body.empty(), s.kind == Kind::Remove);
+    }
+    EXPECT_EQ(steps, k.steps);
+    EXPECT_EQ(publish_summary(plan, 0), k.summary);
+  }
+}
+
+TEST(PublishPlan, PropertiesOfFoldedLines) {
+  const std::string data =
+      "BEGIN:VEVENT\r\nUID:abc\r\n def@dorvalen\r\nSUMMARY;LANGUAGE=de:Anna\nEND:VEVENT\r\n";
+  EXPECT_EQ(ics_property(data, "UID"), "abcdef@dorvalen");
+  EXPECT_EQ(ics_property(data, "SUMMARY"), "Anna");
+  EXPECT_EQ(ics_property(data, "SUMMAR"), "");
+  EXPECT_EQ(ics_property(data, "X-DORVALEN-HASH"), "");
+}
+
+TEST(PublishPlan, OnlyHttpsOrThisMachine) {
+  struct Case {
+    const char* scheme;
+    const char* host;
+    bool allowed;
+  };
+  const Case cases[] = {{"https", "dav.example.org", true}, {"http", "dav.example.org", false},
+                        {"http", "127.0.0.1", true},        {"http", "::1", true},
+                        {"http", "localhost", true},        {"ftp", "127.0.0.1", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scheme) + "://" + c.host);
+    EXPECT_EQ(publish_url_allowed(c.scheme, c.host), c.allowed);
+  }
+}
+
+} // namespace
+} // namespace dv
