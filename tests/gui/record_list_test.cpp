@@ -435,6 +435,26 @@ private slots:
     QVERIFY(!running_during);
     QVERIFY(w.findChild<QTimer*>("Timer1")->isActive());
   }
+
+  void a_failed_ok_leaves_the_list_on_the_file_it_shows() {
+    ListFixture f;
+    RecordListWindow& w = f.open();
+    const std::string other = crlf({"<record>", "Anders", "</record>", "<record>", "Zweites", "</record>"});
+    f.write("other.dvx", other);
+    f.prompts.file_answers = {FileChoice{f.path("other.dvx"), 2}};
+    f.button("Datei_wählen_Button")->click();
+    QFile::setPermissions(QString::fromStdString(f.path("main.dvx")), QFile::ReadOwner);
+    f.button("OK_Button")->click();
+    QFile::setPermissions(QString::fromStdString(f.path("main.dvx")), QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(w.result() != int(QDialog::Accepted));
+    QCOMPARE(w.findChild<QLineEdit*>("Anzeige")->text().toStdString(), f.path("other.dvx"));
+    // "Löschen" acts on the file shown, not on the main file.
+    f.select(0);
+    f.button("Löschen_Button")->click();
+    QCOMPARE(f.read(f.path("main.dvx")), kMain);
+    QVERIFY(f.read(f.path("other.dvx")).find("Anders") == std::string::npos);
+    QCOMPARE(f.column(1), QStringList({"Zweites"}));
+  }
 };
 
 } // namespace dv

@@ -37,9 +37,6 @@ std::string entry_text_line(const EntryFormat& format, std::string_view name);
 // first item for -1, none (-1) when nothing is stored or the number lies outside the list.
 int remembered_selection(const std::string& stored, int count);
 
-// A date as the user types it: d.m.yyyy, d.m.yy, d.m (in `current_year`) or yyyy-mm-dd.
-std::optional<Date> parse_typed_date(std::string_view text, int current_year);
-
 // What the quick-entry window holds when "Speichern" is pressed.
 struct QuickEntry {
   std::string file; // a name without a folder lives in the data folder

@@ -174,8 +174,11 @@ void RecordListWindow::ok() {
   write_column_widths(parts_.registry, settings);
   delete date_sort_;
   date_sort_ = nullptr;
-  current_file_ = main_file();
-  if (write_link_list(parts_.engine.prompts, current_file_, links_, &links_read_)) accept();
+  // The list stays on the file it shows until the rewrite succeeded.
+  const std::string main = main_file();
+  if (!write_link_list(parts_.engine.prompts, main, links_, &links_read_)) return;
+  current_file_ = main;
+  accept();
 }
 
 } // namespace dv

@@ -10,6 +10,8 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include "gui/ui/scrolled_message.hpp"
+
 namespace dv {
 
 namespace {
@@ -108,7 +110,7 @@ Answer MessagePrompts::message(const std::string& text, Icon icon, Buttons butto
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     break;
   }
-  switch (box.exec()) {
+  switch (too_tall_for_screen(box) ? exec_scrolled(box) : box.exec()) {
   case QMessageBox::Yes:
     return Answer::Yes;
   case QMessageBox::No:
