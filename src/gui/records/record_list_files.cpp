@@ -22,6 +22,9 @@ namespace dv {
 
 namespace {
 
+const char* const kUnwrittenLinks =
+    "Die Änderungen der verbundenen Dateien sind noch nicht gespeichert.\r\nJetzt speichern?";
+
 const char* const kFilter =
     "Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt";
 
@@ -179,6 +182,21 @@ void RecordListWindow::ok() {
   if (!write_link_list(parts_.engine.prompts, main, links_, &links_read_)) return;
   current_file_ = main;
   accept();
+}
+
+void RecordListWindow::reject() {
+  if (links_ != links_read_) {
+    switch (parts_.engine.prompts.message(kUnwrittenLinks, Icon::Question, Buttons::YesNoCancel, {})) {
+    case Answer::Yes:
+      ok();
+      return;
+    case Answer::No:
+      break;
+    default:
+      return;
+    }
+  }
+  QDialog::reject();
 }
 
 } // namespace dv
