@@ -147,6 +147,29 @@ private slots:
     QVERIFY(window.height() <= screen.height());
     QCOMPARE(shown, lines.join("\n"));
   }
+
+  void open_or_new_takes_a_new_name_and_an_existing_file_without_asking() {
+    QTemporaryDir dir;
+    QFile existing(dir.filePath("alt.dvx"));
+    existing.open(QIODevice::WriteOnly);
+    existing.close();
+    MessagePrompts prompts;
+    for (const QString name : {"neu.dvx", "alt.dvx"}) {
+      int dialogs = 0;
+      when_modal_opens([&](QWidget* modal) {
+        ++dialogs;
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();
+      });
+      const auto choice =
+          prompts.open_or_new_file_in("Öffnen", "Dorvalen (*.dvx)|*.dvx", 1, dir.path().toStdString());
+      QVERIFY(choice);
+      QCOMPARE(QString::fromStdString(choice->path), dir.filePath(name));
+      QCOMPARE(dialogs, 1);
+    }
+  }
 };
 
 } // namespace dv

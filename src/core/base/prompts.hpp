@@ -52,6 +52,12 @@ public:
                                                  int filter_index, const std::string& /*start*/) {
     return open_file(title, filter, filter_index);
   }
+  // A dialog for a file that may not exist yet, starting as open_file_in does: it takes an existing
+  // file without asking whether to replace it, and a new name.
+  virtual std::optional<FileChoice> open_or_new_file_in(const std::string& title, const std::string& filter,
+                                                        int filter_index, const std::string& start) {
+    return open_file_in(title, filter, filter_index, start);
+  }
   // A save dialog that starts at `start`: a folder, or a file whose name it presets.
   virtual std::optional<FileChoice> save_file_in(const std::string& title, const std::string& filter,
                                                  int filter_index, const std::string& default_suffix,

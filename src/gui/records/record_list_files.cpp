@@ -48,7 +48,7 @@ void RecordListWindow::show_file(const std::string& path) {
 
 void RecordListWindow::open_file() {
   Prompts& prompts = parts_.engine.prompts;
-  const auto choice = prompts.open_file_in("Öffnen", kFilter, 2, current_file_);
+  const auto choice = prompts.open_or_new_file_in("Öffnen", kFilter, 2, current_file_);
   if (!choice || choice->path.empty()) return;
   if (!file_exists(choice->path)) {
     const WriteOutcome created = write_record_file(choice->path, {});

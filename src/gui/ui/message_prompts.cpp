@@ -40,13 +40,13 @@ QString suffix_of(const QString& name_filter) {
 }
 
 std::optional<FileChoice> run_file_dialog(QWidget* parent, QFileDialog::AcceptMode mode,
-                                          const std::string& title, const std::string& filter,
-                                          int filter_index, const std::string& default_suffix,
-                                          const std::string& start = {}) {
+                                          QFileDialog::FileMode files, const std::string& title,
+                                          const std::string& filter, int filter_index,
+                                          const std::string& default_suffix, const std::string& start = {}) {
   QFileDialog dialog(parent, QString::fromStdString(title));
   dialog.setObjectName("CMDialog1");
   dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setFileMode(files);
   const QStringList filters = name_filters(filter);
   dialog.setNameFilters(filters);
   // A name typed without a suffix takes the one of the chosen filter, so that the name and the
@@ -124,12 +124,21 @@ Answer MessagePrompts::message(const std::string& text, Icon icon, Buttons butto
 
 std::optional<FileChoice> MessagePrompts::open_file(const std::string& title, const std::string& filter,
                                                     int filter_index) {
-  return run_file_dialog(parent_, QFileDialog::AcceptOpen, title, filter, filter_index, {}, start_folder_);
+  return run_file_dialog(parent_, QFileDialog::AcceptOpen, QFileDialog::ExistingFile, title, filter,
+                         filter_index, {}, start_folder_);
 }
 
 std::optional<FileChoice> MessagePrompts::open_file_in(const std::string& title, const std::string& filter,
                                                        int filter_index, const std::string& start) {
-  return run_file_dialog(parent_, QFileDialog::AcceptOpen, title, filter, filter_index, {}, start);
+  return run_file_dialog(parent_, QFileDialog::AcceptOpen, QFileDialog::ExistingFile, title, filter,
+                         filter_index, {}, start);
+}
+
+std::optional<FileChoice> MessagePrompts::open_or_new_file_in(const std::string& title,
+                                                              const std::string& filter, int filter_index,
+                                                              const std::string& start) {
+  return run_file_dialog(parent_, QFileDialog::AcceptOpen, QFileDialog::AnyFile, title, filter, filter_index,
+                         {}, start.empty() ? start_folder_ : start);
 }
 
 std::optional<FontChoice> MessagePrompts::choose_font(const FontChoice& current) {
@@ -145,15 +154,15 @@ std::optional<FontChoice> MessagePrompts::choose_font(const FontChoice& current)
 
 std::optional<FileChoice> MessagePrompts::save_file(const std::string& title, const std::string& filter,
                                                     int filter_index, const std::string& default_suffix) {
-  return run_file_dialog(parent_, QFileDialog::AcceptSave, title, filter, filter_index, default_suffix,
-                         start_folder_);
+  return run_file_dialog(parent_, QFileDialog::AcceptSave, QFileDialog::AnyFile, title, filter, filter_index,
+                         default_suffix, start_folder_);
 }
 
 std::optional<FileChoice> MessagePrompts::save_file_in(const std::string& title, const std::string& filter,
                                                        int filter_index, const std::string& default_suffix,
                                                        const std::string& start) {
-  return run_file_dialog(parent_, QFileDialog::AcceptSave, title, filter, filter_index, default_suffix,
-                         start);
+  return run_file_dialog(parent_, QFileDialog::AcceptSave, QFileDialog::AnyFile, title, filter, filter_index,
+                         default_suffix, start);
 }
 
 std::optional<PrintChoice> MessagePrompts::choose_printer(bool selection_available) {
