@@ -31,6 +31,13 @@ struct PrintChoice {
   std::string output_file;
   bool selection_only = false;
   int copies = 1;
+  // The rest of the dialog's choices; a zero size or page means the printer's own.
+  double paper_width_mm = 0;
+  double paper_height_mm = 0;
+  bool landscape = false;
+  enum class Duplex { None, Auto, LongSide, ShortSide } duplex = Duplex::None;
+  int first_page = 0;
+  int last_page = 0;
 };
 
 class Prompts {

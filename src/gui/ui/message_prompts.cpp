@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include "gui/ui/printer_setup.hpp"
 #include "gui/ui/scrolled_message.hpp"
 
 namespace dv {
@@ -176,19 +177,10 @@ std::optional<PrintChoice> MessagePrompts::choose_printer(bool selection_availab
   }
   QPrinter printer;
   QPrintDialog dialog(&printer, parent_);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, selection_available);
   if (selection_available) printer.setPrintRange(QPrinter::Selection);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  PrintChoice choice;
-  if (printer.outputFormat() == QPrinter::PdfFormat) {
-    choice.output_file = printer.outputFileName().toStdString();
-  } else {
-    choice.printer = printer.printerName().toStdString();
-  }
-  choice.selection_only = printer.printRange() == QPrinter::Selection;
-  choice.copies = printer.copyCount();
-  return choice;
+  return print_choice_of(printer);
 }
 
 std::optional<int32_t> MessagePrompts::choose_color(int32_t current) {
