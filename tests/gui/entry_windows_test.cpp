@@ -176,7 +176,8 @@ private slots:
     click(&w, "Import");
     QCOMPARE(child<QLabel>(&w, "Statuslabel")->text(),
              QString("Fehler beim Import!  2 Datensätze importiert"));
-    QCOMPARE(f.prompts.texts(), std::vector<std::string>{"Falsches Datum in Importdatei!"});
+    QCOMPARE(f.prompts.texts(),
+             std::vector<std::string>{"Falsches Datum in Importdatei!\r\nZeile 3: Karl,31.02.1970"});
     QCOMPARE(file_bytes(f.path("import.dvx")),
              QByteArray("\r\n<record>\r\n<date=25926>\r\n<active_before=21>\r\n<group=geburtstage>\r\n"
                         "Geburtstag: Meier, Nora wird <years_after_date>\r\n</record>\r\n"
