@@ -258,7 +258,7 @@ private slots:
     type(&w, "outdatei", f.path("alt.dvx"));
     click(&w, "Konvertbutton");
     QCOMPARE(f.prompts.texts().back(), std::string("Zieldatei kann nicht gleich der Quelldatei sein!"));
-    QCOMPARE(f.prompts.dialogs.back(), std::string("Zieldatei:")); // the target chooser opened
+    QCOMPARE(f.prompts.dialogs.back(), std::string("Zieldatei")); // the target chooser opened
     QVERIFY(w.isVisible());
 
     type(&w, "outdatei", f.path("neu.dvx"));
