@@ -272,6 +272,17 @@ private:
   static std::string record_text(const std::string& text) {
     return test::record(test::test_today(), 0, text);
   }
+
+  void quick_entry_selects_the_first_format_when_none_is_stored() {
+    ProgramFixture f;
+    f.make().start();
+    for (const EntryKind kind : {EntryKind::Birthday, EntryKind::Appointment}) {
+      QuickEntryWindow w(kind, f.engine(), f.registry, f.clock, &f.window());
+      auto* format = child<QComboBox>(&w, "FormatCombo");
+      QCOMPARE(format->currentIndex(), 0);
+      QVERIFY(!format->currentText().isEmpty());
+    }
+  }
 };
 
 } // namespace dv

@@ -45,6 +45,11 @@ int remembered_selection(const std::string& stored, int count) {
   return static_cast<int>(number);
 }
 
+int quick_entry_selection(const std::string& stored, int count) {
+  if (trim_blanks(stored).empty()) return count > 0 ? 0 : -1;
+  return remembered_selection(stored, count);
+}
+
 std::optional<std::string> unsafe_entry_line(const EntryRecord& record) {
   // A line break would split the one line the record has for each.
   for (const std::string* line : {&record.lead_text, &record.text_line})

@@ -53,8 +53,9 @@ QuickEntryWindow::QuickEntryWindow(EntryKind kind, Engine& engine, Registry& reg
   formats_->setEditable(true);
   formats_->setInsertPolicy(QComboBox::NoInsert);
   const auto& formats = birthday ? engine.birthday_formats : engine.appointment_formats;
-  fill_format_list(formats_, formats.value_or(std::vector<EntryFormat>{}),
-                   birthday ? s.SelectedText : s.SelectedTermText);
+  const std::string& stored = birthday ? s.SelectedText : s.SelectedTermText;
+  fill_format_list(formats_, formats.value_or(std::vector<EntryFormat>{}), stored);
+  formats_->setCurrentIndex(quick_entry_selection(stored, formats_->count()));
 
   name_ = new QLineEdit(this);
   name_->setObjectName("NameText");

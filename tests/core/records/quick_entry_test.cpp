@@ -153,5 +153,17 @@ TEST(RememberedSelection, PicksTheStoredPosition) {
   }
 }
 
+TEST(QuickEntrySelection, TheFirstFormatWhenNoneIsStored) {
+  struct Case {
+    const char* stored;
+    int count;
+    int selected;
+  } cases[] = {{"", 3, 0}, {" ", 3, 0}, {"", 0, -1}, {" 2", 3, 2}, {"-1", 3, 0}, {" 3", 3, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    EXPECT_EQ(quick_entry_selection(c.stored, c.count), c.selected);
+  }
+}
+
 } // namespace
 } // namespace dv
