@@ -5,6 +5,7 @@
 
 #include "core/engine/startup.hpp"
 #include "gui/app/program.hpp"
+#include "platform/system_locale.hpp"
 
 int main(int argc, char** argv) {
   // Answered before any window system is needed, so that it works without a display too.
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("dorvalen");
   // No display name: Qt would append it to every window title, and the captions are the program's own.
   QApplication::setDesktopFileName("dorvalen");
+  QLocale::setDefault(dv::program_locale(QLocale::system()));
   return dv::program_start(app);
 }

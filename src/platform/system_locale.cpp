@@ -1,11 +1,8 @@
 #include "platform/system_locale.hpp"
 
-#include <QLocale>
-
 namespace dv {
 
-LocaleNames system_locale_names() {
-  const QLocale locale = QLocale::system();
+LocaleNames locale_names(const QLocale& locale) {
   const QString code = locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage
                            ? QString()
                            : QLocale::languageToCode(locale.language());
@@ -24,6 +21,14 @@ LocaleNames system_locale_names() {
   if (!pattern.contains("yyyy")) pattern.replace("yy", "yyyy");
   names.short_date_pattern = pattern.toStdString();
   return names;
+}
+
+LocaleNames system_locale_names() { return locale_names(QLocale::system()); }
+
+QLocale program_locale(const QLocale& system) {
+  if (system.language() == QLocale::C || system.language() == QLocale::AnyLanguage)
+    return QLocale(QLocale::German, QLocale::Germany);
+  return system;
 }
 
 } // namespace dv

@@ -1,5 +1,7 @@
 #pragma once
 // Weekday and month names and the short date of the user's language.
+#include <QLocale>
+
 #include "core/base/locale.hpp"
 
 namespace dv {
@@ -7,6 +9,11 @@ namespace dv {
 // German and English systems, and a locale without a language, get the built-in tables (see
 // built_in_names); any other language takes its names from the system, with a four-digit year in
 // the short date.
+LocaleNames locale_names(const QLocale& locale);
+// The names of the system's locale.
 LocaleNames system_locale_names();
+// The locale Qt's own widgets (date picker, file dialogs) speak: the system's, German for a locale
+// without a language (C, POSIX), which counts as the program's default language.
+QLocale program_locale(const QLocale& system);
 
 } // namespace dv

@@ -42,7 +42,7 @@ expect_file replace-periodic "<record>" "<date=25926>" "<active=periodic>" "<per
 expect_output replace-monthly 0 "record 2 written to $main" -- replace 2 "${common[@]}" --day 15 --weekday friday --color 0 --group Termine
 expect_file replace-monthly "<record>" "<date=25926>" "<active=periodic>" "<periodic_repeat=7>" \
   "<active_before=14>" "<group=Geburtstage>" "Bert <years_after_date>" "</record>" "<record>" "<active=monthly>" \
-  "<active_day=friday>" "<active_week=15>" "<active_before=21>" "<group=Termine>" "Treffen" "</record>"
+  "<active_day=friday>" "<active_week=15>" "<group=Termine>" "Treffen" "</record>"
 [ -f "$home/main.bak" ] || fail "replace made no backup copy"
 
 # Refusals: the editor's message on stderr, exit 1, the file unchanged.

@@ -43,7 +43,7 @@ crlf "" "<record>" "<date=25926>" "<active_before=21>" "<group=geburtstage>" "B2
   "" "<record>" "<date=25569>" "<active_before=21>" "<group=geburtstage>" "B2 Otto A2" "</record>" >"$work/expected.dvx"
 same_file "$work/imp.dvx" "$work/expected.dvx" "import"
 printf 'Anna,Berg,1.1.1970\nBert,Kurz,2.1.1970\nCarl,Lang,31.02.1970\n' >"$work/drei.csv"
-expect_output_and_note import-bad-date 1 "Fehler beim Import!  2 Datensätze importiert" "Falsches Datum in Importdatei!" \
+expect_output_and_stderr import-bad-date 1 "Fehler beim Import!  2 Datensätze importiert" "$(printf 'Falsches Datum in Importdatei!\nZeile 3: Carl,Lang,31.02.1970')" \
   -- import "$work/drei.csv" --names 2 "${common[@]}" --file "$work/imp2.dvx"
 [ "$(grep -c '^<record>' "$work/imp2.dvx")" = 2 ] || fail "import-bad-date: not two records"
 grep -qF "B Anna Berg A" "$work/imp2.dvx" || fail "import-two-names: text line"

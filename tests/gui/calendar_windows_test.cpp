@@ -237,7 +237,7 @@ private slots:
     QCOMPARE(lines.size(), 28);
     QVERIFY(lines.contains("Ostersonntag: Sonntag, 15. April"));
     window->year_box()->setText("1900");
-    QVERIFY(list_lines(*window).isEmpty());
+    QCOMPARE(list_lines(*window), QStringList({"Berechnet werden die Jahre 1901 bis 2098"}));
     window->year_box()->setText("2001 und mehr");
     QCOMPARE(list_lines(*window), lines);
   }
@@ -253,6 +253,10 @@ private slots:
     QVERIFY(lines.contains("4. Advent: Sonntag, 18. Dezember"));
     QVERIFY(lines.filter("erster Sonntag nach Weihnachten").isEmpty());
     QVERIFY(lines.contains("Sylvester: Samstag, 31. Dezember"));
+    for (const char* year : {"1900", "2099", "abc"}) {
+      window->year_box()->setText(year);
+      QCOMPARE(list_lines(*window), QStringList({"Berechnet werden die Jahre 1901 bis 2098"}));
+    }
   }
 
   void main_window_opens_them_modally_with_timer1_paused() {

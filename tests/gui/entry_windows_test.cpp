@@ -180,7 +180,8 @@ private slots:
     click(&w, "Import");
     QCOMPARE(child<QLabel>(&w, "Statuslabel")->text(),
              QString("Fehler beim Import!  2 Datensätze importiert"));
-    QCOMPARE(f.prompts.texts(), std::vector<std::string>{"Falsches Datum in Importdatei!"});
+    QCOMPARE(f.prompts.texts(),
+             std::vector<std::string>{"Falsches Datum in Importdatei!\r\nZeile 3: Karl,31.02.1970"});
     QCOMPARE(file_bytes(f.path("import.dvx")),
              QByteArray("\r\n<record>\r\n<date=25926>\r\n<active_before=21>\r\n<group=geburtstage>\r\n"
                         "Geburtstag: Meier, Nora wird <years_after_date>\r\n</record>\r\n"
@@ -261,7 +262,7 @@ private slots:
     type(&w, "outdatei", f.path("alt.dvx"));
     click(&w, "Konvertbutton");
     QCOMPARE(f.prompts.texts().back(), std::string("Zieldatei kann nicht gleich der Quelldatei sein!"));
-    QCOMPARE(f.prompts.dialogs.back(), std::string("Zieldatei:")); // the target chooser opened
+    QCOMPARE(f.prompts.dialogs.back(), std::string("Zieldatei")); // the target chooser opened
     QVERIFY(w.isVisible());
 
     type(&w, "outdatei", f.path("neu.dvx"));
@@ -274,6 +275,17 @@ private slots:
 private:
   static std::string record_text(const std::string& text) {
     return test::record(test::test_today(), 0, text);
+  }
+
+  void quick_entry_selects_the_first_format_when_none_is_stored() {
+    ProgramFixture f;
+    f.make().start();
+    for (const EntryKind kind : {EntryKind::Birthday, EntryKind::Appointment}) {
+      QuickEntryWindow w(kind, f.engine(), f.registry, f.clock, &f.window());
+      auto* format = child<QComboBox>(&w, "FormatCombo");
+      QCOMPARE(format->currentIndex(), 0);
+      QVERIFY(!format->currentText().isEmpty());
+    }
   }
 };
 

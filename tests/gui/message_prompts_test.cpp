@@ -1,6 +1,9 @@
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -128,6 +131,48 @@ private slots:
     QVERIFY(load_qt_translations(kGermanOffset));
     QVERIFY(load_qt_translations(kGermanOffset)); // replaces, never stacks
     QCOMPARE(qApp->findChildren<QTranslator*>().size(), 1);
+  }
+
+  void a_message_taller_than_the_screen_scrolls_on_it() {
+    MessagePrompts prompts;
+    QStringList lines;
+    for (int i = 1; i <= 2000; ++i) lines << QString("Termin Nummer %1").arg(i);
+    QRect window, screen;
+    QString shown;
+    when_modal_opens([&](QWidget* modal) {
+      modal->activateWindow();
+      window = modal->frameGeometry();
+      screen = modal->screen()->availableGeometry();
+      shown = modal->findChild<QScrollArea*>()->widget()->property("text").toString();
+      modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(prompts.message(lines.join("\r\n").toStdString(), Icon::None, Buttons::Ok, "Termine"),
+             Answer::Ok);
+    QVERIFY(window.height() <= screen.height());
+    QCOMPARE(shown, lines.join("\n"));
+  }
+
+  void open_or_new_takes_a_new_name_and_an_existing_file_without_asking() {
+    QTemporaryDir dir;
+    QFile existing(dir.filePath("alt.dvx"));
+    existing.open(QIODevice::WriteOnly);
+    existing.close();
+    MessagePrompts prompts;
+    for (const QString name : {"neu.dvx", "alt.dvx"}) {
+      int dialogs = 0;
+      when_modal_opens([&](QWidget* modal) {
+        ++dialogs;
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();
+      });
+      const auto choice =
+          prompts.open_or_new_file_in("Öffnen", "Dorvalen (*.dvx)|*.dvx", 1, dir.path().toStdString());
+      QVERIFY(choice);
+      QCOMPARE(QString::fromStdString(choice->path), dir.filePath(name));
+      QCOMPARE(dialogs, 1);
+    }
   }
 };
 

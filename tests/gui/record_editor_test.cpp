@@ -323,6 +323,21 @@ private slots:
     QVERIFY(file_bytes(f.path("beispiel.dvx")).endsWith("\r\nNeu eingegeben\r\n</record>\r\n"));
     QVERIFY(QString::fromStdString(main.display_view()->plain_text()).contains("Neu eingegeben"));
   }
+
+  void untouched_special_characters_stay() {
+    EditorFixture f;
+    const std::string kept = "A\u00a0B\u2028C";
+    f.write("main.dvx",
+            QByteArray::fromStdString("<record>\r\n<date=25926>\r\n" + kept + "\r\n</record>\r\n"));
+    RecordEditorWindow w(f.context, f.file(), 1);
+    auto* text = child<QPlainTextEdit>(w, "RTBox1");
+    QTextCursor end = text->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText("!");
+    QCOMPARE(w.editor().values().text, kept + "!");
+    child<QPushButton>(w, "Button_Speichern")->click();
+    QVERIFY(file_bytes(f.dir.filePath("main.dvx")).contains(QByteArray::fromStdString(kept + "!\r\n")));
+  }
 };
 
 } // namespace dv

@@ -454,6 +454,70 @@ private slots:
     QVERIFY(!running_during);
     QVERIFY(w.findChild<QTimer*>("Timer1")->isActive());
   }
+
+  void a_failed_ok_leaves_the_list_on_the_file_it_shows() {
+    ListFixture f;
+    RecordListWindow& w = f.open();
+    const std::string other = crlf({"<record>", "Anders", "</record>", "<record>", "Zweites", "</record>"});
+    f.write("other.dvx", other);
+    f.prompts.file_answers = {FileChoice{f.path("other.dvx"), 2}};
+    f.button("Datei_wählen_Button")->click();
+    QFile::setPermissions(QString::fromStdString(f.path("main.dvx")), QFile::ReadOwner);
+    f.button("OK_Button")->click();
+    QFile::setPermissions(QString::fromStdString(f.path("main.dvx")), QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(w.result() != int(QDialog::Accepted));
+    QCOMPARE(w.findChild<QLineEdit*>("Anzeige")->text().toStdString(), f.path("other.dvx"));
+    // "Löschen" acts on the file shown, not on the main file.
+    f.select(0);
+    f.button("Löschen_Button")->click();
+    QCOMPARE(f.read(f.path("main.dvx")), kMain);
+    QVERIFY(f.read(f.path("other.dvx")).find("Anders") == std::string::npos);
+    QCOMPARE(f.column(1), QStringList({"Zweites"}));
+  }
+
+  void esc_clears_the_filter_and_closing_asks_about_unwritten_links() {
+    ListFixture f;
+    f.write("other.dvx", crlf({"<record>", "Anders", "</record>"}));
+    RecordListWindow& w = f.open();
+    auto* filter = w.findChild<QLineEdit*>("Filter");
+    filter->setFocus();
+    QTest::keyClicks(filter, "Termin");
+    QCOMPARE(f.rows(), 1);
+    QTest::keyClick(filter, Qt::Key_Escape);
+    QVERIFY(filter->text().isEmpty());
+    QCOMPARE(f.rows(), 4);
+    QVERIFY(w.isVisible());
+
+    const std::string link_line = "<add_file=" + f.path("other.dvx") + ">";
+    f.prompts.file_answers = {FileChoice{f.path("other.dvx"), 2}};
+    f.button("VerDatAdd")->click();
+    struct Step {
+      Answer answer;
+      bool open_after;
+      bool written;
+    } const steps[] = {{Answer::Cancel, true, false}, {Answer::Yes, false, true}};
+    for (const Step& s : steps) {
+      f.prompts.messages.clear();
+      f.prompts.answers = {s.answer};
+      w.close();
+      QCOMPARE(f.prompts.messages.size(), size_t{1});
+      QCOMPARE(f.prompts.messages[0].buttons, Buttons::YesNoCancel);
+      QCOMPARE(w.isVisible(), s.open_after);
+      QCOMPARE(f.read(f.path("main.dvx")).find(link_line) != std::string::npos, s.written);
+    }
+
+    // "Nein" closes without writing; Esc asks as the title bar does.
+    f.write("main.dvx", kMain);
+    RecordListWindow& again = f.open();
+    f.prompts.file_answers = {FileChoice{f.path("other.dvx"), 2}};
+    f.button("VerDatAdd")->click();
+    f.prompts.messages.clear();
+    f.prompts.answers = {Answer::No};
+    QTest::keyClick(f.table(), Qt::Key_Escape);
+    QCOMPARE(f.prompts.messages.size(), size_t{1});
+    QVERIFY(!again.isVisible());
+    QCOMPARE(f.read(f.path("main.dvx")), kMain);
+  }
 };
 
 } // namespace dv

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "core/astro/astronomy.hpp"
+#include "core/base/date_box.hpp"
 #include "core/base/number.hpp"
-#include "core/records/quick_entry.hpp"
 
 namespace dv {
 
@@ -21,7 +21,8 @@ std::string_view astronomy_message(AstronomyOutcome outcome) {
   }
 }
 
-AstronomyResult calculate_astronomy(const AstronomyInput& input, int reference_year, int language_offset) {
+AstronomyResult calculate_astronomy(const AstronomyInput& input, const LocaleNames& names, int reference_year,
+                                    int language_offset) {
   const TypedPlace place{leading_number(input.longitude_degree), leading_number(input.longitude_minute),
                          leading_number(input.longitude_second), input.longitude_direction,
                          leading_number(input.latitude_degree),  leading_number(input.latitude_minute),
@@ -34,7 +35,7 @@ AstronomyResult calculate_astronomy(const AstronomyInput& input, int reference_y
   };
   // The coordinates are checked first and stop without a message.
   if (!coordinates_in_range(place)) return refuse(AstronomyOutcome::OutOfRange);
-  const auto date = parse_typed_date(input.date, reference_year);
+  const auto date = parse_typed_date(input.date, names, reference_year);
   if (!date) return refuse(AstronomyOutcome::WrongDate);
   const double hour = leading_number(input.hour);
   if (hour < 0 || hour > 23) return refuse(AstronomyOutcome::WrongHours);

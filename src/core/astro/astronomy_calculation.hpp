@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/base/clock.hpp"
+#include "core/base/locale.hpp"
 
 namespace dv {
 
@@ -41,6 +42,7 @@ struct AstronomyResult {
 std::string_view astronomy_message(AstronomyOutcome outcome);
 
 // `reference_year` completes dates typed without a year; `language_offset` names the phase.
-AstronomyResult calculate_astronomy(const AstronomyInput& input, int reference_year, int language_offset);
+AstronomyResult calculate_astronomy(const AstronomyInput& input, const LocaleNames& names, int reference_year,
+                                    int language_offset);
 
 } // namespace dv

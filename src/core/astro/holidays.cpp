@@ -187,4 +187,9 @@ std::vector<std::string> holiday_list(int year, const LocaleNames& names) {
   return out;
 }
 
+std::string list_years_text() {
+  return "Berechnet werden die Jahre " + std::to_string(kFirstListYear) + " bis " +
+         std::to_string(kLastListYear);
+}
+
 } // namespace dv

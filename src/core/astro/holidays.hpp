@@ -67,6 +67,8 @@ std::string holiday_name_of(Date day);
 inline constexpr int kFirstListYear = 1901;
 inline constexpr int kLastListYear = 2098;
 inline bool holiday_year_supported(int year) { return year >= kFirstListYear && year <= kLastListYear; }
+// What the lists show for a year they do not cover.
+std::string list_years_text();
 
 // The year typed into the year box of the holiday and church-year lists: the integer part of its
 // leading number (0 when it does not fit).

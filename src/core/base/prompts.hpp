@@ -31,6 +31,13 @@ struct PrintChoice {
   std::string output_file;
   bool selection_only = false;
   int copies = 1;
+  // The rest of the dialog's choices; a zero size or page means the printer's own.
+  double paper_width_mm = 0;
+  double paper_height_mm = 0;
+  bool landscape = false;
+  enum class Duplex { None, Auto, LongSide, ShortSide } duplex = Duplex::None;
+  int first_page = 0;
+  int last_page = 0;
 };
 
 class Prompts {
@@ -51,6 +58,12 @@ public:
   virtual std::optional<FileChoice> open_file_in(const std::string& title, const std::string& filter,
                                                  int filter_index, const std::string& /*start*/) {
     return open_file(title, filter, filter_index);
+  }
+  // A dialog for a file that may not exist yet, starting as open_file_in does: it takes an existing
+  // file without asking whether to replace it, and a new name.
+  virtual std::optional<FileChoice> open_or_new_file_in(const std::string& title, const std::string& filter,
+                                                        int filter_index, const std::string& start) {
+    return open_file_in(title, filter, filter_index, start);
   }
   // A save dialog that starts at `start`: a folder, or a file whose name it presets.
   virtual std::optional<FileChoice> save_file_in(const std::string& title, const std::string& filter,

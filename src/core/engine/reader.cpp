@@ -376,7 +376,7 @@ void read_data_file(Engine& engine, const std::string& path, LineReader& reader)
       read_line(engine, main_file, file, split_tag_parts(raw));
     }
   } catch (const std::exception&) {
-    engine.prompts.message(file_not_found_text(file), Icon::Critical);
+    engine.prompts.message(file_read_error_text(file, engine.lines_read), Icon::Critical);
     engine.file_read = false;
   }
   engine.lines_reported = 0;
@@ -388,6 +388,10 @@ void report_reading_message(Engine& engine, const std::string& text) {
 }
 
 std::string file_not_found_text(const std::string& path) { return kErrorTexts[2] + "\r\n" + path; }
+
+std::string file_read_error_text(const std::string& path, int line) {
+  return "Fehler beim Lesen der Datei\r\n" + path + "\r\nZeile " + std::to_string(line);
+}
 
 bool file_exists(const std::string& path) {
   std::FILE* f = open_regular_file(path);

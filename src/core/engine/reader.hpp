@@ -55,8 +55,9 @@ void begin_record(Engine& engine);
 
 // Reads one record file into the display and missed lists. While the main file (entry 1 of
 // data_files) is read, its add_file lines append linked files to data_files; relative names there
-// are taken from the main file's folder. Only regular files are read. Any reading error shows
-// file_not_found_text, ends the reading of this file and clears engine.file_read.
+// are taken from the main file's folder. Only regular files are read. A file that cannot be opened
+// shows file_not_found_text, a line that cannot be read file_read_error_text; either ends the
+// reading of this file and clears engine.file_read.
 void read_data_file(Engine& engine, const std::string& path);
 // The same over a reader already opened on the file's bytes; `path` names the file.
 void read_data_file(Engine& engine, const std::string& path, LineReader& lines);
@@ -70,6 +71,8 @@ bool file_exists(const std::string& path);
 
 // "Datei nicht gefunden" with the file's name on a second line.
 std::string file_not_found_text(const std::string& path);
+// "Fehler beim Lesen der Datei", then the file's name and the number of the line on lines of their own.
+std::string file_read_error_text(const std::string& path, int line);
 
 // Shows a critical message about the line being read. A file found to be Windows-1252 halfway is
 // read again from its start; the lines read before that already had their messages shown.

@@ -93,6 +93,7 @@ ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
   size_t line_number = 0;
   // The next line's fields; lists often join exports of several programs, so each line is decoded
   // on its own.
+  std::deque<size_t> field_lines; // the line each field came from
   const auto next_fields = [&](std::deque<std::string>& fields) {
     ++line_number;
     bool cut = false;
@@ -102,6 +103,7 @@ ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
         cut = true;
       }
       fields.push_back(std::move(f));
+      field_lines.push_back(line_number);
     }
     if (cut)
       prompts.message("Nullzeichen in Zeile " + std::to_string(line_number) +
@@ -114,15 +116,19 @@ ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
     if (fields.empty()) break;
     ++counter;
     if (fields.size() < fields_per_birthday) return stop("Fehler beim Import");
-    std::string name = std::move(fields.front());
-    fields.pop_front();
-    if (request.two_names) {
-      name += " " + fields.front();
+    const auto take = [&] {
+      std::string field = std::move(fields.front());
       fields.pop_front();
-    }
-    const std::optional<Date> date = parse_import_date(fields.front());
-    fields.pop_front();
-    if (!date) return stop("Falsches Datum in Importdatei!");
+      field_lines.pop_front();
+      return field;
+    };
+    std::string name = take();
+    if (request.two_names) name += " " + take();
+    const size_t date_line = field_lines.front();
+    const std::optional<Date> date = parse_import_date(take());
+    if (!date)
+      return stop("Falsches Datum in Importdatei!\r\nZeile " + std::to_string(date_line) + ": " +
+                  decode_text(source_lines.line(date_line)));
     const EntryRecord record{EntryKind::Birthday, *date, request.color, request.lead_text,
                              entry_text_line(format, name)};
     if (const auto bad = unsafe_entry_line(record)) return stop(structure_refusal_text(*bad));

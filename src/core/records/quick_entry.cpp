@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/date_box.hpp"
 #include "core/base/number.hpp"
 #include "core/base/path.hpp"
 #include "core/base/text.hpp"
@@ -45,12 +46,9 @@ int remembered_selection(const std::string& stored, int count) {
   return static_cast<int>(number);
 }
 
-std::optional<Date> parse_typed_date(std::string_view text, int current_year) {
-  text = trim_blanks(text);
-  // A bare number is no date here, although record files store dates that way.
-  const std::string_view digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? text.substr(1) : text;
-  if (digits.find_first_not_of("0123456789") == std::string_view::npos) return std::nullopt;
-  return parse_date_text(text, current_year);
+int quick_entry_selection(const std::string& stored, int count) {
+  if (trim_blanks(stored).empty()) return count > 0 ? 0 : -1;
+  return remembered_selection(stored, count);
 }
 
 std::optional<std::string> unsafe_entry_line(const EntryRecord& record) {
@@ -70,7 +68,7 @@ EntryOutcome save_quick_entry(Engine& engine, EntryKind kind, const QuickEntry& 
     prompts.message(kind == EntryKind::Birthday ? "Kein Name!" : "Kein Text!", Icon::Critical);
     return EntryOutcome::NoName;
   }
-  const std::optional<Date> date = parse_typed_date(entry.date_text, current_year);
+  const std::optional<Date> date = parse_typed_date(entry.date_text, *engine.locale, current_year);
   if (!date) {
     prompts.message("Kein oder Falsches Datum", Icon::Critical);
     return EntryOutcome::BadDate;

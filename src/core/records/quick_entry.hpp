@@ -37,9 +37,9 @@ std::string entry_text_line(const EntryFormat& format, std::string_view name);
 // The list position a remembered selection ("SelectedText") selects: the stored number, the
 // first item for -1, none (-1) when nothing is stored or the number lies outside the list.
 int remembered_selection(const std::string& stored, int count);
-
-// A date as the user types it: d.m.yyyy, d.m.yy, d.m (in `current_year`) or yyyy-mm-dd.
-std::optional<Date> parse_typed_date(std::string_view text, int current_year);
+// The quick entry's format box: as remembered_selection, but the first item when nothing is stored,
+// so that the box shows the format "Speichern" uses.
+int quick_entry_selection(const std::string& stored, int count);
 
 // What the quick-entry window holds when "Speichern" is pressed.
 struct QuickEntry {

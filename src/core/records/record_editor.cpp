@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/base/date_box.hpp"
 #include "core/base/number.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/evaluate.hpp"
@@ -102,7 +103,8 @@ std::vector<std::string> compose_record(const EditorValues& v, std::optional<Dat
     break;
   }
   if (v.color != default_color) lines.push_back("<color= " + std::to_string(v.color) + ">");
-  if (v.recurrence != Recurrence::Always) lines.push_back("<active_before=" + v.lead + ">");
+  if (v.recurrence != Recurrence::Always && v.lead_without_line != v.lead)
+    lines.push_back("<active_before=" + v.lead + ">");
   if (to_lower(v.group) != kNoGroup) lines.push_back("<group=" + v.group + ">");
   for (std::string& line : template_lines(v.text)) lines.push_back(std::move(line));
   lines.push_back("</record>");
@@ -172,7 +174,7 @@ int RecordEditor::group_entry() const {
 
 std::optional<Date> RecordEditor::date() const {
   if (values_.date.empty()) return std::nullopt;
-  return parse_date_text(trim_blanks(values_.date), year_of(engine_.reference_date));
+  return read_date_box(values_.date, *engine_.locale, year_of(engine_.reference_date));
 }
 
 WriteOutcome RecordEditor::read_file_lines() {
@@ -184,6 +186,7 @@ WriteOutcome RecordEditor::read_file_lines() {
 
 void RecordEditor::load_editor_record() {
   values_.new_record = false;
+  values_.lead_without_line.reset();
   const bool found = file_exists(file_) && read_file_lines().ok;
   if (!found) record_count_ = 0;
   choose(Recurrence::Always);
@@ -195,8 +198,10 @@ void RecordEditor::load_editor_record() {
     const auto first = static_cast<size_t>(record_starts_[static_cast<size_t>(current_record_)]);
     const auto last = static_cast<size_t>(record_ends_[static_cast<size_t>(current_record_)]);
     bool first_text_line = true;
+    values_.lead_without_line.emplace();
     for (size_t number = first + 1; number <= last && number <= lines_.count(); ++number)
       take_record_line(lines_.text(number), first_text_line);
+    if (values_.lead_without_line) values_.lead_without_line = values_.lead;
     return;
   }
   // Saving a new record into a missing file creates the file, so it opens as any new record.
@@ -230,10 +235,11 @@ void RecordEditor::take_record_line(std::string line, bool& first_text_line) {
     }
   } else if (key == "date") {
     const auto d = parse_date_text(value, year_of(engine_.reference_date));
-    v.date = d ? engine_.locale->short_date(*d) : value;
+    v.date = d ? date_box_text(*d, *engine_.locale) : value;
     choose(Recurrence::Yearly);
   } else if (key == "active_before") {
     v.lead = value;
+    v.lead_without_line.reset();
     remembered_.lead = value;
   } else if (key == "active" && value == "always") {
     choose(Recurrence::Always);

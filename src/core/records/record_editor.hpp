@@ -39,6 +39,9 @@ struct EditorValues {
   std::string group;
   std::string text; // the template; "\n", "\r\n" or "\r" end its lines
   bool new_record = false;
+  // For a record loaded without a lead line: the lead box as it was shown. Left so, the record
+  // stays without one, since a missing lead carries over from the record before.
+  std::optional<std::string> lead_without_line;
 };
 
 // What an option puts back into a box it enables again.

@@ -114,4 +114,10 @@ const std::string& string_text(int number) {
 
 int close_button_string(bool standby, int language_offset) { return (standby ? 54 : 45) + language_offset; }
 
+std::string title_of_label(int number) {
+  std::string title = string_text(number);
+  while (!title.empty() && (title.back() == ':' || title.back() == ' ')) title.pop_back();
+  return title;
+}
+
 } // namespace dv

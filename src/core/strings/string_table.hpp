@@ -10,6 +10,8 @@ inline constexpr int kLastStringNumber = 83;
 
 // The text of a string number (German number plus the language offset); empty for an unknown number.
 const std::string& string_text(int number);
+// A label's string as the title of the dialog it opens: without its closing colon.
+std::string title_of_label(int number);
 
 // The main window's close button: "Stand By" in stand-by mode, else "Ende", in the language of the offset.
 int close_button_string(bool standby, int language_offset);

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/records/quick_entry.hpp"
+#include "core/base/date_box.hpp"
 #include "gui/shell/date_picker.hpp"
 #include "gui/shell/moon_picture.hpp"
 #include "gui/ui/language.hpp"
@@ -65,7 +65,7 @@ AstronomyDialog::AstronomyDialog(Engine& engine, const Clock& clock, const std::
 
   const DateTime now = clock_.now();
   engine_.reference_date = now.date();
-  date_->setText(QString::fromStdString(engine_.locale->short_date(engine_.reference_date)));
+  date_->setText(QString::fromStdString(date_box_text(engine_.reference_date, *engine_.locale)));
   read_places(places_, data_folder, engine_.prompts);
   const int minutes = static_cast<int>(now.time_of_day() * 1440 + 1e-6);
   hour_->setText(QString("%1").arg(minutes / 60, 2, 10, QChar('0')));
@@ -85,7 +85,8 @@ AstronomyDialog::AstronomyDialog(Engine& engine, const Clock& clock, const std::
   });
   connect(daylight_saving_, &QCheckBox::clicked, this, &AstronomyDialog::calculate_astronomy);
   connect(date_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (parse_typed_date(text.toStdString(), year_of(engine_.reference_date))) calculate_astronomy();
+    if (parse_typed_date(text.toStdString(), *engine_.locale, year_of(engine_.reference_date)))
+      calculate_astronomy();
   });
   calculate_astronomy();
 }
@@ -239,10 +240,11 @@ void AstronomyDialog::show_place(int index) {
 }
 
 void AstronomyDialog::pick_date() {
-  const auto typed = parse_typed_date(date_->text().toStdString(), year_of(engine_.reference_date));
+  const auto typed =
+      parse_typed_date(date_->text().toStdString(), *engine_.locale, year_of(engine_.reference_date));
   const auto chosen =
       dv::pick_date(this, typed.value_or(engine_.reference_date), clock_, engine_.language_offset);
-  if (chosen) date_->setText(QString::fromStdString(engine_.locale->short_date(*chosen)));
+  if (chosen) date_->setText(QString::fromStdString(date_box_text(*chosen, *engine_.locale)));
 }
 
 void AstronomyDialog::calculate_astronomy() {
@@ -261,7 +263,7 @@ void AstronomyDialog::calculate_astronomy() {
   in.hour = hour_->text().toStdString();
   in.minute = minute_->text().toStdString();
   const AstronomyResult result =
-      dv::calculate_astronomy(in, year_of(engine_.reference_date), engine_.language_offset);
+      dv::calculate_astronomy(in, *engine_.locale, year_of(engine_.reference_date), engine_.language_offset);
   show_result(result);
   const std::string_view message = astronomy_message(result.outcome);
   if (message.empty()) return;

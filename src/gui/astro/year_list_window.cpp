@@ -66,8 +66,12 @@ YearListWindow::YearListWindow(const char* object_name, const QString& title, Li
 
 void YearListWindow::fill() {
   list_->clear();
-  for (const std::string& line : list_of_year_(list_year_of_text(year_->text().toStdString()), names_))
-    list_->addItem(QString::fromStdString(line));
+  const int year = list_year_of_text(year_->text().toStdString());
+  if (!holiday_year_supported(year)) {
+    list_->addItem(QString::fromStdString(list_years_text()));
+    return;
+  }
+  for (const std::string& line : list_of_year_(year, names_)) list_->addItem(QString::fromStdString(line));
 }
 
 } // namespace dv

@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include "core/calendar/month_print.hpp"
+#include "gui/ui/printer_setup.hpp"
 
 namespace dv {
 
@@ -31,13 +32,7 @@ private:
 QString print_month_list(const MonthView& view, const LocaleNames& names, const MonthPrintSetup& setup,
                          const PrintChoice& choice) {
   QPrinter printer(QPrinter::HighResolution);
-  if (choice.printer.empty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(choice.output_file));
-  } else {
-    printer.setPrinterName(QString::fromStdString(choice.printer));
-  }
-  printer.setCopyCount(choice.copies);
+  set_up_printer(printer, choice);
   printer.setDocName("Monatsliste");
 
   // Measured on the printer itself, so the layout matches what it prints.
@@ -53,11 +48,14 @@ QString print_month_list(const MonthView& view, const LocaleNames& names, const 
   heading.setBold(true);
   heading.setUnderline(true);
   const double ascent = QFontMetricsF(font, &printer).ascent();
-  int page = 0;
+  int page = -1;
+  bool page_started = false;
   for (const PrintedLine& line : lines) {
+    if (!page_chosen(choice, line.page + 1)) continue;
     if (line.page != page) {
-      if (!printer.newPage()) return "Der Drucker kann keine neue Seite beginnen.";
+      if (page_started && !printer.newPage()) return "Der Drucker kann keine neue Seite beginnen.";
       page = line.page;
+      page_started = true;
     }
     painter.setFont(line.heading ? heading : font);
     painter.drawText(QPointF(line.x * dots_per_mm, line.y * dots_per_mm + ascent),

@@ -85,13 +85,14 @@ void FileConversionWindow::convert() {
 
 void FileConversionWindow::choose_source() {
   const int offset = engine_.language_offset;
-  const auto choice = engine_.prompts.open_file(string_text(56 + offset), string_text(65 + offset), 2);
+  const auto choice = engine_.prompts.open_file(title_of_label(56 + offset), string_text(65 + offset), 2);
   if (choice && !choice->path.empty()) source_->setText(QString::fromStdString(choice->path));
 }
 
 void FileConversionWindow::choose_target() {
   const int offset = engine_.language_offset;
-  const auto choice = engine_.prompts.save_file(string_text(57 + offset), string_text(65 + offset), 2, "dvx");
+  const auto choice =
+      engine_.prompts.save_file(title_of_label(57 + offset), string_text(65 + offset), 2, "dvx");
   if (choice && !choice->path.empty()) target_->setText(QString::fromStdString(choice->path));
 }
 

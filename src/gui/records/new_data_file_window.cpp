@@ -88,13 +88,15 @@ void NewDataFileWindow::create() {
 
 void NewDataFileWindow::choose_name() {
   const std::string filter = string_text(65 + engine_.language_offset);
-  const auto choice = engine_.prompts.save_file(string_text(69 + engine_.language_offset), filter, 2, "dvx");
+  const auto choice =
+      engine_.prompts.open_or_new_file_in(title_of_label(69 + engine_.language_offset), filter, 2, {});
   if (choice && !choice->path.empty()) name_->setText(QString::fromStdString(choice->path));
 }
 
 void NewDataFileWindow::add_link() {
   const std::string filter = string_text(65 + engine_.language_offset);
-  const auto choice = engine_.prompts.open_file(string_text(71 + engine_.language_offset), filter, 2);
+  const auto choice =
+      engine_.prompts.open_or_new_file_in(title_of_label(71 + engine_.language_offset), filter, 2, {});
   if (!choice || choice->path.empty()) return;
   if (dv::add_link(links_, choice->path, engine_.prompts)) show_links();
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/base/date_box.hpp"
 #include "core/settings/read_registry.hpp"
 #include "gui/records/entry_controls.hpp"
 #include "gui/shell/date_picker.hpp"
@@ -52,8 +53,9 @@ QuickEntryWindow::QuickEntryWindow(EntryKind kind, Engine& engine, Registry& reg
   formats_->setEditable(true);
   formats_->setInsertPolicy(QComboBox::NoInsert);
   const auto& formats = birthday ? engine.birthday_formats : engine.appointment_formats;
-  fill_format_list(formats_, formats.value_or(std::vector<EntryFormat>{}),
-                   birthday ? s.SelectedText : s.SelectedTermText);
+  const std::string& stored = birthday ? s.SelectedText : s.SelectedTermText;
+  fill_format_list(formats_, formats.value_or(std::vector<EntryFormat>{}), stored);
+  formats_->setCurrentIndex(quick_entry_selection(stored, formats_->count()));
 
   name_ = new QLineEdit(this);
   name_->setObjectName("NameText");
@@ -173,14 +175,11 @@ void QuickEntryWindow::choose_file() {
 }
 
 void QuickEntryWindow::choose_date() {
-  const Date start =
-      parse_typed_date(date_->text().toStdString(), year_of(clock_.today())).value_or(clock_.today());
+  const Date start = parse_typed_date(date_->text().toStdString(), *engine_.locale, year_of(clock_.today()))
+                         .value_or(clock_.today());
   const auto chosen = pick_date(this, start, clock_, engine_.language_offset);
   if (!chosen) return;
-  // The short date of the regional settings, when the date field reads it back.
-  std::string text = engine_.locale->short_date(*chosen);
-  if (parse_typed_date(text, year_of(*chosen)) != chosen) text = format_ddmmyyyy(*chosen);
-  date_->setText(QString::fromStdString(text));
+  date_->setText(QString::fromStdString(date_box_text(*chosen, *engine_.locale)));
 }
 
 void QuickEntryWindow::choose_color() {

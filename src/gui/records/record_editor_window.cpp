@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "core/base/date_box.hpp"
 #include "core/base/path.hpp"
 #include "core/base/text.hpp"
 #include "gui/records/insertion_menu.hpp"
@@ -67,6 +68,15 @@ QComboBox* text_combo(const char* name, const std::vector<std::string>& entries)
 }
 
 QString qt(const std::string& s) { return QString::fromStdString(s); }
+
+// The text as typed: toPlainText would turn no-break spaces into blanks and line separators into
+// line breaks.
+QString box_text(const QTextDocument& document) {
+  QString text;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    text += (block == document.begin() ? "" : "\n") + block.text();
+  return text;
+}
 
 } // namespace
 
@@ -243,7 +253,7 @@ void RecordEditorWindow::connect_boxes() {
     if (!showing_) editor_.values().weekday = index;
   });
   connect(text_, &QPlainTextEdit::textChanged, this, [this] {
-    editor_.values().text = text_->toPlainText().toStdString();
+    editor_.values().text = box_text(*text_->document()).toStdString();
     update_preview();
   });
   connect(text_, &QPlainTextEdit::customContextMenuRequested, this,
@@ -317,7 +327,7 @@ void RecordEditorWindow::pick_color() {
 void RecordEditorWindow::pick_date() {
   const Date start = editor_.date().value_or(context_.engine.reference_date);
   if (const auto picked = dv::pick_date(this, start, context_.clock, context_.engine.language_offset)) {
-    date_->setText(qt(context_.engine.locale->short_date(*picked)));
+    date_->setText(qt(date_box_text(*picked, *context_.engine.locale)));
     update_preview();
   }
 }

@@ -22,6 +22,9 @@ namespace dv {
 
 namespace {
 
+const char* const kUnwrittenLinks =
+    "Die Änderungen der verbundenen Dateien sind noch nicht gespeichert.\r\nJetzt speichern?";
+
 const char* const kFilter =
     "Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt";
 
@@ -45,7 +48,7 @@ void RecordListWindow::show_file(const std::string& path) {
 
 void RecordListWindow::open_file() {
   Prompts& prompts = parts_.engine.prompts;
-  const auto choice = prompts.open_file_in("Öffnen", kFilter, 2, current_file_);
+  const auto choice = prompts.open_or_new_file_in("Öffnen", kFilter, 2, current_file_);
   if (!choice || choice->path.empty()) return;
   if (!file_exists(choice->path)) {
     const WriteOutcome created = write_record_file(choice->path, {});
@@ -174,8 +177,26 @@ void RecordListWindow::ok() {
   write_column_widths(parts_.registry, settings);
   delete date_sort_;
   date_sort_ = nullptr;
-  current_file_ = main_file();
-  if (write_link_list(parts_.engine.prompts, current_file_, links_, &links_read_)) accept();
+  // The list stays on the file it shows until the rewrite succeeded.
+  const std::string main = main_file();
+  if (!write_link_list(parts_.engine.prompts, main, links_, &links_read_)) return;
+  current_file_ = main;
+  accept();
+}
+
+void RecordListWindow::reject() {
+  if (links_ != links_read_) {
+    switch (parts_.engine.prompts.message(kUnwrittenLinks, Icon::Question, Buttons::YesNoCancel, {})) {
+    case Answer::Yes:
+      ok();
+      return;
+    case Answer::No:
+      break;
+    default:
+      return;
+    }
+  }
+  QDialog::reject();
 }
 
 } // namespace dv

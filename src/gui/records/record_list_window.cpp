@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,7 @@ void RecordListWindow::build() {
   filter_->setPlaceholderText("Text, Datum oder Gruppe (Strg+F)");
   filter_->setClearButtonEnabled(true);
   connect(filter_, &QLineEdit::textChanged, this, &RecordListWindow::apply_filter);
+  filter_->installEventFilter(this);
   auto* find = new QShortcut(QKeySequence::Find, this);
   connect(find, &QShortcut::activated, this, [this] {
     filter_->setFocus();
@@ -258,6 +260,16 @@ void RecordListWindow::update_color_label() {
   const RecordRow* row = current_row();
   palette.setColor(QPalette::Window, row ? record_color(row->color) : palette.color(QPalette::Button));
   color_label_->setPalette(palette);
+}
+
+bool RecordListWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Esc in a filled filter empties it rather than closing the window.
+  if (watched == filter_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !filter_->text().isEmpty()) {
+    filter_->clear();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void RecordListWindow::apply_filter() {

@@ -55,10 +55,16 @@ public:
   void undo();
   void auto_delete();
   void ok();
+  // Esc and the title bar's close: link changes not yet written are written, dropped or kept open
+  // as the user answers.
+  void reject() override;
 
   // The grid: a header click sorts by that column, opening a row edits its record.
   void sort_by_column(int column);
   void open_row(int grid_row);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void build();

@@ -1,6 +1,7 @@
 #include "gui/shell/help_browser.hpp"
 
 #include <QAction>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -58,6 +59,14 @@ HelpBrowser::HelpBrowser(const QString& folder, QWidget* parent)
   layout->addWidget(tools);
   layout->addWidget(browser_);
   resize(640, 560);
+  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void HelpBrowser::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (placed_ || !parentWidget()) return;
+  placed_ = true;
+  move(parentWidget()->window()->frameGeometry().center() - rect().center());
 }
 
 void HelpBrowser::show_contents() { open_page(kContentsPage); }

@@ -23,9 +23,14 @@ public:
   // The page now shown.
   QUrl current_page() const;
 
+protected:
+  // The first show centres the window over the one that asked for help.
+  void showEvent(QShowEvent* event) override;
+
 private:
   void open_page(const QString& file_name);
 
+  bool placed_ = false;
   QString folder_;
   QTextBrowser* browser_;
 };

@@ -11,6 +11,7 @@
 #include "core/ics/ics_writer.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/main_window.hpp"
+#include "gui/ui/printer_setup.hpp"
 #include "gui/ui/rich_text_view.hpp"
 
 namespace dv {
@@ -57,13 +58,7 @@ void MainWindow::print_display() {
   if (!choice) return;
 
   QPrinter printer(QPrinter::HighResolution);
-  if (choice->printer.empty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(choice->output_file));
-  } else {
-    printer.setPrinterName(QString::fromStdString(choice->printer));
-  }
-  printer.setCopyCount(choice->copies);
+  set_up_printer(printer, *choice);
   printer.setDocName("Dorvalen");
   if (choice->selection_only && has_selection) {
     QTextDocument selection;

@@ -10,6 +10,9 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include "gui/ui/printer_setup.hpp"
+#include "gui/ui/scrolled_message.hpp"
+
 namespace dv {
 
 namespace {
@@ -38,13 +41,13 @@ QString suffix_of(const QString& name_filter) {
 }
 
 std::optional<FileChoice> run_file_dialog(QWidget* parent, QFileDialog::AcceptMode mode,
-                                          const std::string& title, const std::string& filter,
-                                          int filter_index, const std::string& default_suffix,
-                                          const std::string& start = {}) {
+                                          QFileDialog::FileMode files, const std::string& title,
+                                          const std::string& filter, int filter_index,
+                                          const std::string& default_suffix, const std::string& start = {}) {
   QFileDialog dialog(parent, QString::fromStdString(title));
   dialog.setObjectName("CMDialog1");
   dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setFileMode(files);
   const QStringList filters = name_filters(filter);
   dialog.setNameFilters(filters);
   // A name typed without a suffix takes the one of the chosen filter, so that the name and the
@@ -108,7 +111,7 @@ Answer MessagePrompts::message(const std::string& text, Icon icon, Buttons butto
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     break;
   }
-  switch (box.exec()) {
+  switch (too_tall_for_screen(box) ? exec_scrolled(box) : box.exec()) {
   case QMessageBox::Yes:
     return Answer::Yes;
   case QMessageBox::No:
@@ -122,12 +125,21 @@ Answer MessagePrompts::message(const std::string& text, Icon icon, Buttons butto
 
 std::optional<FileChoice> MessagePrompts::open_file(const std::string& title, const std::string& filter,
                                                     int filter_index) {
-  return run_file_dialog(parent_, QFileDialog::AcceptOpen, title, filter, filter_index, {}, start_folder_);
+  return run_file_dialog(parent_, QFileDialog::AcceptOpen, QFileDialog::ExistingFile, title, filter,
+                         filter_index, {}, start_folder_);
 }
 
 std::optional<FileChoice> MessagePrompts::open_file_in(const std::string& title, const std::string& filter,
                                                        int filter_index, const std::string& start) {
-  return run_file_dialog(parent_, QFileDialog::AcceptOpen, title, filter, filter_index, {}, start);
+  return run_file_dialog(parent_, QFileDialog::AcceptOpen, QFileDialog::ExistingFile, title, filter,
+                         filter_index, {}, start);
+}
+
+std::optional<FileChoice> MessagePrompts::open_or_new_file_in(const std::string& title,
+                                                              const std::string& filter, int filter_index,
+                                                              const std::string& start) {
+  return run_file_dialog(parent_, QFileDialog::AcceptOpen, QFileDialog::AnyFile, title, filter, filter_index,
+                         {}, start.empty() ? start_folder_ : start);
 }
 
 std::optional<FontChoice> MessagePrompts::choose_font(const FontChoice& current) {
@@ -143,15 +155,15 @@ std::optional<FontChoice> MessagePrompts::choose_font(const FontChoice& current)
 
 std::optional<FileChoice> MessagePrompts::save_file(const std::string& title, const std::string& filter,
                                                     int filter_index, const std::string& default_suffix) {
-  return run_file_dialog(parent_, QFileDialog::AcceptSave, title, filter, filter_index, default_suffix,
-                         start_folder_);
+  return run_file_dialog(parent_, QFileDialog::AcceptSave, QFileDialog::AnyFile, title, filter, filter_index,
+                         default_suffix, start_folder_);
 }
 
 std::optional<FileChoice> MessagePrompts::save_file_in(const std::string& title, const std::string& filter,
                                                        int filter_index, const std::string& default_suffix,
                                                        const std::string& start) {
-  return run_file_dialog(parent_, QFileDialog::AcceptSave, title, filter, filter_index, default_suffix,
-                         start);
+  return run_file_dialog(parent_, QFileDialog::AcceptSave, QFileDialog::AnyFile, title, filter, filter_index,
+                         default_suffix, start);
 }
 
 std::optional<PrintChoice> MessagePrompts::choose_printer(bool selection_available) {
@@ -165,19 +177,10 @@ std::optional<PrintChoice> MessagePrompts::choose_printer(bool selection_availab
   }
   QPrinter printer;
   QPrintDialog dialog(&printer, parent_);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, selection_available);
   if (selection_available) printer.setPrintRange(QPrinter::Selection);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  PrintChoice choice;
-  if (printer.outputFormat() == QPrinter::PdfFormat) {
-    choice.output_file = printer.outputFileName().toStdString();
-  } else {
-    choice.printer = printer.printerName().toStdString();
-  }
-  choice.selection_only = printer.printRange() == QPrinter::Selection;
-  choice.copies = printer.copyCount();
-  return choice;
+  return print_choice_of(printer);
 }
 
 std::optional<int32_t> MessagePrompts::choose_color(int32_t current) {

@@ -17,6 +17,8 @@ public:
                                       int filter_index) override;
   std::optional<FileChoice> open_file_in(const std::string& title, const std::string& filter,
                                          int filter_index, const std::string& start) override;
+  std::optional<FileChoice> open_or_new_file_in(const std::string& title, const std::string& filter,
+                                                int filter_index, const std::string& start) override;
   std::optional<FontChoice> choose_font(const FontChoice& current) override;
   std::optional<FileChoice> save_file(const std::string& title, const std::string& filter, int filter_index,
                                       const std::string& default_suffix) override;

@@ -29,7 +29,7 @@ AstronomyInput input() {
 }
 
 TEST(AstronomyCalculation, ResultsAsTheDialogShowsThem) {
-  const AstronomyResult r = calculate_astronomy(input(), 2001, 0);
+  const AstronomyResult r = calculate_astronomy(input(), german_names(), 2001, 0);
   ASSERT_EQ(r.outcome, AstronomyOutcome::Computed);
   EXPECT_EQ(r.sunrise, "06:20");
   EXPECT_EQ(r.sunset, "18:33");
@@ -42,7 +42,8 @@ TEST(AstronomyCalculation, ResultsAsTheDialogShowsThem) {
   EXPECT_EQ(r.moon_age, age);
   EXPECT_EQ(r.phase, phase_name(moon.phase.phase, 0));
   EXPECT_EQ(r.picture, moon.picture);
-  EXPECT_EQ(calculate_astronomy(input(), 2001, 1000).phase, phase_name(moon.phase.phase, 1000));
+  EXPECT_EQ(calculate_astronomy(input(), german_names(), 2001, 1000).phase,
+            phase_name(moon.phase.phase, 1000));
 }
 
 TEST(AstronomyCalculation, RefusedInputsInTheDialogsOrder) {
@@ -69,7 +70,7 @@ TEST(AstronomyCalculation, RefusedInputsInTheDialogsOrder) {
     SCOPED_TRACE(c.name);
     AstronomyInput in = input();
     c.change(in);
-    const AstronomyResult r = calculate_astronomy(in, 2001, 0);
+    const AstronomyResult r = calculate_astronomy(in, german_names(), 2001, 0);
     EXPECT_EQ(r.outcome, c.outcome);
     // Nothing of an earlier result can survive a refusal.
     EXPECT_EQ(r.sunrise + r.sunset + r.dawn + r.dusk + r.day_length + r.moon_age + r.phase, "");
@@ -84,11 +85,11 @@ TEST(AstronomyCalculation, RefusedInputsInTheDialogsOrder) {
 TEST(AstronomyCalculation, DaylightSavingShiftsTheSunByAnHour) {
   AstronomyInput summer = input();
   summer.daylight_saving = true;
-  EXPECT_EQ(calculate_astronomy(summer, 2001, 0).sunrise, "07:20");
+  EXPECT_EQ(calculate_astronomy(summer, german_names(), 2001, 0).sunrise, "07:20");
   AstronomyInput typed = input();
   typed.date = "21.3."; // the year of the reference date
   typed.hour = "12 Uhr";
-  EXPECT_EQ(calculate_astronomy(typed, 2001, 0).sunrise, "06:20");
+  EXPECT_EQ(calculate_astronomy(typed, german_names(), 2001, 0).sunrise, "06:20");
 }
 
 } // namespace

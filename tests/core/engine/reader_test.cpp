@@ -176,7 +176,8 @@ TEST_F(EngineTest, ReadingErrorsStopTheFileAndKeepEarlierRecords) {
     read_main(before + crlf({"<record>", bad}) + after);
     EXPECT_EQ(shown(), Lines{"Vorher\r\n"});
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "Datei nicht gefunden\r\n" + engine.data_files[1]);
+    EXPECT_EQ(prompts.messages[0].text,
+              "Fehler beim Lesen der Datei\r\n" + engine.data_files[1] + "\r\nZeile 5");
     EXPECT_EQ(prompts.messages[0].icon, Icon::Critical);
     EXPECT_FALSE(engine.file_read);
   }
@@ -286,7 +287,8 @@ TEST_F(EngineTest, AtMostNinetyNineLinkedFiles) {
   read_main(main + crlf({"<record>", "Nachher", "</record>"}));
   EXPECT_EQ(engine.data_file_count, 100);
   EXPECT_EQ(engine.data_files[100], (dir / "link_099.dvx").string());
-  EXPECT_EQ(prompts.texts(), Lines{"Datei nicht gefunden\r\n" + engine.data_files[1]});
+  EXPECT_EQ(prompts.texts(),
+            Lines{"Fehler beim Lesen der Datei\r\n" + engine.data_files[1] + "\r\nZeile 103"});
   EXPECT_FALSE(engine.file_read);
   EXPECT_EQ(shown(), Lines{"Vorher\r\n"});
 }

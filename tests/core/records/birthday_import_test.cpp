@@ -107,7 +107,8 @@ TEST_F(ImportTest, AnInvalidThirdDateKeepsTheTwoBefore) {
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.imported, 2);
   EXPECT_EQ(result.status, "Fehler beim Import!  2 Datensätze importiert");
-  EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Falsches Datum in Importdatei!"});
+  EXPECT_EQ(prompts.texts(),
+            std::vector<std::string>{"Falsches Datum in Importdatei!\r\nZeile 3: Carl,31.02.1970"});
   EXPECT_EQ(prompts.messages[0].icon, Icon::Critical);
   EXPECT_EQ(read(path("ziel.dvx")), record(25569, "B Anna A") + record(25570, "B Bert A"));
 }
@@ -157,7 +158,7 @@ TEST_F(ImportTest, StopsLikeABadDate) {
     long long imported;
   } cases[] = {
       {"two-field lines read as three fields", "Anna,1.1.1970\r\nBert,2.1.1970\r\n", true,
-       "Falsches Datum in Importdatei!", 0},
+       "Falsches Datum in Importdatei!\r\nZeile 2: Bert,2.1.1970", 0},
       {"a name that would link a file", "Anna,1.1.1970\r\nBert <add_file=/etc/x.dvx>,2.1.1970\r\n", false,
        "Diese Textzeile würde den Aufbau der Datei zerstören und wird nicht gespeichert:\r\n"
        "B Bert <add_file=/etc/x.dvx> A",

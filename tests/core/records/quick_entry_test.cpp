@@ -139,30 +139,6 @@ TEST_F(QuickEntryTest, AppendsToALastLineWithoutLineEnd) {
   EXPECT_EQ(read(path("daten.dvx")).substr(0, 36), "<record>\r\nAlt\r\n</record>\r\n\r\n<record>");
 }
 
-TEST(TypedDates, AsTheDateFieldReadsThem) {
-  struct Case {
-    const char* text;
-    std::optional<Date> date;
-  } cases[] = {
-      {"24.12.2001", make_date(2001, 12, 24)},
-      {" 24.12.01 ", make_date(2001, 12, 24)},
-      {"24.12.29", make_date(2029, 12, 24)},
-      {"24.12.30", make_date(1930, 12, 24)},
-      {"24.12.", make_date(1999, 12, 24)},
-      {"24.12", make_date(1999, 12, 24)},
-      {"2001-12-24", make_date(2001, 12, 24)},
-      {"37249", std::nullopt},
-      {"-5", std::nullopt},
-      {"29.2.2001", std::nullopt},
-      {"", std::nullopt},
-      {"morgen", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(parse_typed_date(c.text, 1999), c.date);
-  }
-}
-
 TEST(RememberedSelection, PicksTheStoredPosition) {
   struct Case {
     const char* stored;
@@ -174,6 +150,18 @@ TEST(RememberedSelection, PicksTheStoredPosition) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(remembered_selection(c.stored, c.count), c.selected);
+  }
+}
+
+TEST(QuickEntrySelection, TheFirstFormatWhenNoneIsStored) {
+  struct Case {
+    const char* stored;
+    int count;
+    int selected;
+  } cases[] = {{"", 3, 0}, {" ", 3, 0}, {"", 0, -1}, {" 2", 3, 2}, {"-1", 3, 0}, {" 3", 3, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    EXPECT_EQ(quick_entry_selection(c.stored, c.count), c.selected);
   }
 }
 

@@ -292,6 +292,34 @@ TEST_F(RecordEditorTest, RoundTripReplacesTheRecordInTheMiddleOfTheFile) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(RecordEditorTest, ARecordWithoutLeadLineKeepsNoneUnlessTheLeadIsChanged) {
+  struct Case {
+    const char* what;
+    std::function<void(EditorValues&)> change;
+    Lines written;
+  } cases[] = {
+      {"text only",
+       [](EditorValues& v) { v.text = "Neu"; },
+       {"<record>", "<date=25926>", "Neu", "</record>"}},
+      {"lead changed",
+       [](EditorValues& v) { v.lead = "5"; },
+       {"<record>", "<date=25926>", "<active_before=5>", "Text", "</record>"}},
+      {"once",
+       [](EditorValues& v) { v.recurrence = Recurrence::Once; },
+       {"<record>", "<date=25926>", "<active=once>", "Text", "</record>"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(crlf(around({"", "<record>", "<date=25926>", "Text", "</record>"})));
+    RecordEditor e = open(2);
+    c.change(e.values());
+    ASSERT_EQ(e.save(), EditorResult::Written);
+    Lines expected = {""};
+    expected.insert(expected.end(), c.written.begin(), c.written.end());
+    EXPECT_EQ(read(), crlf(around(expected)));
+  }
+}
+
 TEST_F(RecordEditorTest, NewRecordIntoAMissingFileCreatesIt) {
   RecordEditor e = open(0);
   EXPECT_EQ(prompts.texts(), Lines{"Datei nicht gefunden\r\n" + path});

@@ -62,4 +62,19 @@ TEST(StringTable, AboutBoxNamesTheProject) {
 }
 
 } // namespace
+TEST(StringTable, LabelsAsDialogTitlesLoseTheirColon) {
+  struct Case {
+    int number;
+    const char* title;
+  } cases[] = {{56, "Zu konvertierende Datei"},
+               {1057, "Target File"},
+               {69, "Dorvalen-Datei"},
+               {1069, "Dorvalen - File"},
+               {1071, "Connected Files"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    EXPECT_EQ(title_of_label(c.number), c.title);
+  }
+}
+
 } // namespace dv
