@@ -11,6 +11,7 @@
 #include "gui/ui/qt_date.hpp"
 #include "platform/system_locale.hpp"
 #include "program_fixture.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
@@ -62,6 +63,9 @@ std::string date_line(Date d) { return "<date=" + std::to_string(d.serial()) + "
 // Each date box reads back what it shows and what its "..." picker writes, in every locale.
 class DateBoxesTest : public QObject {
   Q_OBJECT
+
+public:
+  static void initMain() { test::use_test_locale(); }
 
 private slots:
   void record_editor_keeps_and_takes_dates_data() { locale_rows(); }

@@ -1,11 +1,15 @@
 #include <QtTest>
 
 #include "gui/shell/help_browser.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
 class HelpBrowserTest : public QObject {
   Q_OBJECT
+
+public:
+  static void initMain() { test::use_test_locale(); }
 
 private slots:
   void opens_over_the_window_that_asked_and_esc_closes_it() {

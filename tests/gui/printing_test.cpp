@@ -6,6 +6,7 @@
 #include "gui/calendar/month_list_window.hpp"
 #include "gui/ui/printer_setup.hpp"
 #include "program_fixture.hpp"
+#include "test_locale.hpp"
 
 namespace dv {
 
@@ -26,6 +27,9 @@ int pdf_pages(const QString& path) {
 // Every choice of the print dialog reaches the printer that prints.
 class PrintingTest : public QObject {
   Q_OBJECT
+
+public:
+  static void initMain() { test::use_test_locale(); }
 
 private slots:
   // Duplex is left out: a PDF file has no sides.

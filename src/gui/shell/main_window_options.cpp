@@ -21,7 +21,10 @@ void MainWindow::options() {
   dialog.setWindowIcon(windowIcon());
   run_dialog(dialog);
   // The leap-day choice changes which records are due: the files are read again.
-  if (parts_.engine.settings.Feb29InCommonYears != feb29) return reload();
+  if (parts_.engine.settings.Feb29InCommonYears != feb29) {
+    reload();
+    return;
+  }
   // Colours, font and the display switches may have changed, OK or not.
   show_display(display(parts_.engine, sort_by_group(parts_.engine)));
 }
