@@ -1,5 +1,6 @@
-// The line reader against a plain reference: the lines of the decoded text split at CR LF, LF and
-// CR, the same for every buffer size and for both ways of deciding the encoding.
+// The line reader against a plain reference: the lines of the decoded text (without a leading byte
+// order mark) split at CR LF, LF and CR, the same for every buffer size and for both ways of deciding the
+// encoding.
 #include <string>
 #include <vector>
 
@@ -48,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t buffer_size = 1 + input.byte() % 64;
   const std::string_view bytes = input.rest();
   const bool utf8 = dv::is_valid_utf8(bytes);
-  const Lines expected = reference_lines(utf8 ? std::string(bytes) : dv::cp1252_to_utf8(bytes));
+  // A byte order mark at the start is no text.
+  const std::string_view text = bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+  const Lines expected = reference_lines(utf8 ? std::string(text) : dv::cp1252_to_utf8(text));
   const dv::Encoding encoding = utf8 ? dv::Encoding::Utf8 : dv::Encoding::Cp1252;
 
   for (const auto check : {dv::EncodingCheck::WholeFileFirst, dv::EncodingCheck::AsRead}) {
