@@ -88,6 +88,10 @@ std::string text_line_of(const Engine& engine, const VcardImportRequest& request
     return date.year ? entry_text_line(chosen_format(formats, request.selected_format), name)
                      : name + " " + request.yearless_text;
   if (!date.year) return date.label + ": " + name + " <days_before_event_text>";
+  // Anniversaries read as appointments; the record stays a yearly one.
+  const std::vector<EntryFormat> appointments =
+      engine.appointment_formats.value_or(std::vector<EntryFormat>{});
+  if (!appointments.empty()) return entry_text_line(appointments.front(), name + " (" + date.label + ")");
   if (const EntryFormat* f = format_labelled(formats, "Jahrestag"))
     return entry_text_line(*f, date.label == "Jahrestag" ? name : name + " (" + date.label + ")");
   return entry_text_line(chosen_format(formats, request.selected_format), name + " (" + date.label + ")");

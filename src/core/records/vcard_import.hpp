@@ -46,10 +46,9 @@ struct VcardPlan {
 
 // What an import of the source would write. A date is already present when the target has a
 // birthday record (group "geburtstage") of the same day and month whose text holds the name as a
-// whole word; a
-// date a card repeats is present too. Birthdays take the chosen format, birthdays without a year
-// the name and the yearless text; other days (anniversaries) take the format labelled
-// "Jahrestag" when there is one.
+// whole word; a date a card repeats is present too. Birthdays take the chosen format, birthdays without a
+// year the name and the yearless text; other days (anniversaries) take the first appointment format, else the
+// birthday format labelled "Jahrestag" when there is one.
 VcardPlan plan_vcard_import(const Engine& engine, const VcardImportRequest& request);
 
 struct VcardImportResult {

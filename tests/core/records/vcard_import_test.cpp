@@ -67,6 +67,7 @@ TEST_F(VcardImport, TextsFollowTheChoices) {
     int selected;
     std::string yearless;
     Lines texts;
+    std::vector<EntryFormat> appointments = {};
   } cases[] = {
       {"second format chosen",
        {{"Erster", "B", "A"}, {"Zweiter", "B2", "A2"}},
@@ -83,10 +84,17 @@ TEST_F(VcardImport, TextsFollowTheChoices) {
        -1,
        kDefaultYearlessText,
        {" Anna ", " Anna (Jahrestag) ", "Otto hat <days_before_event_text> Geburtstag"}},
+      {"anniversaries take the first appointment format",
+       {{"Erster", "B", "A"}, {"Jahrestag", "Jahrestag:", ""}},
+       0,
+       kDefaultYearlessText,
+       {"B Anna A", "Termin: Anna (Jahrestag) am <d.m.>", "Otto hat <days_before_event_text> Geburtstag"},
+       {{"Termin", "Termin:", "am <d.m.>"}, {"Frist", "Frist:", ""}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine.birthday_formats = c.formats;
+    engine.appointment_formats = c.appointments;
     request.selected_format = c.selected;
     request.yearless_text = c.yearless;
     const VcardPlan plan = plan_vcard_import(engine, request);
