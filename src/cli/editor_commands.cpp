@@ -11,6 +11,7 @@
 #include "cli/session.hpp"
 #include "core/base/text.hpp"
 #include "core/records/record_editor.hpp"
+#include "core/strings/string_table.hpp"
 
 namespace dv::cli {
 
@@ -38,6 +39,33 @@ const char* kind_name(Recurrence r) {
     return "monatlich";
   }
   return "";
+}
+
+// English texts name the kinds and weekdays as the options take them.
+std::string english_kind_name(Recurrence r) {
+  for (const auto& [name, kind] : kKinds)
+    if (kind == r) return name;
+  return "";
+}
+
+std::string weekday_text(int weekday, bool english) {
+  if (weekday == kNoWeekday) return "";
+  if (!english) return kWeekdayChoices[static_cast<size_t>(weekday)];
+  return weekday == 0 ? "of the month" : kWeekdays[weekday - 1];
+}
+
+// The text form of the record command, field names in the language of the command line's texts.
+std::string record_text(const EditorValues& v, const std::string& text, bool english) {
+  const auto field = [&](const char* german, const char* english_name, const std::string& value) {
+    return std::string(english ? english_name : german) + ": " + value + "\n";
+  };
+  const std::string kind = english ? english_kind_name(v.recurrence) : kind_name(v.recurrence);
+  const std::string is_new = english ? (v.new_record ? "yes" : "no") : (v.new_record ? "ja" : "nein");
+  return field("Art", "kind", kind) + field("Datum", "date", v.date) + field("Vorlauf", "lead", v.lead) +
+         field("Periode", "period", v.period) + field("Tag", "day", v.day) +
+         field("Wochentag", "weekday", weekday_text(v.weekday, english)) +
+         field("Farbe", "color", std::to_string(v.color)) + field("Gruppe", "group", v.group) +
+         field("neu", "new", is_new) + (english ? "text:\n" : "Text:\n") + text + "\n";
 }
 
 int record_number(const std::string& text) {
@@ -85,6 +113,8 @@ void apply_options(RecordEditor& editor, const Options& options) {
       if (*weekday == kWeekdays[k]) chosen = k + 1;
     if (!chosen) throw UsageError("--weekday takes sunday, monday, ... saturday");
     if (enabled(EditorBox::Day)) v.weekday = chosen;
+  } else if (options.value("day") && enabled(EditorBox::Day)) {
+    v.weekday = 0; // "des Monats": --day is the day of the month
   }
   if (const auto color = options.value("color")) {
     static const std::regex number(R"(^\d{1,8}$)");
@@ -105,13 +135,17 @@ int write_record(const Options& options, bool add) {
   Session s(options);
   const std::string& file = s.engine.data_files[1];
   RecordEditor editor(s.engine, *s.registry, file, number);
+  const bool english = s.language_offset == kEnglishOffset;
   if (!add && editor.values().new_record) {
-    write_to(stderr, file + " has no record " + std::to_string(number) + "\n");
+    write_to(stderr, english ? file + " has no record " + std::to_string(number) + "\n"
+                             : file + " hat keinen Datensatz " + std::to_string(number) + "\n");
     return 1;
   }
   apply_options(editor, options);
   if ((add ? editor.append() : editor.save()) != EditorResult::Written) return 1;
-  print_line("record " + std::to_string(editor.current_record()) + " written to " + file);
+  const std::string written = std::to_string(editor.current_record());
+  print_line(english ? "record " + written + " written to " + file
+                     : "Datensatz " + written + " in " + file + " geschrieben");
   return 0;
 }
 
@@ -140,11 +174,7 @@ int command_record(const Options& options) {
                ", \"messages\": [" + messages + "]}");
     return 0;
   }
-  print(std::string("kind: ") + kind_name(v.recurrence) + "\ndate: " + v.date + "\nlead: " + v.lead +
-        "\nperiod: " + v.period + "\nday: " + v.day +
-        "\nweekday: " + (v.weekday == kNoWeekday ? "" : kWeekdayChoices[static_cast<size_t>(weekday)]) +
-        "\ncolor: " + std::to_string(v.color) + "\ngroup: " + v.group +
-        "\nnew: " + (v.new_record ? "yes" : "no") + "\ntext:\n" + text + "\n");
+  print(record_text(v, text, s.language_offset == kEnglishOffset));
   return 0;
 }
 

@@ -157,7 +157,7 @@ int command_link(const Options& options) {
     s.prompts.message(link_refusal_text(check, name), Icon::Critical, Buttons::Ok, {});
     return 1;
   }
-  links.push_back(name);
+  links.push_back(link_name(s.engine.data_files[1], name));
   return write_link_list(s.prompts, file, links) ? 0 : 1;
 }
 

@@ -101,10 +101,12 @@ const HelpText kUsage = {
 const HelpText kRecordOptions = {
     "  --kind always|yearly|once|periodic|monthly   zuerst angewandt; was sie abschaltet, bleibt unbeachtet\n"
     "  --date TEXT  --lead TEXT  --period TEXT  --day TEXT  --week TEXT  --weekday sunday..saturday\n"
+    "  (--day ohne --weekday ist der Tag des Monats)\n"
     "  --color N  --group NAME  --text TEXT (ein Zeilenvorschub trennt Zeilen; - liest die "
     "Standardeingabe)\n",
     "  --kind always|yearly|once|periodic|monthly   applied first; boxes it disables ignore their options\n"
     "  --date TEXT  --lead TEXT  --period TEXT  --day TEXT  --week TEXT  --weekday sunday..saturday\n"
+    "  (--day without --weekday is the day of the month)\n"
     "  --color N  --group NAME  --text TEXT (a line feed separates lines; - reads standard input)\n"};
 
 const std::map<std::string, HelpText> kCommandHelp = {

@@ -61,6 +61,9 @@ expect_output_and_note new-file-force 0 "$home/neu.dvx" "" -- new-file neu --for
 [ -f "$home/neu.dvx" ] && [ ! -s "$home/neu.dvx" ] || fail "new-file-force: not an empty file"
 expect_output_and_note new-file-empty 1 "" "Kein Dateiname!" -- new-file "" --home "$home"
 [ ! -e "$XDG_CONFIG_HOME/dorvalen/dorvalen.conf" ] || fail "a command without --start wrote the settings"
+expect_output_and_note new-file-relative 0 "$home/innen.dvx" "" -- new-file innen --link "$home/sub/e.dvx" --link /d/f.dvx --home "$home"
+crlf "<add_file=/d/f.dvx>" "<add_file=sub/e.dvx>" >"$work/expected.dvx"
+same_file "$home/innen.dvx" "$work/expected.dvx" "new-file-relative"
 expect_output_and_note new-file-start 0 "$work/start.dvx" "" -- new-file "$work/start" --start --home "$home"
 grep -qF "$work/start.dvx" "$XDG_CONFIG_HOME"/dorvalen/*.conf 2>/dev/null || fail "new-file-start: DataFilename not stored"
 

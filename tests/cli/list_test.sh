@@ -70,6 +70,13 @@ expect_output_and_stderr links-after-link 0 "$(printf 'b.dvx\nfehlt.dvx\nc.dvx')
   fail "link lines on top"
 expect_output_and_stderr unlink 0 "" "" -- unlink b.dvx "${common[@]}"
 expect_output_and_stderr links-after-unlink 0 "$(printf 'fehlt.dvx\nc.dvx')" "" -- links "${common[@]}"
+# A file in the main file's folder or below is written relative to it; any other as given.
+mkdir -p sub && crlf "<record>" "Unten" "</record>" >sub/d.dvx && cp sub/d.dvx "$work/aussen.dvx"
+expect_output_and_stderr link-below 0 "" "" -- link "$home/./sub/d.dvx" "${common[@]}"
+expect_output_and_stderr link-outside 0 "" "" -- link "$work/aussen.dvx" "${common[@]}"
+expect_output_and_stderr links-relative 0 "$(printf 'fehlt.dvx\nc.dvx\nsub/d.dvx\n%s' "$work/aussen.dvx")" "" -- links "${common[@]}"
+expect_output_and_stderr unlink-below 0 "" "" -- unlink sub/d.dvx "${common[@]}"
+expect_output_and_stderr unlink-outside 0 "" "" -- unlink "$work/aussen.dvx" "${common[@]}"
 cp main.dvx "$work/linked.dvx"
 expect_output_and_stderr link-self 1 "" "Datei kann nicht mit sich selbst verbunden werden!" -- link ./main.dvx "${common[@]}"
 expect_output_and_stderr link-missing 1 "" "Datei nicht gefunden: nirgends.dvx" -- link nirgends.dvx "${common[@]}"

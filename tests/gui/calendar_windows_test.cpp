@@ -185,7 +185,9 @@ private slots:
     };
     const Refusal refusals[] = {{"Stunden_text", "24", "Falsche Stunden"},
                                 {"Minuten_text", "60", "Falsche Minuten"},
-                                {"Text3", "31.02.2001", "Falsches Datum"}};
+                                {"Text3", "31.02.2001", "Falsches Datum"},
+                                {"LGrad", "190", "Falscher Längengrad: nur 0° bis 180°"},
+                                {"BMin", "abc", "Falscher Breitengrad: abc ist keine Zahl"}};
     for (const auto& r : refusals) {
       auto* box = child<QLineEdit>(dialog, r.box);
       const QString kept = box->text();

@@ -226,8 +226,8 @@ private slots:
     };
     f.window().findChild<QAction*>("file_new")->trigger();
     const QString created = f.path("zusammen.dvx");
-    QCOMPARE(file_bytes(created), QByteArray("<add_file=" + f.path("a.dvx").toUtf8() +
-                                             ">\r\n<add_file=" + f.path("c.dvx").toUtf8() + ">\r\n"));
+    // Files beside the new file are linked relative to it.
+    QCOMPARE(file_bytes(created), QByteArray("<add_file=a.dvx>\r\n<add_file=c.dvx>\r\n"));
     QCOMPARE(read_text_value(f.registry, "DataFilename"), std::optional<std::string>(created.toStdString()));
     // The new file stays the main file though "/file=" was given at start.
     f.window().reload();

@@ -395,7 +395,7 @@ private slots:
     f.button("VerDatAdd")->click();
     QCOMPARE(f.prompts.starts, std::vector<std::string>(2, f.path("main.dvx")));
     QCOMPARE(combo->count(), 2);
-    QCOMPARE(combo->currentText().toStdString(), f.path("c.dvx"));
+    QCOMPARE(combo->currentText().toStdString(), std::string("c.dvx")); // beside the main file: relative
     QCOMPARE(f.rows(), 0);
 
     combo->setCurrentIndex(0);
@@ -409,7 +409,7 @@ private slots:
     f.table()->setColumnWidth(4, 40);
     f.button("OK_Button")->click();
     QCOMPARE(w.result(), int(QDialog::Accepted));
-    QCOMPARE(f.read(f.path("main.dvx")), "<add_file=" + f.path("c.dvx") + ">\r\n" + kMain);
+    QCOMPARE(f.read(f.path("main.dvx")), "<add_file=c.dvx>\r\n" + kMain);
     Settings stored;
     read_column_widths(f.registry, stored);
     QCOMPARE(stored.column[4], static_cast<int32_t>(std::lround(40 * 1440.0 / w.logicalDpiX())));
@@ -488,7 +488,7 @@ private slots:
     QCOMPARE(f.rows(), 4);
     QVERIFY(w.isVisible());
 
-    const std::string link_line = "<add_file=" + f.path("other.dvx") + ">";
+    const std::string link_line = "<add_file=other.dvx>";
     f.prompts.file_answers = {FileChoice{f.path("other.dvx"), 2}};
     f.button("VerDatAdd")->click();
     struct Step {

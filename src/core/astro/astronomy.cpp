@@ -15,10 +15,18 @@ double latitude_of(const TypedPlace& place) {
 
 } // namespace
 
-bool coordinates_in_range(const TypedPlace& place) {
+bool longitude_in_range(const TypedPlace& place) {
   const double longitude = longitude_of(place);
+  return longitude >= 0 && longitude <= 180;
+}
+
+bool latitude_in_range(const TypedPlace& place) {
   const double latitude = latitude_of(place);
-  return longitude >= 0 && longitude <= 180 && latitude >= 0 && latitude <= 90;
+  return latitude >= 0 && latitude <= 90;
+}
+
+bool coordinates_in_range(const TypedPlace& place) {
+  return longitude_in_range(place) && latitude_in_range(place);
 }
 
 PlaceSunTimes place_sun_times(const TypedPlace& place, Date date) {

@@ -28,6 +28,8 @@ struct PlaceSunTimes {
 };
 
 // Longitude 0..180 and latitude 0..90 before the directions apply, the latitude in single precision.
+bool longitude_in_range(const TypedPlace& place);
+bool latitude_in_range(const TypedPlace& place);
 bool coordinates_in_range(const TypedPlace& place);
 
 // Longitude 0..180 and latitude 0..90 before the directions apply (the latitude kept in single

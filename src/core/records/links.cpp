@@ -33,6 +33,15 @@ std::optional<std::string> add_file_value(std::string_view raw) {
 
 } // namespace
 
+std::string link_name(const std::string& main_path, const std::string& file) {
+  const std::filesystem::path path(file);
+  const std::filesystem::path folder = std::filesystem::path(main_path).parent_path().lexically_normal();
+  if (path.is_relative() || folder.is_relative()) return file;
+  const std::filesystem::path relative = path.lexically_normal().lexically_relative(folder);
+  if (relative.empty() || relative == "." || *relative.begin() == "..") return file;
+  return relative.string();
+}
+
 std::vector<std::string> read_link_list(const std::string& main_path) {
   std::vector<std::string> links;
   std::vector<std::string> read_files = {main_path}; // the files the reader would read, in order

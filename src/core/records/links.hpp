@@ -16,6 +16,10 @@ std::vector<std::string> read_link_list(const std::string& main_path);
 // Where a linked name leads: a relative name lies beside the main file.
 std::string linked_file_path(const std::string& main_path, const std::string& name);
 
+// The name a link to `file` is written with: relative to the main file's folder for a file in that
+// folder or below it, so that moving the folder keeps the link; any other name as given.
+std::string link_name(const std::string& main_path, const std::string& file);
+
 enum class LinkCheck { Ok, MainFile, Missing, BadName, Linked };
 // Whether `name` can be linked to the main file: not the main file itself (by what the names lead
 // to), a file that exists, a name that can stand in a tag line, and not a file already in `links`.

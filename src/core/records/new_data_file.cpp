@@ -6,6 +6,7 @@
 #include "core/base/path.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
+#include "core/records/links.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/strings/string_table.hpp"
 
@@ -49,7 +50,9 @@ bool create_data_file(Engine& engine, Registry& registry, const NewDataFile& fil
   if (file_exists(path) &&
       prompts.message(string_text(76 + offset), Icon::Exclamation, Buttons::OkCancel) != Answer::Ok)
     return false;
-  if (const WriteOutcome written = write_record_file(path, link_lines(file.links)); !written) {
+  std::vector<std::string> names;
+  for (const std::string& link : file.links) names.push_back(link_name(path, link));
+  if (const WriteOutcome written = write_record_file(path, link_lines(names)); !written) {
     prompts.message(write_failure_text(path, written), Icon::Critical);
     return false;
   }

@@ -265,13 +265,35 @@ void AstronomyDialog::calculate_astronomy() {
   const AstronomyResult result =
       dv::calculate_astronomy(in, *engine_.locale, year_of(engine_.reference_date), engine_.language_offset);
   show_result(result);
-  const std::string_view message = astronomy_message(result.outcome);
-  if (message.empty()) return;
-  engine_.prompts.message(std::string(message), Icon::Critical);
-  QLineEdit* refused = result.outcome == AstronomyOutcome::WrongDate    ? date_
-                       : result.outcome == AstronomyOutcome::WrongHours ? hour_
-                                                                        : minute_;
-  refused->setFocus();
+  if (result.message.empty()) return;
+  engine_.prompts.message(result.message, Icon::Critical);
+  if (QLineEdit* refused = box_of(result.refused_box)) refused->setFocus();
+}
+
+QLineEdit* AstronomyDialog::box_of(AstronomyBox box) const {
+  switch (box) {
+  case AstronomyBox::LongitudeDegree:
+    return longitude_degree_;
+  case AstronomyBox::LongitudeMinute:
+    return longitude_minute_;
+  case AstronomyBox::LongitudeSecond:
+    return longitude_second_;
+  case AstronomyBox::LatitudeDegree:
+    return latitude_degree_;
+  case AstronomyBox::LatitudeMinute:
+    return latitude_minute_;
+  case AstronomyBox::LatitudeSecond:
+    return latitude_second_;
+  case AstronomyBox::Date:
+    return date_;
+  case AstronomyBox::Hour:
+    return hour_;
+  case AstronomyBox::Minute:
+    return minute_;
+  case AstronomyBox::None:
+    break;
+  }
+  return nullptr;
 }
 
 void AstronomyDialog::show_result(const AstronomyResult& result) {

@@ -35,6 +35,8 @@ private:
   void show_place(int index);
   void pick_date();
   void show_result(const AstronomyResult& result);
+  // The box a refusal is about, to take the focus.
+  QLineEdit* box_of(AstronomyBox box) const;
 
   Engine& engine_;
   const Clock& clock_;

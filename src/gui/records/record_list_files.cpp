@@ -100,8 +100,8 @@ void RecordListWindow::add_link() {
     return;
   }
   if (check == LinkCheck::Ok) {
-    links_.push_back(choice->path);
-    linked_->addItem(QString::fromStdString(choice->path));
+    links_.push_back(link_name(main_file(), choice->path));
+    linked_->addItem(QString::fromStdString(links_.back()));
     linked_->setCurrentIndex(linked_->count() - 1);
   }
   show_linked_file();

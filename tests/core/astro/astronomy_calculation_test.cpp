@@ -60,8 +60,11 @@ TEST(AstronomyCalculation, RefusedInputsInTheDialogsOrder) {
       {"a number is no date", [](AstronomyInput& in) { in.date = "3"; }, AstronomyOutcome::WrongDate},
       {"date before hour", [](AstronomyInput& in) { in.date = "x", in.hour = "99"; },
        AstronomyOutcome::WrongDate},
-      {"longitude 190, silent and first",
-       [](AstronomyInput& in) { in.longitude_degree = "190", in.date = "x"; }, AstronomyOutcome::OutOfRange},
+      {"longitude 190 before the date",
+       [](AstronomyInput& in) { in.longitude_degree = "190", in.date = "x"; },
+       AstronomyOutcome::WrongLongitude},
+      {"latitude abc before the date", [](AstronomyInput& in) { in.latitude_degree = "abc", in.date = "x"; },
+       AstronomyOutcome::WrongLatitude},
       {"latitude 80 N in December: no sunrise",
        [](AstronomyInput& in) { in.latitude_degree = "80", in.date = "21.12.2001"; },
        AstronomyOutcome::NoSunTimes},
@@ -72,6 +75,7 @@ TEST(AstronomyCalculation, RefusedInputsInTheDialogsOrder) {
     c.change(in);
     const AstronomyResult r = calculate_astronomy(in, german_names(), 2001, 0);
     EXPECT_EQ(r.outcome, c.outcome);
+    EXPECT_EQ(r.message.empty(), c.outcome == AstronomyOutcome::NoSunTimes);
     // Nothing of an earlier result can survive a refusal.
     EXPECT_EQ(r.sunrise + r.sunset + r.dawn + r.dusk + r.day_length + r.moon_age + r.phase, "");
     EXPECT_EQ(r.picture, 0);
@@ -79,7 +83,72 @@ TEST(AstronomyCalculation, RefusedInputsInTheDialogsOrder) {
   EXPECT_EQ(astronomy_message(AstronomyOutcome::WrongDate), "Falsches Datum");
   EXPECT_EQ(astronomy_message(AstronomyOutcome::WrongHours), "Falsche Stunden");
   EXPECT_EQ(astronomy_message(AstronomyOutcome::WrongMinutes), "Falsche Minuten");
-  EXPECT_EQ(astronomy_message(AstronomyOutcome::OutOfRange), "");
+  EXPECT_EQ(astronomy_message(AstronomyOutcome::NoSunTimes), "");
+}
+
+TEST(AstronomyCalculation, CoordinateRefusalsNameTheBoxAndWhatIsWrong) {
+  struct Case {
+    std::string name;
+    std::function<void(AstronomyInput&)> change;
+    AstronomyOutcome outcome;
+    AstronomyBox box;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"longitude 190", [](AstronomyInput& in) { in.longitude_degree = "190"; },
+       AstronomyOutcome::WrongLongitude, AstronomyBox::LongitudeDegree,
+       "Falscher Längengrad: nur 0° bis 180°"},
+      {"longitude 180 and 1 minute",
+       [](AstronomyInput& in) { in.longitude_degree = "180", in.longitude_minute = "1"; },
+       AstronomyOutcome::WrongLongitude, AstronomyBox::LongitudeDegree,
+       "Falscher Längengrad: nur 0° bis 180°"},
+      {"negative longitude", [](AstronomyInput& in) { in.longitude_degree = "-1"; },
+       AstronomyOutcome::WrongLongitude, AstronomyBox::LongitudeDegree,
+       "Falscher Längengrad: nur 0° bis 180°"},
+      {"latitude 91", [](AstronomyInput& in) { in.latitude_degree = "91"; }, AstronomyOutcome::WrongLatitude,
+       AstronomyBox::LatitudeDegree, "Falscher Breitengrad: nur 0° bis 90°"},
+      {"abc as longitude degrees", [](AstronomyInput& in) { in.longitude_degree = "abc"; },
+       AstronomyOutcome::WrongLongitude, AstronomyBox::LongitudeDegree,
+       "Falscher Längengrad: abc ist keine Zahl"},
+      {"a number followed by letters", [](AstronomyInput& in) { in.longitude_second = "5x"; },
+       AstronomyOutcome::WrongLongitude, AstronomyBox::LongitudeSecond,
+       "Falscher Längengrad: 5x ist keine Zahl"},
+      {"abc as latitude minutes", [](AstronomyInput& in) { in.latitude_minute = "abc"; },
+       AstronomyOutcome::WrongLatitude, AstronomyBox::LatitudeMinute,
+       "Falscher Breitengrad: abc ist keine Zahl"},
+      {"the longitude before the latitude",
+       [](AstronomyInput& in) { in.latitude_degree = "x", in.longitude_minute = "y"; },
+       AstronomyOutcome::WrongLongitude, AstronomyBox::LongitudeMinute,
+       "Falscher Längengrad: y ist keine Zahl"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AstronomyInput in = input();
+    c.change(in);
+    const auto refusal = check_coordinates(in);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->outcome, c.outcome);
+    EXPECT_EQ(refusal->box, c.box);
+    EXPECT_EQ(refusal->message, c.message);
+    const AstronomyResult r = calculate_astronomy(in, german_names(), 2001, 0);
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(r.refused_box, c.box);
+  }
+}
+
+TEST(AstronomyCalculation, CoordinatesAcceptedAsTyped) {
+  const std::vector<std::pair<std::string, std::function<void(AstronomyInput&)>>> cases = {
+      {"the example place", [](AstronomyInput&) {}},
+      {"empty seconds", [](AstronomyInput& in) { in.longitude_second = "", in.latitude_second = ""; }},
+      {"blanks and a decimal point", [](AstronomyInput& in) { in.longitude_degree = " 10.5 "; }},
+      {"the edges", [](AstronomyInput& in) { in.longitude_degree = "180", in.latitude_degree = "0"; }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    AstronomyInput in = input();
+    change(in);
+    EXPECT_FALSE(check_coordinates(in).has_value());
+  }
 }
 
 TEST(AstronomyCalculation, DaylightSavingShiftsTheSunByAnHour) {

@@ -1,5 +1,7 @@
 #include "core/records/links.hpp"
 
+#include <filesystem>
+
 #include "core/records/record_file_writer.hpp"
 #include "core/records/records_fixture.hpp"
 
@@ -82,6 +84,35 @@ TEST_F(Links, WritingPutsTheLinksOnTopAndDropsEveryOtherLinkLine) {
   ASSERT_TRUE(write_link_list(prompts, main, {}));
   EXPECT_EQ(read(main), crlf({"<record>", "</record>", "<record>", "Text", "</record>", "<addfile=bleibt>"}));
   EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST(LinkName, FilesInTheMainFilesFolderOrBelowAreWrittenRelativeToIt) {
+  struct Case {
+    const char* what;
+    const char* main;
+    const char* file;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"beside the main file", "/daten/main.dvx", "/daten/a.dvx", "a.dvx"},
+      {"in a subfolder", "/daten/main.dvx", "/daten/sub/b.dvx", "sub/b.dvx"},
+      {"with steps that stay inside", "/daten/./main.dvx", "/daten/x/../c.dvx", "c.dvx"},
+      {"in the parent folder", "/daten/main.dvx", "/d.dvx", "/d.dvx"},
+      {"in a sibling folder", "/daten/main.dvx", "/andere/e.dvx", "/andere/e.dvx"},
+      {"in a folder whose name begins alike", "/daten/main.dvx", "/daten2/f.dvx", "/daten2/f.dvx"},
+      {"already relative", "/daten/main.dvx", "../g.dvx", "../g.dvx"},
+      {"main file without a folder", "main.dvx", "/daten/h.dvx", "/daten/h.dvx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string written = link_name(c.main, c.file);
+    EXPECT_EQ(written, c.written);
+    // The reader finds the file the name was made for.
+    if (std::filesystem::path(c.file).is_absolute() && std::filesystem::path(c.main).is_absolute()) {
+      EXPECT_EQ(std::filesystem::path(linked_file_path(c.main, written)).lexically_normal(),
+                std::filesystem::path(c.file).lexically_normal());
+    }
+  }
 }
 
 TEST_F(Links, UnreadableMainFileIsReported) {
