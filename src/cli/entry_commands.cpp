@@ -9,13 +9,13 @@
 #include "cli/output.hpp"
 #include "cli/session.hpp"
 #include "core/base/text.hpp"
-#include "core/engine/file_conversion.hpp"
+#include "core/records/file_conversion.hpp"
 #include "core/records/birthday_import.hpp"
 #include "core/records/entry_formats.hpp"
 #include "core/records/new_data_file.hpp"
 #include "core/records/quick_entry.hpp"
 #include "core/records/vcard_import.hpp"
-#include "core/settings/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 
 namespace dv::cli {
 

@@ -4,7 +4,8 @@
 #include <QFileInfo>
 
 #include "core/display/groups.hpp"
-#include "core/settings/read_registry.hpp"
+#include "core/engine/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 #include "core/strings/string_table.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/qsettings_registry.hpp"

@@ -4,7 +4,7 @@
 
 #include "core/base/number.hpp"
 #include "core/base/text.hpp"
-#include "core/engine/file_conversion.hpp"
+#include "core/records/file_conversion.hpp"
 #include "core/engine/reader.hpp"
 #include "fuzz/fuzz_support.hpp"
 

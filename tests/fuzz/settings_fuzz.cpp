@@ -2,7 +2,8 @@
 // number, must load without an error escaping, and the store must keep numbers as numbers.
 #include <string>
 
-#include "core/settings/read_registry.hpp"
+#include "core/engine/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "support/recording_prompts.hpp"
 

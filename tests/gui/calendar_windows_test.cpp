@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/settings/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 #include "gui/astro/astronomy_dialog.hpp"
 #include "gui/astro/year_list_window.hpp"
 #include "gui/calendar/month_list_window.hpp"

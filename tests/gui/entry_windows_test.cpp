@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "core/settings/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 #include "gui/records/birthday_import_window.hpp"
 #include "gui/records/file_conversion_window.hpp"
 #include "gui/records/new_data_file_window.hpp"

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "core/records/record_file_writer.hpp"
-#include "core/settings/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 #include "gui/records/record_list_window.hpp"
 #include "program_fixture.hpp"
 #include "test_locale.hpp"

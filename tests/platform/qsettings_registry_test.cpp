@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/settings/read_registry.hpp"
+#include "core/engine/read_registry.hpp"
 #include "core/settings/write_options.hpp"
 #include "platform/qsettings_registry.hpp"
 #include "support/recording_prompts.hpp"

@@ -126,22 +126,6 @@ double field_number(const PlaceField& field) {
   return std::get<double>(field);
 }
 
-Place location_place(const Settings& s) {
-  Place p;
-  p.name = s.location;
-  p.longitude_degrees = static_cast<double>(s.longitude_degree);
-  p.longitude_minutes = static_cast<double>(s.longitude_minute);
-  p.longitude_seconds = static_cast<double>(s.longitude_second);
-  p.longitude_direction = s.longitude_direction;
-  p.latitude_degrees = static_cast<double>(s.latitude_degree);
-  p.latitude_minutes = static_cast<double>(s.latitude_minute);
-  p.latitude_seconds = static_cast<double>(s.latitude_second);
-  p.latitude_direction = s.latitude_direction;
-  p.gmt_difference = s.diff_to_gmt;
-  p.height = s.NN;
-  return p;
-}
-
 bool read_places(PlacesTable& table, const std::string& data_folder, Prompts& prompts) {
   LineReader lines;
   if (lines.open((std::filesystem::path(data_folder) / kPlacesFileName).string()))

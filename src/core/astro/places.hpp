@@ -6,7 +6,6 @@
 
 #include "core/base/prompts.hpp"
 #include "core/base/text.hpp"
-#include "core/settings/settings.hpp"
 
 namespace dv {
 
@@ -42,9 +41,6 @@ struct PlacesTable {
   // The places actually read, which may be fewer than the file announces.
   int place_count = 0;
 };
-
-// The location of the settings, as entry 0 of the table.
-Place location_place(const Settings& settings);
 
 // Fills entries 1.. from "orte.dat" in `data_folder`. A missing or malformed file, or one that
 // announces more than 100 places, shows "Datei orte.dat nicht vorhanden oder Fehlerhaft"; the places

@@ -87,24 +87,6 @@ void shift_sun_times(SunTimes& times, double hours) {
   }
 }
 
-bool local_sun_times(const Settings& settings, bool daylight_flag, Date date, SunTimes& times) {
-  double longitude =
-      settings.longitude_degree + settings.longitude_minute / 60.0 + settings.longitude_second / 3600.0;
-  double latitude =
-      settings.latitude_degree + settings.latitude_minute / 60.0 + settings.latitude_second / 3600.0;
-  if (longitude < 0 || longitude > 180) return false;
-  if (latitude < 0 || latitude > 90) return false;
-  if (settings.longitude_direction == "O" || settings.longitude_direction == "o") longitude = -longitude;
-  if (settings.latitude_direction == "S" || settings.latitude_direction == "s") latitude = -latitude;
-
-  const auto computed = sun_times(date, longitude, latitude);
-  if (!computed) return false;
-  times = *computed;
-  const double whole_hours = round_half_even(leading_number(settings.diff_to_gmt));
-  shift_sun_times(times, whole_hours - 1 + (daylight_flag ? 1 : 0));
-  return true;
-}
-
 int day_length(const SunTimes& times) { return wrap_minutes(times.evening[1] - times.morning[1]); }
 
 std::string format_hh_mm(int minutes, char separator) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/base/date.hpp"
-#include "core/settings/settings.hpp"
 
 namespace dv {
 
@@ -31,10 +30,6 @@ int clock_minutes(double hours);
 
 // Moves every time by `hours` (rounded to whole minutes), wrapping around midnight.
 void shift_sun_times(SunTimes& times, double hours);
-
-// The times of `date` on the local clock at the place and time zone of the settings. Leaves `times`
-// as it was when a coordinate is out of range or the computation fails; false then.
-bool local_sun_times(const Settings& settings, bool daylight_flag, Date date, SunTimes& times);
 
 // Sunset minus sunrise, wrapped into 0..24 hours; in minutes.
 int day_length(const SunTimes& times);

@@ -9,6 +9,7 @@
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
 #include "core/engine/yearly_date.hpp"
+#include "core/settings/location.hpp"
 
 namespace dv {
 namespace {

@@ -82,8 +82,8 @@ ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
   };
   const auto stop = [&](const std::string& message) {
     --counter; // the birthday that stopped the import is not written
-    write();
-    prompts.message(message, Icon::Critical);
+    // A failed write has said so already; one message per stop.
+    if (write()) prompts.message(message, Icon::Critical);
     result.status = "Fehler beim Import! " + with_sign_blank(result.imported) + " Datensätze importiert";
     return result;
   };

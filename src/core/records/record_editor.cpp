@@ -12,7 +12,7 @@
 #include "core/records/record_changes.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/records/text_line_check.hpp"
-#include "core/settings/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 
 namespace dv {
 

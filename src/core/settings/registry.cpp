@@ -32,6 +32,26 @@ std::optional<int32_t> read_int32_value(Registry& registry, const std::string& n
   return to_int32(*number);
 }
 
+std::string read_text_or(Registry& registry, const std::string& name, const std::string& fallback) {
+  return read_text_value(registry, name).value_or(fallback);
+}
+
+int32_t read_int32_or(Registry& registry, const std::string& name, int32_t fallback) {
+  return read_int32_value(registry, name).value_or(fallback);
+}
+
+bool read_flag(Registry& registry, const std::string& name) {
+  return read_number_value(registry, name) == 1.0;
+}
+
+void read_if_present(Registry& registry, const std::string& name, int32_t& target) {
+  if (const auto v = read_int32_value(registry, name)) target = *v;
+}
+
+void read_if_present(Registry& registry, const std::string& name, std::string& target) {
+  if (auto v = read_text_value(registry, name)) target = std::move(*v);
+}
+
 bool write_text_value(Registry& registry, const std::string& name, const std::string& text) {
   return registry.registry_write_value(kProgramKey, name, text);
 }

@@ -44,6 +44,14 @@ std::optional<std::string> read_text_value(Registry& registry, const std::string
 std::optional<double> read_number_value(Registry& registry, const std::string& name);
 // Rounded halves to even; throws NumberRangeError when it does not fit.
 std::optional<int32_t> read_int32_value(Registry& registry, const std::string& name);
+// The value, or `fallback` when it is absent.
+std::string read_text_or(Registry& registry, const std::string& name, const std::string& fallback);
+int32_t read_int32_or(Registry& registry, const std::string& name, int32_t fallback);
+// The 1/0 flags: on only for the number 1.
+bool read_flag(Registry& registry, const std::string& name);
+// Sets `target` only when the value is there.
+void read_if_present(Registry& registry, const std::string& name, int32_t& target);
+void read_if_present(Registry& registry, const std::string& name, std::string& target);
 bool write_text_value(Registry& registry, const std::string& name, const std::string& text);
 // Stored as a 32-bit number, rounded halves to even; throws NumberRangeError when it does not fit.
 bool write_number_value(Registry& registry, const std::string& name, double number);

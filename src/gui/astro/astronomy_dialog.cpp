@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/date_box.hpp"
+#include "core/settings/location.hpp"
 #include "gui/shell/date_picker.hpp"
 #include "gui/shell/moon_picture.hpp"
 #include "gui/ui/language.hpp"

@@ -11,7 +11,7 @@
 
 #include "core/base/number.hpp"
 #include "core/calendar/month_list.hpp"
-#include "core/settings/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 #include "gui/calendar/month_navigator.hpp"
 #include "gui/calendar/month_printer.hpp"
 #include "gui/ui/rich_text_view.hpp"

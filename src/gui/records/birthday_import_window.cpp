@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 #include "core/records/birthday_import.hpp"
-#include "core/settings/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 #include "gui/records/entry_controls.hpp"
 
 namespace dv {

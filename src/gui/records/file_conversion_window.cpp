@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "core/base/path.hpp"
-#include "core/engine/file_conversion.hpp"
+#include "core/records/file_conversion.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/ui/language.hpp"
 

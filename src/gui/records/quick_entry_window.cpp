@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "core/base/date_box.hpp"
-#include "core/settings/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 #include "gui/records/entry_controls.hpp"
 #include "gui/shell/date_picker.hpp"
 

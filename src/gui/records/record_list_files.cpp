@@ -13,7 +13,7 @@
 #include "core/records/links.hpp"
 #include "core/records/record_changes.hpp"
 #include "core/records/record_file_writer.hpp"
-#include "core/settings/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 #include "gui/records/date_sort_dialog.hpp"
 #include "gui/records/record_list_window.hpp"
 #include "gui/ui/wait_cursor.hpp"

@@ -17,7 +17,7 @@
 #include "core/base/text.hpp"
 #include "core/records/links.hpp"
 #include "core/records/record_file_writer.hpp"
-#include "core/settings/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 #include "gui/records/date_sort_dialog.hpp"
 #include "gui/records/record_table_model.hpp"
 #include "gui/ui/screen_centre.hpp"

@@ -11,7 +11,7 @@
 
 #include "core/base/path.hpp"
 #include "core/records/yearless_date.hpp"
-#include "core/settings/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 #include "gui/records/entry_controls.hpp"
 #include "gui/records/insertion_menu.hpp"
 

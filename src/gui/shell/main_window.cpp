@@ -13,7 +13,7 @@
 #include "core/base/version.hpp"
 #include "core/engine/days_ahead.hpp"
 #include "core/engine/startup.hpp"
-#include "core/settings/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/about_box.hpp"
 #include "gui/shell/days_ahead_dialog.hpp"

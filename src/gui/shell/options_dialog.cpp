@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/settings/location.hpp"
 #include "core/settings/option_fields.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/ui/language.hpp"

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/astro/places.hpp"
+#include "core/settings/location.hpp"
 #include "support/recording_prompts.hpp"
 #include "support/scratch_folder.hpp"
 

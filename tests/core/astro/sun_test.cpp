@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/astro/sun.hpp"
+#include "core/settings/location.hpp"
 
 namespace dv {
 namespace {

@@ -184,15 +184,20 @@ TEST_F(ImportTest, FailuresAreReported) {
   EXPECT_FALSE(run().ok); // no source file
   EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Fehler beim Import"});
 
-  prompts.messages.clear();
-  write("liste.csv", "Anna,1.1.1970\r\n");
+  // A target that cannot be written: its message is the only one, also when a bad date stops
+  // the import after it.
   request.target = path("fehlt/ziel.dvx");
-  const ImportResult result = run();
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.imported, 0);
-  ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_NE(prompts.messages[0].text.find(request.target), std::string::npos);
-  EXPECT_EQ(result.status, "Fehler beim Import!  0 Datensätze importiert");
+  for (const char* source : {"Anna,1.1.1970\r\n", "Anna,1.1.1970\r\nBert,31.02.1970\r\n"}) {
+    SCOPED_TRACE(source);
+    prompts.messages.clear();
+    write("liste.csv", source);
+    const ImportResult result = run();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.imported, 0);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].text.find(request.target), std::string::npos);
+    EXPECT_EQ(result.status, "Fehler beim Import!  0 Datensätze importiert");
+  }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/settings/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 
 namespace dv {
 namespace {

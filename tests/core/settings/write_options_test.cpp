@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/settings/read_registry.hpp"
+#include "core/engine/read_registry.hpp"
 #include "core/settings/write_options.hpp"
 #include "support/recording_prompts.hpp"
 

@@ -1,4 +1,4 @@
-#include "core/engine/file_conversion.hpp"
+#include "core/records/file_conversion.hpp"
 
 #include <array>
 #include <filesystem>

@@ -1,10 +1,9 @@
 #pragma once
-// Loading the settings at start, and the values the windows read and write on their own.
+// The settings the windows read and write on their own, and the place settings.
 #include <cstdint>
 #include <string>
 
 #include "core/base/clock.hpp"
-#include "core/engine/state.hpp"
 #include "core/settings/registry.hpp"
 #include "core/settings/settings.hpp"
 
@@ -15,21 +14,11 @@ inline const std::string kDefaultTownName = "Landshut";
 // Stands for the system's text editor; the editor starter opens the file with it.
 inline const std::string kDefaultEditor = "xdg-open";
 
-struct ReadRegistryResult {
-  bool end_program = false; // started with "once" and already ran today: end without writing anything
-  DateTime next_refresh;    // now plus `Intervall` minutes
-  std::string editor_path;  // the editor this run starts
-};
-
-// Loads every setting from `DataFilename` to `MissedEvents` into `engine.settings` with its default,
-// sets `engine.last_start_date` and entry 1 of `engine.data_files`, performs the start-once test
-// and stores today as `Date`. `program_folder` holds the default data files. A fault in one step
-// is reported through `engine.prompts` and reading goes on with the next step.
-ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock& clock,
-                                 const std::string& command_line, const std::string& program_folder);
+// The default place, Landshut.
+void set_default_location(Settings& settings);
 
 // The place settings (`longitude-degree` .. `location`) the registry holds; absent ones stay as they
-// are. read_registry then puts the default place in when `location` is empty.
+// are.
 void read_place_values(Registry& registry, Settings& settings);
 
 // Record list: "column0" to "column6".

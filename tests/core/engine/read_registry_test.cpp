@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/settings/read_registry.hpp"
+#include "core/engine/read_registry.hpp"
+#include "core/settings/window_values.hpp"
 #include "support/recording_prompts.hpp"
 
 namespace dv {
