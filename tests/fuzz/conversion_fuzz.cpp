@@ -4,8 +4,8 @@
 
 #include "core/base/number.hpp"
 #include "core/base/text.hpp"
-#include "core/records/file_conversion.hpp"
 #include "core/engine/reader.hpp"
+#include "core/records/file_conversion.hpp"
 #include "fuzz/fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
