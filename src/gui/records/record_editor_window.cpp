@@ -324,8 +324,7 @@ void RecordEditorWindow::update_preview() {
     if (block.text() != line) {
       cursor.setPosition(block.position());
       cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-      // The plain format: the red of a wrong-date line must not spread to the text.
-      cursor.insertText(line, QTextCharFormat());
+      cursor.insertText(line);
     }
     block = block.next();
   }
