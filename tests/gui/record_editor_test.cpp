@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -191,7 +192,9 @@ private slots:
     const QString fault = "Falsches Datum in einem Datensatz, bitte korrigieren";
     struct Step {
       const char* what;
-      QString date; // typed into the date box, which then loses the focus; empty: a key in the text
+      // A date typed into the date box, which then loses the focus; or a button to click; or
+      // empty: a key in the text.
+      QString action;
       size_t boxes; // message boxes so far
       QStringList red_lines;
       QString shown;
@@ -207,6 +210,9 @@ private slots:
         {"a right date", "1.1.2000", 2, {}, "Hallo am 1. 1. 2000!!!"},
         {"a key in the text", "", 2, {}, "Hallo am 1. 1. 2000!!!!"},
         {"the first wrong date once more", "31.2.2000", 3, {fault}, fault + "\nHallo am 1. 1. 2000!!!!"},
+        {"monatlich empties the date box", "OptionMonatlich", 3, {}, "Hallo am 10. 3. 2001!!!!"},
+        {"jährlich brings the wrong date back", "Option2", 4, {fault}, fault + "\nHallo am 10. 3. 2001!!!!"},
+        {"Standard keeps it", "Command13", 4, {fault}, fault + "\nHallo am 10. 3. 2001!!!!"},
     };
     EditorFixture f;
     RecordEditorWindow w(f.context, f.file(), 1);
@@ -219,11 +225,13 @@ private slots:
     text->moveCursor(QTextCursor::End);
     text->setFocus();
     for (const Step& s : steps) {
-      if (s.date.isEmpty()) {
+      if (s.action.isEmpty()) {
         QTest::keyClicks(text, "!");
+      } else if (auto* button = w.findChild<QAbstractButton*>(s.action)) {
+        button->click();
       } else {
         date->setFocus();
-        date->setText(s.date);
+        date->setText(s.action);
         text->setFocus();
       }
       QVERIFY2(f.prompts.messages.size() == s.boxes, s.what);
