@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     for (int i = 0; i < updates; ++i) {
       editor.values().text = base + std::string(static_cast<size_t>(i % 40), 'x');
-      length += editor.preview()->size();
+      length += editor.preview().text->size();
     }
     const double s = seconds_since(start);
     std::printf("preview: %d updates of a 10-line template in %.3f s = %.2f us per update (%zu chars)\n",

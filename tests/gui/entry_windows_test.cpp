@@ -272,11 +272,6 @@ private slots:
     QCOMPARE(file_bytes(f.path("neu.dvx")), QByteArray("<record>\r\n<color=255>\r\nText\r\n</record>\r\n"));
   }
 
-private:
-  static std::string record_text(const std::string& text) {
-    return test::record(test::test_today(), 0, text);
-  }
-
   void quick_entry_selects_the_first_format_when_none_is_stored() {
     ProgramFixture f;
     f.make().start();
@@ -286,6 +281,54 @@ private:
       QCOMPARE(format->currentIndex(), 0);
       QVERIFY(!format->currentText().isEmpty());
     }
+  }
+
+  void quick_entry_says_what_it_wrote() {
+    struct Case {
+      const char* what;
+      EntryKind kind;
+      int format;
+      int language_offset;
+      QString name;
+      QString status;
+    };
+    const Case cases[] = {
+        {"a birthday", EntryKind::Birthday, 0, 0, "Anna", "Geburtstag von Anna eingetragen"},
+        {"an anniversary", EntryKind::Birthday, 1, 0, "Anna und Ben",
+         "Jahrestag von Anna und Ben eingetragen"},
+        {"an appointment", EntryKind::Appointment, 0, 0, "Zahnarzt", "Termin „Zahnarzt“ eingetragen"},
+        {"a birthday in English", EntryKind::Birthday, 0, 1000, "Anna", "Birthday of Anna entered"},
+        {"an anniversary in English", EntryKind::Birthday, 1, 1000, "Anna und Ben",
+         "Anniversary of Anna und Ben entered"},
+        {"an appointment in English", EntryKind::Appointment, 0, 1000, "Zahnarzt",
+         "Appointment “Zahnarzt” entered"},
+    };
+    for (const Case& c : cases) {
+      ProgramFixture f;
+      f.write_file("geb_text.dat", "*\r\nMit Alter\r\nGeburtstag:\r\nwird <years_after_date>\r\n"
+                                   "*\r\nJahrestag\r\nJahrestag:\r\n(<d.m.>)\r\n");
+      f.make().start();
+      f.engine().language_offset = c.language_offset;
+      QuickEntryWindow w(c.kind, f.engine(), f.registry, f.clock, &f.window());
+      auto* status = child<QLabel>(&w, "Statuslabel");
+      QVERIFY2(status->text().isEmpty(), c.what);
+      child<QComboBox>(&w, "FormatCombo")->setCurrentIndex(c.format);
+      type(&w, "NameText", c.name);
+      type(&w, "DatumText", "24.12.2001");
+      const QByteArray before = file_bytes(f.path("beispiel.dvx"));
+      click(&w, "GebOK");
+      QVERIFY2(status->text() == c.status, c.what);
+      QVERIFY2(file_bytes(f.path("beispiel.dvx")).mid(before.size()).contains(c.name.toUtf8()), c.what);
+      // A refused entry wrote nothing, and the status no longer says it did.
+      click(&w, "GebOK");
+      QVERIFY2(f.prompts.texts().size() == 1, c.what);
+      QVERIFY2(status->text().isEmpty(), c.what);
+    }
+  }
+
+private:
+  static std::string record_text(const std::string& text) {
+    return test::record(test::test_today(), 0, text);
   }
 };
 

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -55,6 +56,19 @@ struct EditorFixture {
   Engine engine{settings, prompts};
   EditorContext context{engine, registry, clock};
 };
+
+// The lines of a text box written in red.
+QStringList red_lines(const QPlainTextEdit& box) {
+  QStringList red;
+  for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
+    for (auto part = block.begin(); !part.atEnd(); ++part)
+      if (const QColor c = part.fragment().charFormat().foreground().color();
+          c.red() >= 128 && c.green() < 64 && c.blue() < 64) {
+        red << block.text();
+        break;
+      }
+  return red;
+}
 
 template <typename T> T* child(QWidget& w, const char* name) {
   T* c = w.findChild<T*>(QString::fromUtf8(name));
@@ -134,9 +148,96 @@ private slots:
     date->setFocus();
     date->setText("31.2.2000");
     text->setFocus();
-    QCOMPARE(preview->toPlainText(), QString("Hallo am 1. 1. 2000\n2"));
+    QCOMPARE(preview->toPlainText(),
+             QString("Falsches Datum in einem Datensatz, bitte korrigieren\nHallo am 1. 1. 2000\n2"));
     QCOMPARE(f.prompts.texts(),
              std::vector<std::string>{"Falsches Datum in einem Datensatz, bitte korrigieren"});
+  }
+
+  void preview_keeps_the_last_good_text_while_a_placeholder_is_typed() {
+    struct Case {
+      const char* what;
+      QString text;
+      int at; // where the placeholder is typed, -1 at the end
+      QString typed;
+      QString shown_after;
+    };
+    const Case cases[] = {
+        {"at the end", "Anna wird ", -1, "<years_after_date>", "Anna wird 31"},
+        {"before another placeholder", "Anna wird <years_after_date>", 0, "<d.m.>", "24. 12.Anna wird 31"},
+        {"a line above another", "\n<years_after_date>", 0, "<d.m.>", "24. 12.\n31"},
+        {"between two words", "Anna  wird <years_after_date>", 5, "<d.m.>", "Anna 24. 12. wird 31"},
+    };
+    for (const Case& c : cases) {
+      EditorFixture f;
+      RecordEditorWindow w(f.context, f.file(), 1);
+      auto* text = child<QPlainTextEdit>(w, "RTBox1");
+      auto* preview = child<QPlainTextEdit>(w, "TextVorschau");
+      text->setPlainText(c.text);
+      const QString before = preview->toPlainText();
+      QTextCursor cursor = text->textCursor();
+      cursor.setPosition(c.at < 0 ? int(c.text.size()) : c.at);
+      text->setTextCursor(cursor);
+      for (qsizetype i = 0; i + 1 < c.typed.size(); ++i) {
+        QTest::keyClicks(text, c.typed.mid(i, 1));
+        QVERIFY2(preview->toPlainText() == before, c.what);
+      }
+      QTest::keyClicks(text, c.typed.right(1));
+      QVERIFY2(preview->toPlainText() == c.shown_after, c.what);
+      QVERIFY(f.prompts.messages.empty());
+    }
+  }
+
+  void a_wrong_date_is_told_once_per_date_and_stays_red_in_the_preview() {
+    const QString fault = "Falsches Datum in einem Datensatz, bitte korrigieren";
+    struct Step {
+      const char* what;
+      // A date typed into the date box, which then loses the focus; or a button to click; or
+      // empty: a key in the text.
+      QString action;
+      size_t boxes; // message boxes so far
+      QStringList red_lines;
+      QString shown;
+    };
+    // While the date is wrong the text below the red line stays what it was.
+    const Step steps[] = {
+        {"a wrong date", "31.2.2000", 1, {fault}, fault + "\nHallo am 24. 12. 1970"},
+        {"a key in the text", "", 1, {fault}, fault + "\nHallo am 24. 12. 1970"},
+        {"another key", "", 1, {fault}, fault + "\nHallo am 24. 12. 1970"},
+        {"the same date again", "31.2.2000", 1, {fault}, fault + "\nHallo am 24. 12. 1970"},
+        {"another wrong date", "30.2.2000", 2, {fault}, fault + "\nHallo am 24. 12. 1970"},
+        {"a key in the text", "", 2, {fault}, fault + "\nHallo am 24. 12. 1970"},
+        {"a right date", "1.1.2000", 2, {}, "Hallo am 1. 1. 2000!!!"},
+        {"a key in the text", "", 2, {}, "Hallo am 1. 1. 2000!!!!"},
+        {"the first wrong date once more", "31.2.2000", 3, {fault}, fault + "\nHallo am 1. 1. 2000!!!!"},
+        {"monatlich empties the date box", "OptionMonatlich", 3, {}, "Hallo am 10. 3. 2001!!!!"},
+        {"jährlich brings the wrong date back", "Option2", 4, {fault}, fault + "\nHallo am 10. 3. 2001!!!!"},
+        {"Standard keeps it", "Command13", 4, {fault}, fault + "\nHallo am 10. 3. 2001!!!!"},
+    };
+    EditorFixture f;
+    RecordEditorWindow w(f.context, f.file(), 1);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* text = child<QPlainTextEdit>(w, "RTBox1");
+    auto* date = child<QLineEdit>(w, "Text3");
+    auto* preview = child<QPlainTextEdit>(w, "TextVorschau");
+    text->setPlainText("Hallo am <d.m.yyyy>");
+    text->moveCursor(QTextCursor::End);
+    text->setFocus();
+    for (const Step& s : steps) {
+      if (s.action.isEmpty()) {
+        QTest::keyClicks(text, "!");
+      } else if (auto* button = w.findChild<QAbstractButton*>(s.action)) {
+        button->click();
+      } else {
+        date->setFocus();
+        date->setText(s.action);
+        text->setFocus();
+      }
+      QVERIFY2(f.prompts.messages.size() == s.boxes, s.what);
+      QVERIFY2(preview->toPlainText() == s.shown, s.what);
+      QVERIFY2(red_lines(*preview) == s.red_lines, s.what);
+    }
   }
 
   void menu_inserts_at_the_caret_and_over_the_selection() {

@@ -31,4 +31,12 @@ std::vector<TemplateMark> template_marks(std::string_view text) {
   return marks;
 }
 
+bool template_complete(std::string_view text) {
+  for (const TemplateMark& m : template_marks(text)) {
+    if (m.kind == TemplateMarkKind::Broken) return false;
+    if (text.substr(m.begin + 1, m.end - m.begin - 2).find('<') != std::string_view::npos) return false;
+  }
+  return true;
+}
+
 } // namespace dv

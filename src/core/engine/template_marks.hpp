@@ -21,4 +21,8 @@ struct TemplateMark {
 
 std::vector<TemplateMark> template_marks(std::string_view text);
 
+// Whether the template is whole enough to preview: no placeholder is still being typed, that is no
+// broken mark and no "<" opened inside another placeholder's brackets.
+bool template_complete(std::string_view text);
+
 } // namespace dv

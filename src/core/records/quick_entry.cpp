@@ -8,6 +8,7 @@
 #include "core/base/text.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/records/text_line_check.hpp"
+#include "core/strings/string_table.hpp"
 
 namespace dv {
 
@@ -60,6 +61,17 @@ std::optional<std::string> unsafe_entry_line(const EntryRecord& record) {
 
 std::string structure_refusal_text(const std::string& line) {
   return "Diese Textzeile würde den Aufbau der Datei zerstören und wird nicht gespeichert:\r\n" + line;
+}
+
+std::string entry_written_text(const Engine& engine, EntryKind kind, const QuickEntry& entry) {
+  const bool english = engine.language_offset == kEnglishOffset;
+  if (kind == EntryKind::Appointment)
+    return english ? "Appointment “" + entry.name + "” entered" : "Termin „" + entry.name + "“ eingetragen";
+  const auto& formats = engine.birthday_formats.value_or(std::vector<EntryFormat>{});
+  if (equal_ignoring_case(chosen_format(formats, entry.selected_format).label, "Jahrestag"))
+    return english ? "Anniversary of " + entry.name + " entered"
+                   : "Jahrestag von " + entry.name + " eingetragen";
+  return english ? "Birthday of " + entry.name + " entered" : "Geburtstag von " + entry.name + " eingetragen";
 }
 
 EntryOutcome save_quick_entry(Engine& engine, EntryKind kind, const QuickEntry& entry, int current_year) {

@@ -58,6 +58,10 @@ enum class EntryOutcome { Saved, NoName, BadDate, Refused, Failed };
 // through the engine's prompts; the formats are the engine's of that kind.
 EntryOutcome save_quick_entry(Engine& engine, EntryKind kind, const QuickEntry& entry, int current_year);
 
+// The window's status after "Speichern": what was written, by the kind of entry (a birthday entered
+// with the format labelled "Jahrestag" is an anniversary), in the engine's language.
+std::string entry_written_text(const Engine& engine, EntryKind kind, const QuickEntry& entry);
+
 // The first line of the record's typed parts that must not be written: a line break in the lead
 // time or the text line, or a text line that would change the file's structure.
 std::optional<std::string> unsafe_entry_line(const EntryRecord& record);

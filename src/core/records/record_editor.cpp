@@ -9,6 +9,7 @@
 #include "core/engine/evaluate.hpp"
 #include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
+#include "core/engine/template_marks.hpp"
 #include "core/records/record_changes.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/records/text_line_check.hpp"
@@ -270,16 +271,20 @@ void RecordEditor::take_record_line(std::string line, bool& first_text_line) {
   }
 }
 
-std::optional<std::string> RecordEditor::preview() {
+EditorPreview RecordEditor::preview() {
   Date record_date = engine_.reference_date;
+  const bool date_changed = values_.date != previewed_date_;
+  previewed_date_ = values_.date;
   if (!values_.date.empty()) {
     const auto d = date();
     if (!d) {
-      engine_.prompts.message(kErrorTexts[1], Icon::Critical);
-      return std::nullopt;
+      // The preview goes on saying it; a box on every keystroke in the template would only hinder.
+      if (date_changed) engine_.prompts.message(kErrorTexts[1], Icon::Critical);
+      return {std::nullopt, kErrorTexts[1]};
     }
     record_date = *d;
   }
+  if (!template_complete(values_.text)) return {};
   std::string text;
   for (const std::string& line : template_lines(values_.text)) text += (text.empty() ? "" : "\r\n") + line;
   engine_.quiet_expansion = true;
@@ -290,7 +295,7 @@ std::optional<std::string> RecordEditor::preview() {
   } catch (const std::exception&) {
   }
   engine_.quiet_expansion = false;
-  return expanded;
+  return {expanded, ""};
 }
 
 bool RecordEditor::refuses_lines() {

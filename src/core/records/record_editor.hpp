@@ -62,6 +62,15 @@ std::vector<std::string> template_lines(const std::string& text);
 
 enum class EditorResult { Written, DateRefused, TextRefused, WriteFailed };
 
+// What the preview shows.
+struct EditorPreview {
+  // The template expanded for the date box's date; nothing while a placeholder is being typed or the
+  // date box holds no date, when the preview keeps what it showed last.
+  std::optional<std::string> text;
+  // The wrong-date message while the date box holds no date, else empty.
+  std::string date_fault;
+};
+
 // One opening of the editor on record `record` of `file`; a number past the file's last record
 // opens a new record. Messages go through the engine's prompts; "Speichern" and "Anfügen" store
 // the remembered lead days and group in `registry`.
@@ -84,9 +93,9 @@ public:
   int group_entry() const;
   // The date box as a date; nothing when it is empty or holds no date.
   std::optional<Date> date() const;
-  // The template expanded for the date box's date (the reference date when empty); nothing after
-  // the wrong-date message when the box holds no date.
-  std::optional<std::string> preview();
+  // The template expanded for the date box's date (the reference date when empty). A date box that
+  // holds no date shows the wrong-date message once for each date typed.
+  EditorPreview preview();
 
   EditorResult save();   // "Speichern"; the window closes on Written
   EditorResult append(); // "Anfügen"; the window stays open
@@ -113,6 +122,7 @@ private:
   RecordFileLines lines_;
   EditorValues values_;
   RememberedValues remembered_;
+  std::string previewed_date_; // the date box at the last preview
 };
 
 } // namespace dv

@@ -104,10 +104,16 @@ QuickEntryWindow::QuickEntryWindow(EntryKind kind, Engine& engine, Registry& reg
   buttons->addWidget(save);
   buttons->addWidget(save_back);
   buttons->addWidget(back);
+  status_ = new QLabel(this);
+  status_->setObjectName("Statuslabel");
+  status_->setFrameShape(QFrame::Panel);
+  status_->setFrameShadow(QFrame::Sunken);
+  status_->setMinimumHeight(24);
   auto* outer = new QVBoxLayout(this);
   outer->addLayout(grid);
   outer->addSpacing(6);
   outer->addLayout(buttons);
+  outer->addWidget(status_);
   outer->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(browse, &QPushButton::clicked, this, &QuickEntryWindow::choose_file);
@@ -130,6 +136,9 @@ EntryOutcome QuickEntryWindow::save() {
   entry.color = color_;
   entry.selected_format = selected_position(formats_);
   const EntryOutcome outcome = save_quick_entry(engine_, kind_, entry, year_of(clock_.today()));
+  status_->setText(outcome == EntryOutcome::Saved
+                       ? QString::fromStdString(entry_written_text(engine_, kind_, entry))
+                       : QString());
   switch (outcome) {
   case EntryOutcome::Saved:
     date_->clear();

@@ -1,6 +1,7 @@
 #pragma once
 // The quick entry of a birthday ("Geburtstag eingeben") or a one-time appointment ("Termin
-// eingeben"): each "Speichern" appends one record and keeps the window open for the next.
+// eingeben"): each "Speichern" appends one record, says which in the status line and keeps the window
+// open for the next.
 #include <QDialog>
 #include <cstdint>
 
@@ -45,6 +46,7 @@ private:
   QLineEdit* date_;
   QComboBox* lead_;
   QLabel* swatch_;
+  QLabel* status_; // what the last "Speichern" wrote
 };
 
 } // namespace dv

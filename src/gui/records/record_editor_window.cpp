@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 #include "core/base/date_box.hpp"
@@ -196,6 +197,7 @@ QWidget* RecordEditorWindow::build_settings() {
   connect(standard, &QPushButton::clicked, this, [this] {
     editor_.standard();
     show_values();
+    update_preview();
   });
   connect(date_button_, &QPushButton::clicked, this, &RecordEditorWindow::pick_date);
 
@@ -291,18 +293,30 @@ void RecordEditorWindow::show_color() {
 void RecordEditorWindow::choose(Recurrence recurrence) {
   editor_.choose(recurrence);
   show_values();
+  update_preview(); // the date box may have been emptied or filled again
 }
 
 void RecordEditorWindow::update_preview() {
-  const auto text = editor_.preview();
-  if (!text) return;
-  // Only the lines that changed are laid out again: a keystroke changes one line of the preview.
-  const QStringList lines = qt(lf_line_ends(*text)).split('\n');
+  const EditorPreview preview = editor_.preview();
+  if (preview.text) last_preview_ = qt(lf_line_ends(*preview.text));
+  const QString fault = qt(preview.date_fault);
+  QStringList lines = last_preview_.split('\n');
+  if (!fault.isEmpty()) lines.prepend(fault);
   QTextDocument* shown = preview_->document();
-  if (shown->blockCount() != lines.size()) {
+  if (fault != shown_fault_ || shown->blockCount() != lines.size()) {
     preview_->setPlainText(lines.join('\n'));
+    shown_fault_ = fault;
+    if (!fault.isEmpty()) {
+      QTextCursor first(shown->firstBlock());
+      first.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      QTextCharFormat red;
+      red.setForeground(QColor(0xc0, 0x00, 0x00));
+      red.setFontWeight(QFont::Bold);
+      first.mergeCharFormat(red);
+    }
     return;
   }
+  // Only the lines that changed are laid out again: a keystroke changes one line of the preview.
   QTextCursor cursor(shown);
   cursor.beginEditBlock();
   QTextBlock block = shown->begin();

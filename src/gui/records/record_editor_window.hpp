@@ -80,6 +80,8 @@ private:
   QLabel* color_;
   QPlainTextEdit* text_;
   QPlainTextEdit* preview_;
+  QString last_preview_; // kept while a placeholder is being typed or the date is wrong
+  QString shown_fault_;  // the wrong-date line the preview shows
   QMenu* menu_;
 };
 

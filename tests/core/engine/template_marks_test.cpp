@@ -46,5 +46,29 @@ TEST(TemplateMarks, FollowTheExpansionsScan) {
   }
 }
 
+TEST(TemplateMarks, CompleteUnlessAPlaceholderIsBeingTyped) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"plain text", "Anna wird", true},
+      {"empty", "", true},
+      {"a known placeholder", "Anna wird <years_after_date>", true},
+      {"an unknown name expands to nothing", "Anna wird <age>", true},
+      {"a placeholder typed at the end", "Anna wird <age", false},
+      {"only its <", "Anna wird <", false},
+      {"typed before another placeholder", "Anna <ag wird <years_after_date>", false},
+      {"typed on a line above another", "Anna <ag\r\nwird <d>", false},
+      {"a stray > before a <", "3 > 2 <d>", false},
+      {"a stray > at the end", "<d> ist > 2", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(template_complete(c.text), c.complete);
+  }
+}
+
 } // namespace
 } // namespace dv

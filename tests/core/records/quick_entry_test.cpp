@@ -1,6 +1,7 @@
 #include "core/records/quick_entry.hpp"
 
 #include "core/records/records_fixture.hpp"
+#include "core/strings/string_table.hpp"
 
 namespace dv {
 namespace {
@@ -137,6 +138,36 @@ TEST_F(QuickEntryTest, AppendsToALastLineWithoutLineEnd) {
   write("daten.dvx", "<record>\r\nAlt\r\n</record>");
   ASSERT_EQ(save(EntryKind::Birthday, entry("Nora", "24.12.2001")), EntryOutcome::Saved);
   EXPECT_EQ(read(path("daten.dvx")).substr(0, 36), "<record>\r\nAlt\r\n</record>\r\n\r\n<record>");
+}
+
+TEST_F(QuickEntryTest, WrittenTextNamesTheKindOfEntry) {
+  engine.birthday_formats->push_back({"jahrestag", "Jahrestag:", "(<d.m.>)"});
+  struct Case {
+    const char* what;
+    EntryKind kind;
+    int selected_format;
+    int language_offset;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a birthday", EntryKind::Birthday, 1, 0, "Geburtstag von Anna Berg eingetragen"},
+      {"a birthday without a selected format", EntryKind::Birthday, -1, 0,
+       "Geburtstag von Anna Berg eingetragen"},
+      {"an anniversary", EntryKind::Birthday, 2, 0, "Jahrestag von Anna Berg eingetragen"},
+      {"an appointment", EntryKind::Appointment, 0, 0, "Termin „Anna Berg“ eingetragen"},
+      {"a birthday in English", EntryKind::Birthday, 0, kEnglishOffset, "Birthday of Anna Berg entered"},
+      {"an anniversary in English", EntryKind::Birthday, 2, kEnglishOffset,
+       "Anniversary of Anna Berg entered"},
+      {"an appointment in English", EntryKind::Appointment, 0, kEnglishOffset,
+       "Appointment “Anna Berg” entered"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QuickEntry e = entry("Anna Berg", "24.12.2001");
+    e.selected_format = c.selected_format;
+    engine.language_offset = c.language_offset;
+    EXPECT_EQ(entry_written_text(engine, c.kind, e), c.text);
+  }
 }
 
 TEST(RememberedSelection, PicksTheStoredPosition) {

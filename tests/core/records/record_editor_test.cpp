@@ -275,7 +275,7 @@ TEST_F(RecordEditorTest, TheLineOrderDecidesTheRecurrence) {
   EXPECT_EQ(open(2).values().recurrence, Recurrence::Once);
   RecordEditor no_date = open(3);
   EXPECT_EQ(no_date.values().date, "kein Datum");
-  EXPECT_FALSE(no_date.preview());
+  EXPECT_FALSE(no_date.preview().text);
   EXPECT_EQ(prompts.texts(), Lines{"Falsches Datum in einem Datensatz, bitte korrigieren"});
 }
 
@@ -496,13 +496,72 @@ TEST_F(RecordEditorTest, PreviewExpandsForTheDateBox) {
   write(crlf(kFirst));
   RecordEditor e = open(1);
   e.values().text = "am <d.m.yyyy>\n<years_after_date>";
-  EXPECT_EQ(e.preview(), "am 1. 1. 2000\r\n2");
+  EXPECT_EQ(e.preview().text, "am 1. 1. 2000\r\n2");
   e.values().date = "";
-  EXPECT_EQ(e.preview(), "am 10. 3. 2001\r\n0");
+  EXPECT_EQ(e.preview().text, "am 10. 3. 2001\r\n0");
   e.values().text = "<d";
-  EXPECT_EQ(e.preview(), "");
+  EXPECT_EQ(e.preview().text, std::nullopt);
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_FALSE(engine.quiet_expansion);
+}
+
+TEST_F(RecordEditorTest, PreviewWaitsWhileAPlaceholderIsTyped) {
+  write(crlf(kFirst));
+  RecordEditor e = open(1);
+  struct Case {
+    const char* text;
+    std::optional<std::string> shown;
+  };
+  const Case cases[] = {
+      {"Anna wird <years_after_date>", "Anna wird 2"},
+      {"Anna wird <years_after_date> am <", std::nullopt},
+      {"Anna wird <years_after_date> am <d.m", std::nullopt},
+      {"Anna wird <years_after_date> am <d.m.>", "Anna wird 2 am 1. 1."},
+      {"Anna <ag wird <years_after_date>", std::nullopt},
+      {"Anna <ag> wird <years_after_date>", "Anna  wird 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    e.values().text = c.text;
+    const EditorPreview p = e.preview();
+    EXPECT_EQ(p.text, c.shown);
+    EXPECT_EQ(p.date_fault, "");
+  }
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(RecordEditorTest, AWrongDateIsToldOnceForEachDateTyped) {
+  write(crlf(kFirst));
+  RecordEditor e = open(1);
+  e.values().text = "am <d.m.yyyy>";
+  const std::string fault = "Falsches Datum in einem Datensatz, bitte korrigieren";
+  struct Step {
+    const char* what;
+    std::string date;
+    std::string text;
+    size_t boxes; // message boxes shown so far
+    std::string date_fault;
+  };
+  const Step steps[] = {
+      {"a right date", "1.1.2000", "am <d.m.yyyy>", 0, ""},
+      {"a wrong date", "31.2.2000", "am <d.m.yyyy>", 1, fault},
+      {"the template changes, the date stays", "31.2.2000", "am <d.m.yyyy>!", 1, fault},
+      {"and again", "31.2.2000", "am <d.m.yyyy>!!", 1, fault},
+      {"another wrong date", "32.2.2000", "am <d.m.yyyy>!!", 2, fault},
+      {"right again", "2.2.2000", "am <d.m.yyyy>!!", 2, ""},
+      {"the first wrong date once more", "31.2.2000", "am <d.m.yyyy>!!", 3, fault},
+      {"emptied: the reference date", "", "am <d.m.yyyy>!!", 3, ""},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    e.values().date = s.date;
+    e.values().text = s.text;
+    const EditorPreview p = e.preview();
+    EXPECT_EQ(prompts.messages.size(), s.boxes);
+    EXPECT_EQ(p.date_fault, s.date_fault);
+    EXPECT_EQ(p.text.has_value(), s.date_fault.empty());
+  }
+  EXPECT_EQ(prompts.texts(), Lines(3, fault));
 }
 
 } // namespace
