@@ -188,19 +188,30 @@ private slots:
   void nr_column_stays_in_sight_when_the_grid_scrolls_data() {
     QTest::addColumn<int>("sideways_percent");
     QTest::addColumn<int>("down_percent");
-    QTest::newRow("at the start") << 0 << 0;
-    QTest::newRow("right") << 100 << 0;
-    QTest::newRow("halfway right and down") << 50 << 50;
-    QTest::newRow("right and down") << 100 << 100;
-    QTest::newRow("down") << 0 << 100;
+    QTest::addColumn<bool>("refiltered"); // in a large font, rows left out by a filter and shown again
+    QTest::newRow("at the start") << 0 << 0 << false;
+    QTest::newRow("right") << 100 << 0 << false;
+    QTest::newRow("halfway right and down") << 50 << 50 << false;
+    QTest::newRow("right and down") << 100 << 100 << false;
+    QTest::newRow("down") << 0 << 100 << false;
+    QTest::newRow("right and down, rows shown again") << 100 << 100 << true;
   }
   void nr_column_stays_in_sight_when_the_grid_scrolls() {
     QFETCH(int, sideways_percent);
     QFETCH(int, down_percent);
+    QFETCH(bool, refiltered);
     ListFixture f;
     f.write("main.dvx", long_file(60));
-    f.open();
+    RecordListWindow& w = f.open();
     QTableView* grid = f.table();
+    if (refiltered) {
+      QFont large = grid->font();
+      large.setPointSizeF(large.pointSizeF() * 2);
+      grid->setFont(large);
+      w.findChild<QLineEdit*>("Filter")->setText("Eintrag 1");
+      w.findChild<QLineEdit*>("Filter")->clear();
+      QCOMPARE(f.rows(), 60);
+    }
     QTableView* frozen = f.frozen();
     QVERIFY(frozen);
     QScrollBar* sideways = grid->horizontalScrollBar();
@@ -258,6 +269,16 @@ private slots:
     QApplication::sendEvent(frozen->viewport(), &wheel);
     QVERIFY(f.table()->verticalScrollBar()->value() > 0);
     QCOMPARE(frozen->verticalScrollBar()->value(), f.table()->verticalScrollBar()->value());
+
+    // A cell reached by the keyboard is not left under "Nr.".
+    QTableView* grid = f.table();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(2, 2));
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    QVERIFY(grid->columnViewportPosition(1) < grid->columnWidth(0));
+    QTest::keyClick(grid, Qt::Key_Left);
+    QCOMPARE(grid->currentIndex().column(), 1);
+    QCOMPARE(grid->columnViewportPosition(1), grid->columnWidth(0));
 
     // A width set on either side is the width of "Nr." on both, and OK stores it.
     for (QTableView* resized : {static_cast<QTableView*>(f.table()), frozen}) {
