@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 #include <fstream>
 #include <sstream>
@@ -14,6 +16,7 @@
 #include "core/records/record_file_writer.hpp"
 #include "core/settings/window_values.hpp"
 #include "gui/records/record_list_window.hpp"
+#include "gui/records/record_table_model.hpp"
 #include "program_fixture.hpp"
 #include "test_locale.hpp"
 
@@ -51,6 +54,17 @@ const std::string kMain = crlf({"<record>",
                                 "<color=16711680>",
                                 "Weihnachten",
                                 "</record>"});
+
+// Records "Eintrag 1" to "Eintrag n", every third of two lines: more than the grid shows at once.
+std::string long_file(int n) {
+  std::string out;
+  for (int i = 1; i <= n; ++i) {
+    out += crlf({"<record>", "<active=always>", "Eintrag " + std::to_string(i)});
+    if (i % 3 == 0) out += crlf({"zweite Zeile"});
+    out += crlf({"</record>"});
+  }
+  return out;
+}
 
 struct EditCall {
   std::string file;
@@ -98,6 +112,12 @@ struct ListFixture {
     return out;
   }
   int current_row() const { return table()->currentIndex().row(); }
+  QTableView* frozen() const { return table()->findChild<QTableView*>("FrozenColumn"); }
+  // Whether the row is within the grid's viewport from top to bottom.
+  bool row_in_sight(int row) const {
+    const QRect cell = table()->visualRect(table()->model()->index(row, 1));
+    return cell.isValid() && cell.top() >= 0 && cell.bottom() < table()->viewport()->height();
+  }
   void select(int row) const { table()->setCurrentIndex(table()->model()->index(row, 2)); }
   QPoint cell_centre(int row, int column) const {
     return table()->visualRect(table()->model()->index(row, column)).center();
@@ -163,6 +183,223 @@ private slots:
     f.select(1);
     QCOMPARE(w.findChild<QLabel*>("ColorLabel")->palette().color(QPalette::Window), QColor(0, 255, 0));
     QVERIFY(f.prompts.messages.empty());
+  }
+
+  void nr_column_stays_in_sight_when_the_grid_scrolls_data() {
+    QTest::addColumn<int>("sideways_percent");
+    QTest::addColumn<int>("down_percent");
+    QTest::addColumn<bool>("refiltered"); // in a large font, rows left out by a filter and shown again
+    QTest::newRow("at the start") << 0 << 0 << false;
+    QTest::newRow("right") << 100 << 0 << false;
+    QTest::newRow("halfway right and down") << 50 << 50 << false;
+    QTest::newRow("right and down") << 100 << 100 << false;
+    QTest::newRow("down") << 0 << 100 << false;
+    QTest::newRow("right and down, rows shown again") << 100 << 100 << true;
+  }
+  void nr_column_stays_in_sight_when_the_grid_scrolls() {
+    QFETCH(int, sideways_percent);
+    QFETCH(int, down_percent);
+    QFETCH(bool, refiltered);
+    ListFixture f;
+    f.write("main.dvx", long_file(60));
+    RecordListWindow& w = f.open();
+    QTableView* grid = f.table();
+    if (refiltered) {
+      QFont large = grid->font();
+      large.setPointSizeF(large.pointSizeF() * 2);
+      grid->setFont(large);
+      w.findChild<QLineEdit*>("Filter")->setText("Eintrag 1");
+      w.findChild<QLineEdit*>("Filter")->clear();
+      QCOMPARE(f.rows(), 60);
+    }
+    QTableView* frozen = f.frozen();
+    QVERIFY(frozen);
+    QScrollBar* sideways = grid->horizontalScrollBar();
+    QScrollBar* down = grid->verticalScrollBar();
+    QVERIFY2(sideways->maximum() > 0 && down->maximum() > 0, "the grid scrolls both ways");
+    sideways->setValue(sideways->maximum() * sideways_percent / 100);
+    down->setValue(down->maximum() * down_percent / 100);
+    QApplication::processEvents();
+
+    const QRect area = grid->viewport()->geometry();
+    const QRect header = grid->horizontalHeader()->geometry();
+    QVERIFY(frozen->isVisible());
+    QCOMPARE(frozen->geometry(),
+             QRect(area.left(), header.top(), grid->columnWidth(0), area.bottom() - header.top() + 1));
+    QCOMPARE(frozen->horizontalHeader()->height(), header.height());
+    QCOMPARE(frozen->model()->headerData(0, Qt::Horizontal).toString(), QString("Nr."));
+    for (int column = 1; column < RecordTableModel::kColumns; ++column)
+      QVERIFY(frozen->isColumnHidden(column));
+    if (sideways_percent > 0)
+      QVERIFY2(grid->columnViewportPosition(0) < 0, "the grid's own first column went out of sight");
+
+    // The frozen view is what the user sees at the left edge, row for row beside the grid.
+    for (const int y : {2, area.height() / 2, area.height() - 3}) {
+      const int row = grid->rowAt(y);
+      QVERIFY(row >= 0);
+      QCOMPARE(grid->childAt(area.left() + 2, area.top() + y), frozen->viewport());
+      QCOMPARE(frozen->rowAt(y), row);
+      const QRect beside = frozen->visualRect(frozen->model()->index(row, 0));
+      const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+      QCOMPARE(beside.top(), cell.top());
+      QCOMPARE(beside.height(), cell.height());
+    }
+  }
+
+  void the_frozen_column_acts_as_the_grid_does() {
+    ListFixture f;
+    f.write("main.dvx", long_file(60));
+    f.open();
+    QTableView* frozen = f.frozen();
+    f.table()->horizontalScrollBar()->setValue(f.table()->horizontalScrollBar()->maximum());
+    f.table()->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    const QPoint third = frozen->visualRect(frozen->model()->index(2, 0)).center();
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, third);
+    QCOMPARE(f.current_row(), 2);
+    QVERIFY(f.table()->selectionModel()->isRowSelected(2, {}));
+    QVERIFY2(f.calls.empty(), "a click on \"Nr.\" only selects");
+    QTest::mouseDClick(frozen->viewport(), Qt::LeftButton, {}, third);
+    QCOMPARE(f.calls.size(), size_t(1));
+    QCOMPARE(f.calls[0].record, 3);
+
+    // The wheel over "Nr." scrolls the grid with it.
+    QWheelEvent wheel(third, frozen->viewport()->mapToGlobal(third), {}, QPoint(0, -120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(frozen->viewport(), &wheel);
+    QVERIFY(f.table()->verticalScrollBar()->value() > 0);
+    QCOMPARE(frozen->verticalScrollBar()->value(), f.table()->verticalScrollBar()->value());
+
+    // A cell reached by the keyboard is not left under "Nr.".
+    QTableView* grid = f.table();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(2, 2));
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    QVERIFY(grid->columnViewportPosition(1) < grid->columnWidth(0));
+    QTest::keyClick(grid, Qt::Key_Left);
+    QCOMPARE(grid->currentIndex().column(), 1);
+    QCOMPARE(grid->columnViewportPosition(1), grid->columnWidth(0));
+
+    // A width set on either side is the width of "Nr." on both, and OK stores it.
+    for (QTableView* resized : {static_cast<QTableView*>(f.table()), frozen}) {
+      const int width = f.table()->columnWidth(0) + 20;
+      resized->setColumnWidth(0, width);
+      QCOMPARE(f.table()->columnWidth(0), width);
+      QCOMPARE(frozen->columnWidth(0), width);
+      QCOMPARE(frozen->width(), width);
+    }
+    const int width = f.table()->columnWidth(0);
+    f.button("OK_Button")->click();
+    Settings stored;
+    read_column_widths(f.registry, stored);
+    QCOMPARE(stored.column[0], static_cast<int32_t>(std::lround(width * 1440.0 / f.window->logicalDpiX())));
+  }
+
+  void new_record_is_current_and_in_sight_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("all rows") << "";
+    QTest::newRow("rows that match a filter") << "eintrag";
+  }
+  void new_record_is_current_and_in_sight() {
+    QFETCH(QString, filter);
+    ListFixture f;
+    f.write("main.dvx", long_file(60));
+    RecordListWindow& w = f.open();
+    w.findChild<QLineEdit*>("Filter")->setText(filter);
+    f.table()->verticalScrollBar()->setValue(0);
+    f.on_edit = [](const std::string& file, int) {
+      return static_cast<bool>(
+          append_record_lines(file, {"", "<record>", "Neuer Eintrag", "</record>"}, Backup::Make));
+    };
+    f.button("Neu_Button")->click();
+    QApplication::processEvents();
+    QCOMPARE(f.cell(f.current_row(), 1), QString("Neuer Eintrag"));
+    QCOMPARE(f.cell(f.current_row(), 0), QString("61"));
+    QVERIFY(f.row_in_sight(f.current_row()));
+  }
+
+  void nr_shows_the_record_number_under_a_filter_data() {
+    QTest::addColumn<int>("sort_column"); // 0: file order
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QStringList>("previews");
+    QTest::newRow("no filter") << 0 << "" << QStringList{"1", "2", "3", "4"}
+                               << QStringList{"Anna 31", "Termin A", "Immer\nzweite Zeile", "Weihnachten"};
+    QTest::newRow("one row") << 0 << "termin" << QStringList{"2"} << QStringList{"Termin A"};
+    QTest::newRow("by date") << 0 << "1990" << QStringList{"4"} << QStringList{"Weihnachten"};
+    QTest::newRow("rows left out between")
+        << 0 << "a" << QStringList{"1", "2", "4"} << QStringList{"Anna 31", "Termin A", "Weihnachten"};
+    QTest::newRow("sorted, no filter: places from the top")
+        << 4 << "" << QStringList{"1", "2", "3", "4"}
+        << QStringList{"Immer\nzweite Zeile", "Weihnachten", "Anna 31", "Termin A"};
+    QTest::newRow("sorted under a filter")
+        << 4 << "a" << QStringList{"4", "1", "2"} << QStringList{"Weihnachten", "Anna 31", "Termin A"};
+  }
+  void nr_shows_the_record_number_under_a_filter() {
+    QFETCH(int, sort_column);
+    QFETCH(QString, filter);
+    QFETCH(QStringList, numbers);
+    QFETCH(QStringList, previews);
+    ListFixture f;
+    RecordListWindow& w = f.open();
+    if (sort_column > 0) f.click_header(sort_column);
+    w.findChild<QLineEdit*>("Filter")->setText(filter);
+    QCOMPARE(f.column(1), previews);
+    QCOMPARE(f.column(0), numbers);
+  }
+
+  void farbe_shows_the_current_row_from_the_start_data() {
+    QTest::addColumn<QString>("color_line"); // of the last record
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("grey") << "<color=8421504>" << QColor(128, 128, 128);
+    QTest::newRow("red") << "<color=255>" << QColor(255, 0, 0);
+    QTest::newRow("none: the default colour") << "" << QColor(0, 0, 255);
+  }
+  void farbe_shows_the_current_row_from_the_start() {
+    QFETCH(QString, color_line);
+    QFETCH(QColor, shown);
+    ListFixture f;
+    f.settings.RecordColor = 16711680;
+    f.write("main.dvx", long_file(40) + crlf({"<record>", color_line.toStdString(), "Zuletzt", "</record>"}));
+    RecordListWindow& w = f.open();
+    auto* label = w.findChild<QLabel*>("ColorLabel");
+    QVERIFY(label->isEnabled());
+    QCOMPARE(label->palette().color(QPalette::Window), shown);
+    // The row it shows the colour of is the one the user sees chosen.
+    QCOMPARE(f.current_row(), 40);
+    QVERIFY(f.table()->selectionModel()->isRowSelected(40, {}));
+    QVERIFY(f.row_in_sight(40));
+  }
+
+  void colour_square_stands_at_the_top_of_its_row_data() {
+    QTest::addColumn<int>("lines");
+    QTest::newRow("one line") << 1;
+    QTest::newRow("two lines") << 2;
+    QTest::newRow("three lines") << 3;
+  }
+  void colour_square_stands_at_the_top_of_its_row() {
+    QFETCH(int, lines);
+    ListFixture f;
+    // A green square in a row of that many lines; the last row, the current one, has none.
+    std::string file = crlf({"<record>", "<color=65280>"});
+    for (int i = 1; i <= lines; ++i) file += crlf({"Zeile " + std::to_string(i)});
+    f.write("main.dvx", file + crlf({"</record>", "<record>", "Ende", "</record>"}));
+    f.open();
+    QApplication::processEvents();
+    const QImage image = f.table()->viewport()->grab().toImage();
+    const int line = f.table()->verticalHeader()->defaultSectionSize();
+    QVERIFY(f.table()->rowHeight(0) >= lines * line);
+    const QRect cell = f.table()->visualRect(f.table()->model()->index(0, 3));
+    int top = -1;
+    int bottom = -1;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x)
+        if (image.pixelColor(x, y) == QColor(0, 255, 0)) {
+          if (top < 0) top = y;
+          bottom = y;
+        }
+    QVERIFY2(top >= 0, "the square is drawn");
+    QVERIFY2(bottom < cell.top() + line, "the square is beside the first line");
   }
 
   void header_click_sorts_and_a_row_opens_its_own_record() {
@@ -361,7 +598,6 @@ private slots:
     QVERIFY(filter->hasFocus());
     QTest::keyClicks(filter, "TERMIN");
     QCOMPARE(f.column(1), QStringList({"Termin A"}));
-    QCOMPARE(f.column(0), QStringList({"1"}));
     filter->setText("1990");
     QCOMPARE(f.column(1), QStringList({"Weihnachten"}));
     filter->setText("geburtstage");

@@ -185,6 +185,10 @@ std::string row_date_text(const RecordRow& row, const LocaleNames& names) {
   return row.date_value ? names.short_date(*row.date_value) : row.date;
 }
 
+int row_number_cell(const RecordRow& row, int grid_row, bool filtered) {
+  return filtered ? row.record : grid_row + 1;
+}
+
 bool row_matches_filter(const RecordRow& row, const LocaleNames& names, std::string_view filter_lower) {
   if (filter_lower.empty()) return true;
   const auto has = [&](std::string_view text) {

@@ -46,6 +46,10 @@ RecordList load_record_list(Engine& engine, const std::string& path, LineReader&
 // the value as written when it is no date, empty without one.
 std::string row_date_text(const RecordRow& row, const LocaleNames& names);
 
+// The "Nr." cell of a grid row: its place from the top, which a sort leaves as it is; under a
+// filter the record's number in the file, as the rows left out would make places mislead.
+int row_number_cell(const RecordRow& row, int grid_row, bool filtered);
+
 // Whether the filter text occurs, ignoring case, in the row's preview, date or group.
 bool row_matches_filter(const RecordRow& row, const LocaleNames& names, std::string_view filter_lower);
 

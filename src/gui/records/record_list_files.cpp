@@ -2,7 +2,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "core/settings/window_values.hpp"
 #include "gui/records/date_sort_dialog.hpp"
 #include "gui/records/record_list_window.hpp"
+#include "gui/ui/frozen_column_table.hpp"
 #include "gui/ui/wait_cursor.hpp"
 
 namespace dv {

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
-#include <QTableView>
 #include <cmath>
 #include <numeric>
 
@@ -20,6 +19,7 @@
 #include "core/settings/window_values.hpp"
 #include "gui/records/date_sort_dialog.hpp"
 #include "gui/records/record_table_model.hpp"
+#include "gui/ui/frozen_column_table.hpp"
 #include "gui/ui/screen_centre.hpp"
 #include "gui/ui/wait_cursor.hpp"
 
@@ -135,21 +135,16 @@ void RecordListWindow::build() {
   files->setColumnStretch(1, 1);
 
   model_ = new RecordTableModel(*parts_.engine.locale, this);
-  table_ = new QTableView(this);
+  // "Nr." is the grid's fixed column: it stays in sight when the grid scrolls sideways.
+  table_ = new FrozenColumnTable(this);
   table_->setObjectName("Tabelle");
   table_->setToolTip("Zum Bearbeiten auf die 1. Spalte, zum Sortieren auf die Kopfzeile klicken");
-  table_->setModel(model_);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setWordWrap(false);
-  table_->setAlternatingRowColors(true);
-  table_->verticalHeader()->hide();
   table_->verticalHeader()->setMinimumSectionSize(1);
   table_->verticalHeader()->setDefaultSectionSize(px(kTwipsPerLine));
+  table_->setModel(model_);
+  table_->setItemDelegate(new RecordCellDelegate(table_));
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   table_->horizontalHeader()->setSectionsClickable(true);
-  table_->horizontalHeader()->setHighlightSections(false);
   connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, &RecordListWindow::sort_by_column);
   connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     resort_ = true;
@@ -236,17 +231,19 @@ void RecordListWindow::show_rows() {
     if (lines != 1) rows->resizeSection(r, std::max(px(model_->row_at(r)->height), lines * line));
   }
   table_->setUpdatesEnabled(true);
-  // The last row is the current one, as after a load; the view stays at the top.
+  // The last row is the current one, as after a load.
   set_current_grid_row(model_->rowCount() - 1);
-  table_->scrollToTop();
 }
 
 void RecordListWindow::set_current_grid_row(int grid_row) {
-  // The current row moves without scrolling the grid there.
+  // The current row is always in sight: "Löschen" and "Farbe" act on it. The grid keeps its
+  // sideways position.
   table_->setAutoScroll(false);
-  if (grid_row >= 0)
+  if (grid_row >= 0) {
     table_->selectionModel()->setCurrentIndex(
         model_->index(grid_row, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table_->scrollTo(model_->index(grid_row, 0));
+  }
   table_->setAutoScroll(true);
   update_color_label();
 }

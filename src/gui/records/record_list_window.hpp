@@ -18,11 +18,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace dv {
 
 class DateSortDialog;
+class FrozenColumnTable;
 class RecordTableModel;
 
 // What the window works with; the main window owns it.
@@ -96,7 +96,7 @@ private:
   QLineEdit* shown_;
   QComboBox* linked_;
   QLineEdit* filter_;
-  QTableView* table_;
+  FrozenColumnTable* table_;
   RecordTableModel* model_;
   QPushButton* undo_;
   QLabel* color_label_;

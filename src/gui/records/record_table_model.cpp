@@ -76,7 +76,7 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole) {
     switch (column) {
     case 0:
-      return index.row() + 1; // counts from the top, whatever the order
+      return row_number_cell(*row, index.row(), !filter_.empty());
     case 1:
       return preview_text(row->preview);
     case 2:
@@ -104,6 +104,11 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
   if (role == Qt::DisplayRole) return QString::fromUtf8(kHeaders[section]);
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
   return {};
+}
+
+void RecordCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  option->decorationAlignment = Qt::AlignLeft | Qt::AlignTop;
 }
 
 } // namespace dv

@@ -1,6 +1,7 @@
 #pragma once
 // The grid of the record list: the rows of a loaded list in their current order, filtered.
 #include <QAbstractTableModel>
+#include <QStyledItemDelegate>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,16 @@ private:
   const std::vector<size_t>* order_ = nullptr;
   std::string filter_;
   std::vector<size_t> shown_; // indices into rows, in grid order
+};
+
+// Draws the cells of the grid; the colour square stands at the top, beside the first line, as the
+// text does.
+class RecordCellDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 // A record colour value (red + 256 green + 65536 blue) as a QColor.

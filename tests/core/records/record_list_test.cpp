@@ -160,5 +160,23 @@ TEST_F(RecordList_, FilterMatchesPreviewDateAndGroupIgnoringCase) {
   }
 }
 
+TEST_F(RecordList_, NumberCellIsThePlaceOrUnderAFilterTheRecord) {
+  RecordRow row;
+  row.record = 7;
+  const struct {
+    const char* what;
+    int grid_row;
+    bool filtered;
+    int number;
+  } cases[] = {{"first place, no filter", 0, false, 1},
+               {"third place after a sort", 2, false, 3},
+               {"first place under a filter", 0, true, 7},
+               {"third place under a filter", 2, true, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(row_number_cell(row, c.grid_row, c.filtered), c.number);
+  }
+}
+
 } // namespace
 } // namespace dv
