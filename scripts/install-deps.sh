@@ -16,6 +16,8 @@ packages=(
   xvfb xauth
   # The notification tests: a private session bus and a real notification server on it.
   dbus-daemon dbus-bin dunst
+  # The calendar password in the desktop's secret store; the store's test runs a real one on a private bus.
+  libsecret-1-dev gnome-keyring
   # The cost test counts instructions with callgrind.
   valgrind
   # Arial, the default font of the display and of printing, with its widths: Liberation Sans.

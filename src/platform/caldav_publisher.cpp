@@ -82,16 +82,25 @@ bool succeeded(const Reply& r) {
   return r.error == QNetworkReply::NoError && r.status >= 200 && r.status < 300;
 }
 
+// The collection's address: a folder, so that its resources resolve inside it.
+QUrl collection_url(const std::string& text) {
+  QUrl url(QString::fromStdString(text));
+  if (!url.path().endsWith('/')) url.setPath(url.path() + '/');
+  return url;
+}
+
 } // namespace
+
+bool publish_url_accepted(const std::string& url) {
+  const QUrl u = collection_url(url);
+  return u.isValid() && publish_url_allowed(u.scheme().toStdString(), u.host().toStdString());
+}
 
 PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const CaldavAccount& account,
                               int language_offset) {
   const bool english = language_offset != 0;
-  QUrl url(QString::fromStdString(account.url));
-  if (!url.path().endsWith('/')) url.setPath(url.path() + '/');
-  if (!url.isValid() || !publish_url_allowed(url.scheme().toStdString(), url.host().toStdString()))
-    return {false, english ? "Only https:// addresses, or http:// to this machine"
-                           : "Nur https://-Adressen oder http:// zu diesem Rechner"};
+  if (!publish_url_accepted(account.url)) return {false, publish_url_refusal(language_offset)};
+  const QUrl url = collection_url(account.url);
   Connection connection(account);
   const Reply listing = connection.send(url, "REPORT", kListing,
                                         {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}});

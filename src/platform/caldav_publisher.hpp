@@ -23,6 +23,9 @@ struct PublishOutcome {
 // listed ETags) and last removes the program's events that are gone. A refused login, a missing
 // collection or a server error stops the run before anything is removed. Certificates are checked
 // as usual. English messages with a nonzero language offset.
+// Whether publish_events takes this collection address (publish_url_allowed).
+bool publish_url_accepted(const std::string& url);
+
 PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const CaldavAccount& account,
                               int language_offset);
 

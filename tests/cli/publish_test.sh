@@ -5,44 +5,18 @@
 # back with Python's standard library.
 # usage: publish_test.sh PATH/TO/dorvalen-cli PATH/TO/resources
 source "$(dirname "$0")/cli_support.sh"
-
-store="$work/store"
-collection="$store/collection-root/anna/cal"
-mkdir -p "$collection" "$work/home"
-echo '{"tag": "VCALENDAR"}' >"$collection/.Radicale.props"
-echo 'anna:geheim' >"$work/users"
+source "$(dirname "$0")/../support/radicale.sh"
+mkdir -p "$work/home"
 echo 'geheim' >"$work/password"
 echo 'falsch' >"$work/wrong"
-port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-cat >"$work/radicale.conf" <<CONF
-[server]
-hosts = 127.0.0.1:$port
-[auth]
-type = htpasswd
-htpasswd_filename = $work/users
-htpasswd_encryption = plain
-[rights]
-type = owner_only
-[storage]
-filesystem_folder = $store
-[logging]
-level = info
-CONF
-radicale --config "$work/radicale.conf" >"$work/server.log" 2>&1 &
-server=$!
+start_radicale "$work/server"
+started=$?
+server=$radicale_pid
 trap 'kill "$server"; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT
-python3 - "$port" <<'PY' || { echo "FAIL: Radicale did not start"; cat "$work/server.log"; exit 1; }
-import socket, sys, time
-for _ in range(100):
-    try:
-        socket.create_connection(("127.0.0.1", int(sys.argv[1])), 1).close()
-        sys.exit(0)
-    except OSError:
-        time.sleep(0.1)
-sys.exit(1)
-PY
-
-url="http://127.0.0.1:$port/anna/cal/"
+[ "$started" = 0 ] || exit 1
+collection="$radicale_collection"
+port="$radicale_port"
+url="$radicale_url"
 cat >"$collection/party.ics" <<'ICS'
 BEGIN:VCALENDAR
 VERSION:2.0
@@ -62,7 +36,7 @@ dentist=("<record>" "<active=once>" "<date=20.03.2026>" "Zahnarzt" "</record>")
 crlf "${anna[@]}" "${ben[@]}" "${dentist[@]}" >"$work/main.dvx"
 common=(--home "$work/home" --today 2026-03-10 --from 2026-03-10 --days 400 --file "$work/main.dvx"
   --url "$url" --user anna)
-puts() { grep -c 'PUT request' "$work/server.log"; }
+puts() { grep -c 'PUT request' "$radicale_log"; }
 # The summaries of the stored collection, sorted, one a line.
 summaries() {
   python3 - "$collection" <<'PY'
@@ -91,7 +65,7 @@ crlf "${ben[@]}" >"$work/main.dvx"
 stored="$(ls "$collection")"
 expect_output_and_stderr wrong-password 1 "" "Anmeldung abgelehnt" -- publish --password-file "$work/wrong" "${common[@]}"
 [ "$(ls "$collection")" = "$stored" ] || fail "wrong password changed the collection"
-grep -q 'falsch' "$work/server.log" && fail "the password is in the server's log"
+grep -q 'falsch' "$radicale_log" && fail "the password is in the server's log"
 expect_output_and_stderr plain-http 1 "" "Nur https://-Adressen oder http:// zu diesem Rechner" \
   -- publish --password-file "$work/password" "${common[@]}" --url "http://example.org/cal/"
 expect_output_and_stderr missing 1 "" "Kalender nicht gefunden" \

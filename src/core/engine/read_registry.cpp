@@ -82,6 +82,11 @@ ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock
     s.NotifyWhen = when >= 0 && when <= 2 ? when : 1;
   });
   step([&] {
+    s.CalendarUrl = read_text_or(registry, "CalendarUrl", "");
+    s.CalendarUser = read_text_or(registry, "CalendarUser", "");
+    s.CalendarPublish = read_flag(registry, "CalendarPublish");
+  });
+  step([&] {
     if (engine.data_files.size() < 2) engine.data_files.resize(2);
     engine.program_folder = program_folder;
     engine.data_files[1] = resolve_in_folder(program_folder, s.DataFilename);

@@ -76,6 +76,11 @@ bool publish_url_allowed(std::string_view scheme, std::string_view host) {
   return scheme == "http" && (host == "127.0.0.1" || host == "::1" || host == "localhost");
 }
 
+std::string publish_url_refusal(int language_offset) {
+  return language_offset != 0 ? "Only https:// addresses, or http:// to this machine"
+                              : "Nur https://-Adressen oder http:// zu diesem Rechner";
+}
+
 std::string publish_summary(const PublishPlan& plan, int language_offset) {
   const auto n = [](int count) { return std::to_string(count); };
   if (language_offset != 0)

@@ -56,6 +56,10 @@ struct Settings {
   bool Notifications = true;
   int32_t NotifyWhen = 1;
   Feb29Day Feb29InCommonYears = Feb29Day::March1;
+  // The CalDAV collection the calendar goes to; its password is kept apart from the settings.
+  std::string CalendarUrl;
+  std::string CalendarUser;
+  bool CalendarPublish = false; // after each change of the record files and daily
 
   // Values read and written by the windows that use them.
   std::array<int32_t, 7> column = {560, 5680, 950, 1000, 360, 700, 1000}; // "column0".."column6"

@@ -57,6 +57,9 @@ void write_options(Registry& registry, AutostartEntry& entry, const Settings& s,
   write_number_value(registry, "Notifications", s.Notifications ? 1 : 0);
   write_number_value(registry, "NotifyWhen", s.NotifyWhen);
   write_number_value(registry, "Feb29InCommonYears", static_cast<int32_t>(s.Feb29InCommonYears));
+  write_text_value(registry, "CalendarUrl", s.CalendarUrl);
+  write_text_value(registry, "CalendarUser", s.CalendarUser);
+  write_number_value(registry, "CalendarPublish", s.CalendarPublish ? 1 : 0);
 }
 
 } // namespace dv

@@ -66,6 +66,7 @@ bool Program::start() {
   const ShowDataResult first = show_data(engine_);
   if (first.end_program) return false;
   form_->show_display(first.display);
+  form_->publish_calendar_if_changed();
 
   check_version();
   show_missed_events();

@@ -16,6 +16,7 @@
 #include "core/settings/window_values.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/about_box.hpp"
+#include "gui/shell/calendar_publishing.hpp"
 #include "gui/shell/days_ahead_dialog.hpp"
 #include "gui/shell/help_browser.hpp"
 #include "gui/shell/logo.hpp"
@@ -131,6 +132,7 @@ MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(p
                         "#Label2 { color: #2a3550; }");
   build_menus();
   build_toolbar();
+  set_up_publishing();
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -400,6 +402,7 @@ SortedTable MainWindow::reload() {
     return {};
   }
   show_display(result.display);
+  publish_calendar_if_changed();
   return std::move(result.table);
 }
 
@@ -526,6 +529,7 @@ void MainWindow::refresh_if_due() {
     if (engine.next_day_change > now.date()) return;
     engine.reference_date = now.date();
     notify_due(reload());
+    publishing_->request(); // the calendar's window of days moves on
     engine.next_day_change = engine.next_day_change + 1;
     return;
   }

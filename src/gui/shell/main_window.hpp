@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the reminder display, the side panel with day, week, quarter and moon, the
-// status line, the close button, the menus and the toolbar, and the two one-second timers.
+// status line, the close button, the menus and the toolbar, the two one-second timers, and the
+// status bar of publishing the calendar.
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -21,6 +22,7 @@ class QToolBar;
 
 namespace dv {
 
+class CalendarPublishing;
 class HelpBrowser;
 class RichTextView;
 class SoundPlayer;
@@ -72,6 +74,9 @@ public:
   // Reads all data files again and shows them, and returns the shown entries; ends the program on
   // "no_events" with nothing due.
   SortedTable reload();
+  // After the data files were read: publishes the calendar in the background when publishing is on
+  // and the files are not what they were at the last call.
+  void publish_calendar_if_changed();
   // Tells the desktop what of `table` is newly due (setting `Notifications`).
   void notify_due(const SortedTable& table);
   // Shows a dialog modally with Timer1 off meanwhile; returns its result.
@@ -134,6 +139,8 @@ private:
   void build_menus();
   void build_toolbar();
   void build_panel();
+  // The background publishing of the calendar, its outcome in the status bar.
+  void set_up_publishing();
   void lay_out();
   void caption_close_button(int offset);
   void update_side_panel();
@@ -176,6 +183,7 @@ private:
   QTimer* timer2_;
   TrayIcon* tray_;
   DesktopNotifications* notifications_;
+  CalendarPublishing* publishing_;
   QPointer<HelpBrowser> help_;
 };
 

@@ -3,6 +3,7 @@
 #include <QTextDocument>
 
 #include "core/display/show_data.hpp"
+#include "gui/shell/calendar_publishing.hpp"
 #include "gui/shell/main_window.hpp"
 #include "gui/shell/options_dialog.hpp"
 #include "gui/ui/rich_text_view.hpp"
@@ -19,7 +20,8 @@ void MainWindow::options() {
        [this] { update_close_caption(); }},
       this);
   dialog.setWindowIcon(windowIcon());
-  run_dialog(dialog);
+  // New calendar options are published at once.
+  if (run_dialog(dialog) == QDialog::Accepted) publishing_->request();
   // The leap-day choice changes which records are due: the files are read again.
   if (parts_.engine.settings.Feb29InCommonYears != feb29) {
     reload();

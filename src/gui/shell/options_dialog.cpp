@@ -14,6 +14,7 @@
 #include "core/settings/location.hpp"
 #include "core/settings/option_fields.hpp"
 #include "core/strings/string_table.hpp"
+#include "gui/shell/calendar_options_page.hpp"
 #include "gui/ui/language.hpp"
 #include "gui/ui/screen_centre.hpp"
 #include "platform/data_folder.hpp"
@@ -78,6 +79,8 @@ OptionsDialog::OptionsDialog(const OptionsParts& parts, QWidget* parent)
   tabs_->addTab(astronomy_page(), "Astronomisches");
   tabs_->addTab(display_page(), "Diverses");
   tabs_->addTab(language_page(), "Sprache");
+  calendar_ = new CalendarOptionsPage(parts.engine);
+  tabs_->addTab(calendar_, CalendarOptionsPage::title(parts.engine.language_offset));
   tabs_->setCurrentIndex(0);
 
   auto* ok = new QPushButton("OK");
@@ -424,11 +427,17 @@ void OptionsDialog::store() {
   fields.height = std_text(height_);
   fields.interval = std_text(interval_);
 
+  if (const auto refusal = calendar_->refusal()) {
+    tabs_->setCurrentWidget(calendar_);
+    parts_.engine.prompts.message(*refusal, Icon::Exclamation);
+    return;
+  }
   if (const auto refusal = take_option_fields(fields, settings_)) {
     tabs_->setCurrentIndex(2);
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
     return;
   }
+  calendar_->take(settings_);
   write_options(parts_.registry, parts_.autostart, settings_, autostart_, parts_.program_folder);
   accept();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The options dialog: files, sound, location, display and start-up switches, and the interface
-// language, on five tab pages. Check boxes, colour, font, browse and language buttons change the
-// settings in memory at once; the text fields are taken over and everything is stored only by OK.
+// The options dialog: files, sound, location, display and start-up switches, the interface
+// language and publishing the calendar, on six tab pages. Check boxes, colour, font, browse and language
+// buttons change the settings in memory at once; the text fields are taken over and everything is stored only
+// by OK.
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@ class QTabWidget;
 
 namespace dv {
 
+class CalendarOptionsPage;
 class SoundPlayer;
 
 struct OptionsParts {
@@ -41,7 +43,8 @@ public:
   explicit OptionsDialog(const OptionsParts& parts, QWidget* parent = nullptr);
 
   // OK: takes the fields over and stores every option and the autostart entry. A coordinate that
-  // is no whole number in its range is refused with a message; the dialog then stays open.
+  // is no whole number in its range, or a calendar URL publishing could not go to, is refused with a
+  // message; the dialog then stays open.
   void store();
 
 protected:
@@ -85,6 +88,7 @@ private:
   QLineEdit* interval_;
   QRadioButton* german_;
   QRadioButton* english_;
+  CalendarOptionsPage* calendar_;
 };
 
 } // namespace dv

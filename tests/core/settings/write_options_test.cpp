@@ -122,6 +122,9 @@ struct WriteOptions : ::testing::Test {
     s.Notifications = false;
     s.NotifyWhen = 2;
     s.Feb29InCommonYears = Feb29Day::February28;
+    s.CalendarUrl = "https://cal.example.org/ute/geburtstage/";
+    s.CalendarUser = "ute";
+    s.CalendarPublish = true;
   }
   RegistryValue stored(const std::string& name) {
     RegistryValue v;
@@ -150,7 +153,9 @@ TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
                                                         "PlaySound",        "SoundFile",
                                                         "MissedEvents",     "Intervall",
                                                         "Standby",          "Notifications",
-                                                        "NotifyWhen",       "Feb29InCommonYears"}));
+                                                        "NotifyWhen",       "Feb29InCommonYears",
+                                                        "CalendarUrl",      "CalendarUser",
+                                                        "CalendarPublish"}));
   EXPECT_EQ(stored("RecordColor"), RegistryValue{int32_t{255}});
   EXPECT_EQ(stored("SupressSpace"), RegistryValue{std::string("true")});
   EXPECT_EQ(stored("Groups"), RegistryValue{std::string("false")});
@@ -166,6 +171,9 @@ TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
   EXPECT_EQ(stored("Notifications"), RegistryValue{int32_t{0}});
   EXPECT_EQ(stored("NotifyWhen"), RegistryValue{int32_t{2}});
   EXPECT_EQ(stored("Feb29InCommonYears"), RegistryValue{int32_t{1}});
+  EXPECT_EQ(stored("CalendarUrl"), RegistryValue{std::string("https://cal.example.org/ute/geburtstage/")});
+  EXPECT_EQ(stored("CalendarUser"), RegistryValue{std::string("ute")});
+  EXPECT_EQ(stored("CalendarPublish"), RegistryValue{int32_t{1}});
 }
 
 TEST_F(WriteOptions, AutostartOffRemovesOnlyTheEntry) {
@@ -227,6 +235,8 @@ TEST_F(WriteOptions, WhatIsWrittenIsReadBackAtTheNextStart) {
                back.MissedEvents, back.Standby),
       std::tie(s.SupressSpace, s.Groups, s.FontItalic, s.FontBold, s.PlaySound, s.MissedEvents, s.Standby));
   EXPECT_EQ(back.Feb29InCommonYears, Feb29Day::February28);
+  EXPECT_EQ(std::tie(back.CalendarUrl, back.CalendarUser, back.CalendarPublish),
+            std::tie(s.CalendarUrl, s.CalendarUser, s.CalendarPublish));
   EXPECT_EQ(back.NN, "12");
   EXPECT_EQ(back.FontSize, 12);
   EXPECT_TRUE(prompts.messages.empty());

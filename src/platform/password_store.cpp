@@ -1,0 +1,111 @@
+#include "platform/password_store.hpp"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/qsettings_registry.hpp"
+
+// GLib names a struct member `signals`, which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <libsecret/secret.h>
+#pragma pop_macro("signals")
+
+namespace dv {
+namespace {
+
+const char* const kSecretService = "org.freedesktop.secrets";
+
+const SecretSchema* calendar_schema() {
+  static const SecretSchema schema = {
+      "org.dorvalen.CalendarPassword",
+      SECRET_SCHEMA_NONE,
+      {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+  return &schema;
+}
+
+bool write_all(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+} // namespace
+
+QString password_file_path() {
+  return QFileInfo(settings_file_path()).absolutePath() + QStringLiteral("/calendar-password");
+}
+
+PasswordStore::PasswordStore(const QString& file_path) : file_path_(file_path) {}
+
+PasswordPlace PasswordStore::place() const {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return PasswordPlace::File;
+  QDBusConnectionInterface* names = bus.interface();
+  const bool there = names->isServiceRegistered(kSecretService).value() ||
+                     names->activatableServiceNames().value().contains(kSecretService);
+  return there ? PasswordPlace::SecretService : PasswordPlace::File;
+}
+
+bool PasswordStore::save(const std::string& password) {
+  if (place() == PasswordPlace::SecretService) {
+    GError* error = nullptr;
+    const bool stored =
+        secret_password_store_sync(calendar_schema(), SECRET_COLLECTION_DEFAULT, "Dorvalen: Kalender",
+                                   password.c_str(), nullptr, &error, "purpose", "calendar", nullptr);
+    if (error) g_error_free(error);
+    if (stored) {
+      QFile::remove(file_path_);
+      return true;
+    }
+  }
+  return save_to_file(password);
+}
+
+bool PasswordStore::save_to_file(const std::string& password) const {
+  const QString folder = QFileInfo(file_path_).absolutePath();
+  if (!QDir().mkpath(folder)) return false;
+  // mkstemp creates the file for the user alone, so the password is never readable by others;
+  // the rename then replaces the old one whole.
+  std::string temp = (folder + "/.calendar-password-XXXXXX").toStdString();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  const bool written = write_all(fd, password + "\n") && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || std::rename(temp.c_str(), file_path_.toStdString().c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string PasswordStore::load() const {
+  if (place() == PasswordPlace::SecretService) {
+    GError* error = nullptr;
+    gchar* found =
+        secret_password_lookup_sync(calendar_schema(), nullptr, &error, "purpose", "calendar", nullptr);
+    if (error) g_error_free(error);
+    if (found) {
+      std::string password(found);
+      secret_password_free(found);
+      return password;
+    }
+  }
+  QFile file(file_path_);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray line = file.readLine();
+  if (line.endsWith('\n')) line.chop(1);
+  return line.toStdString();
+}
+
+} // namespace dv
