@@ -25,6 +25,9 @@ struct Reply {
   QByteArray body;
 };
 
+// Twenty seconds without a byte from the server ends the run.
+constexpr int kSilenceLimitMs = 20000;
+
 class Connection {
 public:
   explicit Connection(const CaldavAccount& account) {
@@ -37,6 +40,8 @@ public:
     QNetworkRequest request(url);
     // A redirect would carry the password to wherever it points: it counts as a server error.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // A server that stops answering must not hold the program: closing waits for a running publish.
+    request.setTransferTimeout(kSilenceLimitMs);
     if (!authorization_.isEmpty()) request.setRawHeader("Authorization", authorization_);
     for (const auto& [name, value] : headers) request.setRawHeader(name, value);
     std::unique_ptr<QNetworkReply> reply(manager_.sendCustomRequest(request, verb, body));
@@ -44,7 +49,9 @@ public:
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished()) loop.exec();
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->error(),
-            reply->errorString(), reply->readAll()};
+            reply->errorString(),
+            // An aborted reply is closed; reading it only warns.
+            reply->isOpen() ? reply->readAll() : QByteArray()};
   }
 
 private:
@@ -74,6 +81,8 @@ std::vector<RemoteResource> read_listing(const QByteArray& body) {
 std::string failure_text(const Reply& r, bool english) {
   if (r.status == 401 || r.status == 403) return english ? "Login refused" : "Anmeldung abgelehnt";
   if (r.status == 404) return english ? "Calendar not found" : "Kalender nicht gefunden";
+  if (r.error == QNetworkReply::OperationCanceledError)
+    return english ? "The calendar server does not answer" : "Der Kalenderserver antwortet nicht";
   const std::string what = r.status != 0 ? "HTTP " + std::to_string(r.status) : r.error_text.toStdString();
   return (english ? "Calendar server error: " : "Fehler des Kalenderservers: ") + what;
 }

@@ -70,6 +70,17 @@ expect_output_and_stderr plain-http 1 "" "Nur https://-Adressen oder http:// zu 
   -- publish --password-file "$work/password" "${common[@]}" --url "http://example.org/cal/"
 expect_output_and_stderr missing 1 "" "Kalender nicht gefunden" \
   -- publish --password-file "$work/password" "${common[@]}" --url "http://127.0.0.1:$port/anna/nix/"
+# A server that takes the connection and never answers: the run ends with a message.
+python3 -c 'import socket, sys, time
+s = socket.socket(); s.bind(("127.0.0.1", 0)); s.listen()
+print(s.getsockname()[1], flush=True)
+conns = []
+while True: conns.append(s.accept())' >"$work/silent.port" &
+silent=$!
+while [ ! -s "$work/silent.port" ]; do sleep 0.1; done
+expect_output_and_stderr silent 1 "" "Der Kalenderserver antwortet nicht" \
+  -- publish --password-file "$work/password" "${common[@]}" --url "http://127.0.0.1:$(cat "$work/silent.port")/cal/"
+kill "$silent"
 expect_output deleted 0 "0 neu, 0 geändert, 1 entfernt" -- publish --password-file "$work/password" "${common[@]}"
 [ "$(summaries)" = $'Ben wird 7 Jahre alt\nParty' ] || fail "deleted: stored [$(summaries)]"
 cmp -s "$collection/party.ics" "$work/party.ics" || fail "the foreign event changed"

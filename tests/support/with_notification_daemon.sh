@@ -10,31 +10,11 @@ if [ "${1:-}" = "--no-server" ]; then
   shift
 fi
 dir="$(mktemp -d)"
-cat >"$dir/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$dir</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-dbus-daemon --config-file="$dir/bus.conf" --nofork --print-address=3 3>"$dir/address" 2>/dev/null &
-bus_pid=$!
-for _ in $(seq 100); do [ -s "$dir/address" ] && break; sleep 0.1; done
-export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$dir/address")"
+source "$(dirname "$0")/private_bus.sh"
+start_private_bus "$dir"
 export NOTIFICATION_LOG="$dir/notifications.log"
 : >"$NOTIFICATION_LOG"
 
-has_server() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null | grep -q "boolean true"
-}
 
 server_pid=
 if [ "$with_server" = 1 ]; then
@@ -47,8 +27,7 @@ LOG
   printf '[global]\n    markup = full\n[log]\n    summary = "*"\n    script = %s\n' "$dir/log.sh" >"$dir/dunstrc"
   xvfb-run -a dunst -config "$dir/dunstrc" >"$dir/dunst.out" 2>&1 &
   server_pid=$!
-  for _ in $(seq 100); do has_server && break; sleep 0.1; done
-  has_server || { echo "the notification server did not start:"; cat "$dir/dunst.out"; }
+  wait_for_bus_name org.freedesktop.Notifications || { echo "the notification server did not start:"; cat "$dir/dunst.out"; }
 fi
 
 "$@"
@@ -56,13 +35,10 @@ status=$?
 
 if [ -n "$server_pid" ]; then
   # dunst itself, found through the bus; xvfb-run then ends and takes its X server down.
-  dunst_pid="$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.Notifications 2>/dev/null |
-    awk '/uint32/ {print $2}')"
+  dunst_pid="$(bus_name_pid org.freedesktop.Notifications)"
   [ -n "$dunst_pid" ] && kill "$dunst_pid"
   wait "$server_pid"
 fi
-kill "$bus_pid"
-wait "$bus_pid"
+stop_private_bus
 rm -rf "$dir"
 exit "$status"
