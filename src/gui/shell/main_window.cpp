@@ -1,27 +1,18 @@
 #include "gui/shell/main_window.hpp"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
 
-#include "core/astro/moon.hpp"
-#include "core/base/number.hpp"
-#include "core/base/version.hpp"
-#include "core/engine/days_ahead.hpp"
 #include "core/engine/startup.hpp"
 #include "core/settings/window_values.hpp"
 #include "core/strings/string_table.hpp"
-#include "gui/shell/about_box.hpp"
-#include "gui/shell/calendar_publishing.hpp"
-#include "gui/shell/days_ahead_dialog.hpp"
 #include "gui/shell/help_browser.hpp"
 #include "gui/shell/logo.hpp"
-#include "gui/shell/missed_events_dialog.hpp"
-#include "gui/shell/moon_picture.hpp"
 #include "gui/shell/toolbar_icons.hpp"
 #include "gui/shell/tray_icon.hpp"
 #include "gui/ui/language.hpp"
@@ -53,9 +44,6 @@ constexpr int kButtonWidth = 1335;
 constexpr int kButtonHeight = 375;
 constexpr int kStatusHeight = 270;
 
-const char* const kOpenFilter =
-    "Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt";
-const char* const kTrayNote = "Kein Infobereich: Dorvalen kommt im Stand By nach dem Intervall zurück";
 constexpr int kTrayNoteTicks = 15;
 
 struct ToolbarKey {
@@ -83,13 +71,6 @@ const ToolbarKey kToolbarKeys[] = {
     {"help", "Hilfe", "helpcontents"},
 };
 
-QString version_text() {
-  return QString("%1.%2.%3")
-      .arg(kProgramVersion.major_part)
-      .arg(kProgramVersion.minor_part)
-      .arg(kProgramVersion.revision);
-}
-
 QLabel* panel_label(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -104,7 +85,7 @@ QLabel* panel_label(QWidget* parent, const char* name) {
 MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(parent), parts_(parts) {
   setObjectName("Form1");
   setWindowIcon(QIcon(QPixmap::fromImage(logo_image(64))));
-  setWindowTitle("Dorvalen - Version " + version_text() + " beta");
+  setWindowTitle(QString::fromStdString(main_window_caption()));
 
   inner_ = new QWidget(this);
   inner_->setObjectName("Form1Client");
@@ -466,156 +447,6 @@ void MainWindow::show_again() {
     tray_note_given_ = true;
     tray_note_ticks_ = kTrayNoteTicks;
   }
-}
-
-// Timers
-
-void MainWindow::timer1_tick() {
-  if (state_.quit_requested) {
-    parts_.engine.settings.Standby = false;
-    close_main_window();
-    return;
-  }
-  update_side_panel();
-  refresh_if_due();
-}
-
-void MainWindow::update_side_panel() {
-  Engine& engine = parts_.engine;
-  const MoonPhase moon =
-      moon_phase(parts_.clock.now(), leading_number(engine.settings.diff_to_gmt), engine.daylight_flag);
-
-  QString status = QString::fromStdString(engine.data_files[1]).toLower();
-  if (state_.shown_days_ahead >= 0)
-    status =
-        QString("Anzeige einmalig für die nächsten %1 Tage: %2").arg(state_.shown_days_ahead).arg(status);
-  if (tray_note_ticks_ > 0) {
-    --tray_note_ticks_;
-    status = kTrayNote;
-  }
-  show_status(status);
-
-  const Date day = engine.reference_date;
-  day_label_->setText(QString("%1. Tag").arg(day_of_year(day)));
-  week_label_->setText(QString("%1. Woche").arg(iso_week(day)));
-  quarter_label_->setText(QString("%1. Quartal").arg(quarter(day)));
-
-  const int picture = moon_picture_index(moon.age);
-  if (picture != shown_moon_) {
-    shown_moon_ = picture;
-    moon_picture_->setPixmap(QPixmap::fromImage(moon_image(picture, moon_picture_->width())));
-    moon_picture_->setToolTip(QString::fromStdString(phase_name(moon.phase, engine.language_offset)));
-  }
-}
-
-void MainWindow::show_status(const QString& text) {
-  status_text_ = text;
-  // Cut in the middle, where a path is least telling; the whole text is the tooltip.
-  const int room = status_->contentsRect().width() - 2 * status_->margin() - 4;
-  status_->setText(status_->fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(room, 0)));
-  status_->setToolTip(text);
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-  // Filled before the window appears, not at the first timer tick a second later.
-  update_side_panel();
-  QMainWindow::showEvent(event);
-}
-
-void MainWindow::refresh_if_due() {
-  Engine& engine = parts_.engine;
-  const DateTime now = parts_.clock.now();
-  if (now.value < state_.next_refresh.value) {
-    if (engine.next_day_change > now.date()) return;
-    engine.reference_date = now.date();
-    notify_due(reload());
-    publishing_->request(); // the calendar's window of days moves on
-    engine.next_day_change = engine.next_day_change + 1;
-    return;
-  }
-  show_again();
-  engine.reference_date = now.date();
-  notify_due(reload());
-  state_.next_refresh = DateTime{now.value + engine.settings.Intervall / 1440.0};
-}
-
-void MainWindow::timer2_tick() {
-  ++state_.tick_count;
-  const std::optional<double> seconds = unload_seconds(parts_.engine.command_line);
-  if (!seconds) {
-    timer2_->stop();
-    return;
-  }
-  setWindowTitle(QString::fromStdString(auto_close_caption(*seconds, state_.tick_count)));
-  if (state_.tick_count > *seconds) {
-    timer2_->stop();
-    setWindowTitle("Dorvalen - Version " + version_text() + "beta");
-    close_main_window();
-  }
-}
-
-// Commands
-
-void MainWindow::file_open() {
-  const bool running = timer1_->isActive();
-  timer1_->stop();
-  if (const auto choice = parts_.engine.prompts.open_file("Datei öffnen", kOpenFilter, 2)) {
-    parts_.engine.data_files[1] = choice->path;
-    reload();
-    show_missed_if_due();
-  }
-  if (running && !ended_) timer1_->start();
-}
-
-void MainWindow::show_missed_if_due() {
-  Engine& engine = parts_.engine;
-  if (ended_ || engine.missed_count <= 0 || !engine.settings.MissedEvents) return;
-  MissedEventsDialog missed(engine.last_start_date, missed_events_text(engine, parts_.clock.today()), this);
-  missed.setWindowIcon(windowIcon());
-  run_dialog(missed);
-}
-
-void MainWindow::start_editor() {
-  const bool running = timer1_->isActive();
-  timer1_->stop();
-  const QString file = resolve_data_file(QString::fromStdString(parts_.data_folder),
-                                         QString::fromStdString(parts_.engine.data_files[1]));
-  // The file goes as one argument, never through a shell.
-  if (!QProcess::startDetached(QString::fromStdString(state_.editor_path), {file})) {
-    if (const auto choice = parts_.engine.prompts.open_file("Editor auswählen", "Programme|*", 1))
-      state_.editor_path = choice->path;
-  }
-  if (running) timer1_->start();
-}
-
-void MainWindow::help_contents() {
-  if (!help_) {
-    help_ = new HelpBrowser(help_folder(), this);
-    help_->setAttribute(Qt::WA_DeleteOnClose);
-    help_->setWindowIcon(windowIcon());
-  }
-  help_->show_contents();
-  help_->show();
-  help_->raise();
-  help_->activateWindow();
-}
-
-void MainWindow::about() {
-  AboutBox box(parts_.engine.language_offset, kProgramVersion, this);
-  box.setWindowIcon(windowIcon());
-  run_dialog(box);
-}
-
-void MainWindow::show_next_days() {
-  Engine& engine = parts_.engine;
-  DaysAheadDialog dialog(engine.days_ahead, this);
-  dialog.setWindowIcon(windowIcon());
-  run_dialog(dialog);
-  engine.days_ahead = dialog.days_ahead();
-  engine.lead_time_override = overrides_lead_time(engine.days_ahead);
-  reload();
-  engine.lead_time_override = false;
-  update_side_panel();
 }
 
 } // namespace dv
