@@ -1,5 +1,6 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -33,6 +34,14 @@ void when_modal_opens(const std::function<void(QWidget*)>& act) {
   timer->start();
 }
 
+// Types a name into the file dialog's name box: selectFile() ignores the name once that box has the
+// focus, which depends on when the window was activated.
+void type_file_name(QFileDialog* dialog, const QString& name) {
+  auto* box = dialog->findChild<QLineEdit*>("fileNameEdit");
+  QVERIFY(box);
+  box->setText(name);
+}
+
 } // namespace
 
 class MessagePromptsTest : public QObject {
@@ -61,7 +70,7 @@ private slots:
         dialog->setDirectory(dir.path());
         dialog->selectNameFilter(dialog->nameFilters()[c.filter - 1]);
         emit dialog->filterSelected(dialog->nameFilters()[c.filter - 1]);
-        dialog->selectFile(c.typed);
+        type_file_name(dialog, c.typed);
         static_cast<QDialog*>(dialog)->accept();
       });
       const auto choice = prompts.save_file("Exportieren", filter, 3, "");
@@ -102,7 +111,7 @@ private slots:
     for (const bool selection : {true, false}) {
       when_modal_opens([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
-        dialog->selectFile(dir.filePath("druck.pdf"));
+        type_file_name(dialog, dir.filePath("druck.pdf"));
         static_cast<QDialog*>(dialog)->accept();
       });
       const auto choice = prompts.choose_printer(selection);
@@ -164,7 +173,7 @@ private slots:
         ++dialogs;
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->selectFile(name);
+        type_file_name(dialog, name);
         static_cast<QDialog*>(dialog)->accept();
       });
       const auto choice =

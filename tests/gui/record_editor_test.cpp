@@ -427,7 +427,7 @@ private slots:
 
   void untouched_special_characters_stay() {
     EditorFixture f;
-    const std::string kept = "A\u00a0B\u2028C";
+    const std::string kept = "A\u00a0B\u2028C\u2029D";
     f.write("main.dvx",
             QByteArray::fromStdString("<record>\r\n<date=25926>\r\n" + kept + "\r\n</record>\r\n"));
     RecordEditorWindow w(f.context, f.file(), 1);

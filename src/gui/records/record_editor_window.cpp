@@ -70,12 +70,30 @@ QComboBox* text_combo(const char* name, const std::vector<std::string>& entries)
 
 QString qt(const std::string& s) { return QString::fromStdString(s); }
 
-// The text as typed: toPlainText would turn no-break spaces into blanks and line separators into
-// line breaks.
+// A text box holds U+2029 only as a break between blocks; a block that began with one carries this
+// mark, so that the break is written back as it was read. Enter makes unmarked blocks.
+struct ParagraphSeparatorMark : QTextBlockUserData {};
+
+void set_box_text(QPlainTextEdit& box, const QString& text) {
+  box.setPlainText(text);
+  QTextBlock block = box.document()->begin();
+  for (const QChar c : text) {
+    if (c != '\n' && c != QChar::ParagraphSeparator) continue;
+    block = block.next();
+    if (c == QChar::ParagraphSeparator) block.setUserData(new ParagraphSeparatorMark);
+  }
+}
+
+// The text as typed: toPlainText would turn no-break spaces into blanks and line and paragraph
+// separators into line breaks.
 QString box_text(const QTextDocument& document) {
   QString text;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-    text += (block == document.begin() ? "" : "\n") + block.text();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block != document.begin())
+      text +=
+          dynamic_cast<ParagraphSeparatorMark*>(block.userData()) ? QChar::ParagraphSeparator : QChar('\n');
+    text += block.text();
+  }
   return text;
 }
 
@@ -139,7 +157,7 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   show_values();
-  text_->setPlainText(qt(editor_.values().text));
+  set_box_text(*text_, qt(editor_.values().text));
   connect_boxes();
   update_preview();
 }
