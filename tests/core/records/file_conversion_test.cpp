@@ -2,13 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "core/engine/reader.hpp"
-#include "support/recording_prompts.hpp"
-#include "support/scratch_folder.hpp"
+#include "core/records/records_fixture.hpp"
 
 namespace dv {
 namespace {
@@ -65,28 +60,7 @@ TEST(ConvertedLine, ColourNamesBecomeNumbers) {
   EXPECT_THROW(converted_line("<"), TagLineError);
 }
 
-class ConversionTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    static int n = 0;
-    dir = test::scratch_folder() / ("conversion_" + std::to_string(n++));
-    std::filesystem::create_directories(dir);
-  }
-  std::string path(const std::string& name) const { return (dir / name).string(); }
-  std::string write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-    return path(name);
-  }
-  static std::string read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  std::filesystem::path dir;
-  test::RecordingPrompts prompts;
-};
+using ConversionTest = test::RecordsTest;
 
 TEST_F(ConversionTest, ConvertsAWindows1252FileIntoUtf8) {
   const std::string source =
