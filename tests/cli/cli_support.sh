@@ -1,10 +1,10 @@
 # What every CLI test script shares; sourced with the path of dorvalen-cli as $1.
-# A scratch folder, settings kept out of the user's, the C locale, and no data folder from outside.
+# A scratch folder, settings and data folder kept out of the user's, and the C locale.
 set -u
 cli="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" LANG=C LC_ALL=C
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" LANG=C LC_ALL=C
 unset DORVALEN_HOME
 failures=0
 
