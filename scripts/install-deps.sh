@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
+  # The interface translations: lupdate and lrelease, and their CMake functions.
+  qt6-l10n-tools qt6-tools-dev
   libgtest-dev
   libcanberra-dev
   # libical reads back the exported calendars; Radicale is the CalDAV server of the publish test,

@@ -56,7 +56,7 @@ int print_lines(const std::vector<std::string>& lines) {
 // The calculations hold for 1901-2098 only; an empty list would look like a year without holidays.
 int refuse_year(const Options& options) {
   write_to(stderr,
-           interface_language_offset(options) == kEnglishOffset
+           interface_language(options) == Language::English
                ? "Holidays and church Sundays are calculated for the years 1901 to 2098 only\n"
                : "Feiertage und kirchliche Sonntage werden nur für die Jahre 1901 bis 2098 berechnet\n");
   return 1;
@@ -109,7 +109,7 @@ int command_moon(const Options& options) {
   const MoonView view = moon_at(moment, parse_hours(required(options, "gmt")), options.has("dst"));
   char age[32];
   std::snprintf(age, sizeof age, "age %.2f\n", view.phase.age);
-  print(age + ("phase " + phase_name(view.phase.phase, interface_language_offset(options))) + "\npicture " +
+  print(age + ("phase " + phase_name(view.phase.phase, interface_language(options))) + "\npicture " +
         std::to_string(view.picture) + "\n");
   return 0;
 }

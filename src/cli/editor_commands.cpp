@@ -135,7 +135,7 @@ int write_record(const Options& options, bool add) {
   Session s(options);
   const std::string& file = s.engine.data_files[1];
   RecordEditor editor(s.engine, *s.registry, file, number);
-  const bool english = s.language_offset == kEnglishOffset;
+  const bool english = s.engine.language == Language::English;
   if (!add && editor.values().new_record) {
     write_to(stderr, english ? file + " has no record " + std::to_string(number) + "\n"
                              : file + " hat keinen Datensatz " + std::to_string(number) + "\n");
@@ -174,7 +174,7 @@ int command_record(const Options& options) {
                ", \"messages\": [" + messages + "]}");
     return 0;
   }
-  print(record_text(v, text, s.language_offset == kEnglishOffset));
+  print(record_text(v, text, s.engine.language == Language::English));
   return 0;
 }
 

@@ -185,7 +185,6 @@ int command_import_vcard(const Options& options) {
 int command_new_file(const Options& options) {
   check_options(options, with_common({"link", "start", "force"}), 1, 1);
   Session s(options);
-  s.engine.language_offset = s.language_offset;
   s.prompts.replace_files = options.has("force");
   NewDataFile file;
   file.name = options.positional[0];
@@ -206,7 +205,7 @@ int command_convert(const Options& options) {
   s.prompts.replace_files = options.has("force");
   const ConversionOutcome outcome =
       convert_file(absolute_path(options.positional[0]), absolute_path(options.positional[1]),
-                   s.language_offset, s.prompts);
+                   s.engine.language, s.prompts);
   return outcome == ConversionOutcome::Converted ? 0 : 1;
 }
 

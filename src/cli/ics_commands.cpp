@@ -28,7 +28,7 @@ CalendarEvents events_of_options(const Options& options, Session& s) {
   }
   show_data(s.engine); // finds the linked files
   CalendarEvents events = collect_calendar_events(s.engine, from, days);
-  const std::string left_out = undated_records_text(events.undated_records, s.language_offset);
+  const std::string left_out = undated_records_text(events.undated_records, s.engine.language);
   if (!left_out.empty()) write_to(stderr, left_out + "\n");
   return events;
 }
@@ -70,7 +70,7 @@ int command_publish(const Options& options) {
   CaldavAccount account{*url, options.value("user").value_or(""), ""};
   if (const auto file = options.value("password-file")) account.password = first_line_of_file(*file);
   const CalendarEvents events = events_of_options(options, s);
-  const PublishOutcome outcome = publish_events(events.events, account, s.language_offset);
+  const PublishOutcome outcome = publish_events(events.events, account, s.engine.language);
   write_to(outcome.ok ? stdout : stderr, outcome.message + "\n");
   return outcome.ok ? 0 : 1;
 }

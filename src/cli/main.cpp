@@ -372,7 +372,7 @@ int main(int argc, char** argv) {
     write_to(stderr, "dorvalen-cli: " + std::string(e.what()) + "\n\n" + kUsage.german);
     return 2;
   }
-  const bool english = interface_language_offset(options) == dv::kEnglishOffset;
+  const bool english = interface_language(options) == dv::Language::English;
   const auto text = [english](const HelpText& help) {
     return std::string(english ? help.english : help.german);
   };

@@ -47,8 +47,8 @@ std::set<std::string> with_common(std::set<std::string> own) {
   return own;
 }
 
-int interface_language_offset(const Options& options) {
-  return options.value("locale") == "en" ? kEnglishOffset : kGermanOffset;
+Language interface_language(const Options& options) {
+  return options.value("locale") == "en" ? Language::English : Language::German;
 }
 
 LocaleNames locale_names(const Options& options) {
@@ -62,7 +62,7 @@ Session::Session(const Options& options)
       names(locale_names(options)), store(std::make_unique<QSettingsRegistry>()),
       registry(std::make_unique<OverlayRegistry>(*store)), clock(clock_for(options)),
       engine(settings, prompts, names) {
-  language_offset = interface_language_offset(options);
+  engine.language = interface_language(options);
   for (const auto& assignment : options.settings) {
     const auto eq = assignment.find('=');
     if (eq == std::string::npos || eq == 0) throw UsageError("--set takes NAME=VALUE");

@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <memory>
 
+#include "core/strings/catalogue.hpp"
+
 namespace dv {
 namespace {
 
@@ -78,13 +80,13 @@ std::vector<RemoteResource> read_listing(const QByteArray& body) {
   return out;
 }
 
-std::string failure_text(const Reply& r, bool english) {
-  if (r.status == 401 || r.status == 403) return english ? "Login refused" : "Anmeldung abgelehnt";
-  if (r.status == 404) return english ? "Calendar not found" : "Kalender nicht gefunden";
+std::string failure_text(const Reply& r, Language language) {
+  if (r.status == 401 || r.status == 403) return text_in(language, "Anmeldung abgelehnt");
+  if (r.status == 404) return text_in(language, "Kalender nicht gefunden");
   if (r.error == QNetworkReply::OperationCanceledError)
-    return english ? "The calendar server does not answer" : "Der Kalenderserver antwortet nicht";
+    return text_in(language, "Der Kalenderserver antwortet nicht");
   const std::string what = r.status != 0 ? "HTTP " + std::to_string(r.status) : r.error_text.toStdString();
-  return (english ? "Calendar server error: " : "Fehler des Kalenderservers: ") + what;
+  return text_in(language, "Fehler des Kalenderservers: %1", {what});
 }
 
 bool succeeded(const Reply& r) {
@@ -106,14 +108,13 @@ bool publish_url_accepted(const std::string& url) {
 }
 
 PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const CaldavAccount& account,
-                              int language_offset) {
-  const bool english = language_offset != 0;
-  if (!publish_url_accepted(account.url)) return {false, publish_url_refusal(language_offset)};
+                              Language language) {
+  if (!publish_url_accepted(account.url)) return {false, publish_url_refusal(language)};
   const QUrl url = collection_url(account.url);
   Connection connection(account);
   const Reply listing = connection.send(url, "REPORT", kListing,
                                         {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}});
-  if (!succeeded(listing)) return {false, failure_text(listing, english)};
+  if (!succeeded(listing)) return {false, failure_text(listing, language)};
   const std::vector<RemoteResource> remote = read_listing(listing.body);
   const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
   const PublishPlan plan = plan_publish(events, remote, url.path().toStdString(), stamp);
@@ -129,9 +130,9 @@ PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const Ca
                            step.kind == PublishStep::Kind::Create
                                ? std::pair<QByteArray, QByteArray>{"If-None-Match", "*"}
                                : std::pair<QByteArray, QByteArray>{"If-Match", etag}});
-    if (!succeeded(r)) return {false, failure_text(r, english)};
+    if (!succeeded(r)) return {false, failure_text(r, language)};
   }
-  return {true, publish_summary(plan, language_offset)};
+  return {true, publish_summary(plan, language)};
 }
 
 } // namespace dv

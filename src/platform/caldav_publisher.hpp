@@ -22,11 +22,11 @@ struct PublishOutcome {
 // Lists the collection, then creates and changes events (If-None-Match / If-Match with the
 // listed ETags) and last removes the program's events that are gone. A refused login, a missing
 // collection or a server error stops the run before anything is removed. Certificates are checked
-// as usual. English messages with a nonzero language offset.
+// as usual. Messages in `language`.
 // Whether publish_events takes this collection address (publish_url_allowed).
 bool publish_url_accepted(const std::string& url);
 
 PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const CaldavAccount& account,
-                              int language_offset);
+                              Language language);
 
 } // namespace dv

@@ -1,5 +1,7 @@
 #include "platform/system_locale.hpp"
 
+#include "core/settings/language_setting.hpp"
+
 namespace dv {
 
 LocaleNames locale_names(const QLocale& locale) {
@@ -29,6 +31,13 @@ QLocale program_locale(const QLocale& system) {
   if (system.language() == QLocale::C || system.language() == QLocale::AnyLanguage)
     return QLocale(QLocale::German, QLocale::Germany);
   return system;
+}
+
+Language desktop_language() {
+  std::vector<std::string> values;
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    values.push_back(qEnvironmentVariable(name).toStdString());
+  return dv::desktop_language(values);
 }
 
 } // namespace dv

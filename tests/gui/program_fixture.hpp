@@ -131,7 +131,8 @@ struct ProgramFixture {
 
   Program& make(const std::string& command_line = "no_logo") {
     program = std::make_unique<Program>(ProgramParts{registry, clock, prompts, sound, folder(), command_line,
-                                                     autostart, [this] { return notification_area; }});
+                                                     autostart, [this] { return notification_area; },
+                                                     desktop_language});
     closer.main = &program->main_window();
     return *program;
   }
@@ -145,6 +146,7 @@ struct ProgramFixture {
   RecordingSound sound;
   MemoryAutostart autostart;
   bool notification_area = true; // whether the desktop has a tray
+  Language desktop_language = Language::German;
   ModalCloser closer;
   std::unique_ptr<Program> program;
 };

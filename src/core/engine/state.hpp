@@ -11,6 +11,7 @@
 #include "core/base/locale.hpp"
 #include "core/base/prompts.hpp"
 #include "core/settings/settings.hpp"
+#include "core/strings/language.hpp"
 
 namespace dv {
 
@@ -84,7 +85,7 @@ struct Engine {
   int data_file_count = 1;
   bool daylight_flag = false;
   Date next_day_change;
-  int language_offset = 0;
+  Language language = Language::German;
   // Where file names without a folder live (the data folder).
   std::string program_folder;
   // The whole command line; switches are found in it as plain substrings.

@@ -11,6 +11,7 @@
 #include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
 #include "core/records/file_fingerprint.hpp"
+#include "core/strings/catalogue.hpp"
 
 namespace dv {
 namespace {
@@ -30,7 +31,7 @@ Engine evaluation_engine(const Engine& engine) {
   e.last_sun_times = engine.last_sun_times;
   e.program_folder = engine.program_folder;
   e.daylight_flag = engine.daylight_flag;
-  e.language_offset = engine.language_offset;
+  e.language = engine.language;
   e.last_start_date = engine.last_start_date;
   e.quiet_expansion = true;
   return e;
@@ -184,12 +185,10 @@ CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days
   return out;
 }
 
-std::string undated_records_text(int count, int language_offset) {
+std::string undated_records_text(int count, Language language) {
   if (count == 0) return {};
-  const std::string n = std::to_string(count);
-  if (language_offset != 0)
-    return n + (count == 1 ? " record" : " records") + " without a valid date left out";
-  return n + (count == 1 ? " Datensatz" : " Datensätze") + " ohne gültiges Datum ausgelassen";
+  if (count == 1) return text_in(language, "1 Datensatz ohne gültiges Datum ausgelassen");
+  return text_in(language, "%1 Datensätze ohne gültiges Datum ausgelassen", {std::to_string(count)});
 }
 
 } // namespace dv

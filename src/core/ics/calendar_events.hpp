@@ -35,6 +35,6 @@ struct CalendarEvents {
 CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days);
 
 // The message about the records left out; empty when there are none.
-std::string undated_records_text(int count, int language_offset);
+std::string undated_records_text(int count, Language language);
 
 } // namespace dv

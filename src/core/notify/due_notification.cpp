@@ -4,24 +4,10 @@
 
 #include "core/base/path.hpp"
 #include "core/base/text.hpp"
-#include "core/strings/string_table.hpp"
+#include "core/strings/catalogue.hpp"
 
 namespace dv {
 namespace {
-
-struct Texts {
-  const char* today;
-  const char* coming;
-  const char* more; // before the count
-  const char* more_after;
-  const char* show;
-};
-
-const Texts& texts(int language_offset) {
-  static const Texts german{"Dorvalen – heute", "Dorvalen – demnächst", "… und ", " weitere", "Anzeigen"};
-  static const Texts english{"Dorvalen – today", "Dorvalen – coming up", "… and ", " more", "Show"};
-  return language_offset == kEnglishOffset ? english : german;
-}
 
 // An entry on one line: its own line breaks become blanks.
 std::string one_line(const std::string& text) {
@@ -50,10 +36,8 @@ std::string body_text(const Engine& engine, const std::vector<const SortedRow*>&
     lines.push_back(one_line(row->text));
     ++shown;
   }
-  if (shown < rows.size()) {
-    const Texts& t = texts(engine.language_offset);
-    lines.push_back(t.more + std::to_string(rows.size() - shown) + t.more_after);
-  }
+  if (shown < rows.size())
+    lines.push_back(text_in(engine.language, "… und %1 weitere", {std::to_string(rows.size() - shown)}));
   std::string body;
   for (const std::string& line : lines) body += (body.empty() ? "" : "\n") + line;
   return body;
@@ -94,11 +78,10 @@ std::optional<Notification> due_notification(const Engine& engine, const SortedT
     event_day = event_day || row.days_to_event == 0;
   }
   if (rows.empty()) return std::nullopt;
-  const Texts& t = texts(engine.language_offset);
-  n.title = event_day ? t.today : t.coming;
+  n.title = text_in(engine.language, event_day ? "Dorvalen – heute" : "Dorvalen – demnächst");
   n.body = body_text(engine, rows);
   n.urgency = event_day ? Urgency::Normal : Urgency::Low;
-  n.action_label = t.show;
+  n.action_label = text_in(engine.language, "Anzeigen");
   if (event_day && s.PlaySound && !program_plays_sound && !s.SoundFile.empty())
     n.sound_file = resolve_in_folder(engine.program_folder, s.SoundFile);
   return n;

@@ -8,6 +8,7 @@
 #include "core/base/text.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/records/text_line_check.hpp"
+#include "core/strings/catalogue.hpp"
 #include "core/strings/string_table.hpp"
 
 namespace dv {
@@ -64,14 +65,12 @@ std::string structure_refusal_text(const std::string& line) {
 }
 
 std::string entry_written_text(const Engine& engine, EntryKind kind, const QuickEntry& entry) {
-  const bool english = engine.language_offset == kEnglishOffset;
   if (kind == EntryKind::Appointment)
-    return english ? "Appointment “" + entry.name + "” entered" : "Termin „" + entry.name + "“ eingetragen";
+    return text_in(engine.language, "Termin „%1“ eingetragen", {entry.name});
   const auto& formats = engine.birthday_formats.value_or(std::vector<EntryFormat>{});
   if (equal_ignoring_case(chosen_format(formats, entry.selected_format).label, "Jahrestag"))
-    return english ? "Anniversary of " + entry.name + " entered"
-                   : "Jahrestag von " + entry.name + " eingetragen";
-  return english ? "Birthday of " + entry.name + " entered" : "Geburtstag von " + entry.name + " eingetragen";
+    return text_in(engine.language, "Jahrestag von %1 eingetragen", {entry.name});
+  return text_in(engine.language, "Geburtstag von %1 eingetragen", {entry.name});
 }
 
 EntryOutcome save_quick_entry(Engine& engine, EntryKind kind, const QuickEntry& entry, int current_year) {

@@ -11,12 +11,14 @@
 #include "core/engine/read_registry.hpp"
 #include "core/engine/startup.hpp"
 #include "core/records/entry_formats.hpp"
+#include "core/settings/language_setting.hpp"
 #include "core/settings/window_values.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/first_start_dialog.hpp"
 #include "gui/shell/main_window.hpp"
 #include "gui/shell/missed_events_dialog.hpp"
 #include "gui/shell/splash_screen.hpp"
+#include "gui/ui/language.hpp"
 #include "gui/ui/message_prompts.hpp"
 #include "platform/autostart.hpp"
 #include "platform/data_folder.hpp"
@@ -52,9 +54,7 @@ Program::Program(const ProgramParts& parts)
 Program::~Program() = default;
 
 bool Program::start() {
-  form_->apply_language(kGermanOffset);
-  load_qt_translations(kGermanOffset);
-  engine_.language_offset = kGermanOffset;
+  switch_language(engine_, language_setting(parts_.registry, parts_.desktop_language));
 
   if (!has_switch(engine_.command_line, "no_logo")) {
     SplashScreen intro(kProgramVersion);
@@ -123,8 +123,8 @@ bool Program::set_parameter() {
 void Program::check_version() {
   const int current = current_version_number();
   if (first_start_due(read_text_value(parts_.registry, "Version"), current)) {
-    FirstStartDialog news(file_text(parts_.data_folder + "/neues.txt"), engine_.language_offset,
-                          kProgramVersion, form_.get());
+    FirstStartDialog news(file_text(parts_.data_folder + "/neues.txt"), engine_.language, kProgramVersion,
+                          form_.get());
     news.setWindowIcon(form_->windowIcon());
     news.exec();
   }
@@ -148,17 +148,18 @@ int program_start(QApplication& app) {
   // In stand-by the main window hides; the program lives on until it is ended.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  QSettingsRegistry registry;
+  const Language desktop = desktop_language();
   const QString folder = data_folder_path();
   seed_data_folder(folder, shipped_resources_path());
 
-  QSettingsRegistry registry;
   SystemClock clock;
   MessagePrompts prompts;
   prompts.set_start_folder(folder.toStdString());
   SoundPlayer sound;
   XdgAutostart autostart;
   Program program({registry, clock, prompts, sound, folder.toStdString(), command_line, autostart,
-                   QSystemTrayIcon::isSystemTrayAvailable});
+                   QSystemTrayIcon::isSystemTrayAvailable, desktop});
   MainWindow& window = program.main_window();
   prompts.set_parent(&window);
   QObject::connect(&window, &MainWindow::program_ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -29,6 +29,8 @@ struct ProgramParts {
   std::string command_line; // the arguments joined by blanks
   AutostartEntry& autostart;
   std::function<bool()> tray_available; // whether the desktop has a notification area now
+  // The desktop's language, taken while the setting `Language` was never written.
+  Language desktop_language = Language::German;
 };
 
 class Program {

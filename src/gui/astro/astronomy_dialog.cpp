@@ -62,7 +62,7 @@ AstronomyDialog::AstronomyDialog(Engine& engine, const Clock& clock, const std::
   setObjectName("AstroForm");
   set_tag(this, kTitleNumber);
   build();
-  follow_language(this, engine_.language_offset);
+  follow_language(this, engine_.language);
 
   const DateTime now = clock_.now();
   engine_.reference_date = now.date();
@@ -243,8 +243,7 @@ void AstronomyDialog::show_place(int index) {
 void AstronomyDialog::pick_date() {
   const auto typed =
       parse_typed_date(date_->text().toStdString(), *engine_.locale, year_of(engine_.reference_date));
-  const auto chosen =
-      dv::pick_date(this, typed.value_or(engine_.reference_date), clock_, engine_.language_offset);
+  const auto chosen = dv::pick_date(this, typed.value_or(engine_.reference_date), clock_, engine_.language);
   if (chosen) date_->setText(QString::fromStdString(date_box_text(*chosen, *engine_.locale)));
 }
 
@@ -264,7 +263,7 @@ void AstronomyDialog::calculate_astronomy() {
   in.hour = hour_->text().toStdString();
   in.minute = minute_->text().toStdString();
   const AstronomyResult result =
-      dv::calculate_astronomy(in, *engine_.locale, year_of(engine_.reference_date), engine_.language_offset);
+      dv::calculate_astronomy(in, *engine_.locale, year_of(engine_.reference_date), engine_.language);
   show_result(result);
   if (result.message.empty()) return;
   engine_.prompts.message(result.message, Icon::Critical);

@@ -186,7 +186,7 @@ void QuickEntryWindow::choose_file() {
 void QuickEntryWindow::choose_date() {
   const Date start = parse_typed_date(date_->text().toStdString(), *engine_.locale, year_of(clock_.today()))
                          .value_or(clock_.today());
-  const auto chosen = pick_date(this, start, clock_, engine_.language_offset);
+  const auto chosen = pick_date(this, start, clock_, engine_.language);
   if (!chosen) return;
   date_->setText(QString::fromStdString(date_box_text(*chosen, *engine_.locale)));
 }

@@ -358,7 +358,7 @@ void RecordEditorWindow::pick_color() {
 
 void RecordEditorWindow::pick_date() {
   const Date start = editor_.date().value_or(context_.engine.reference_date);
-  if (const auto picked = dv::pick_date(this, start, context_.clock, context_.engine.language_offset)) {
+  if (const auto picked = dv::pick_date(this, start, context_.clock, context_.engine.language)) {
     date_->setText(qt(date_box_text(*picked, *context_.engine.locale)));
     update_preview();
   }

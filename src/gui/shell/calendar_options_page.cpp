@@ -8,21 +8,11 @@
 #include <QPushButton>
 
 #include "core/ics/publish_plan.hpp"
-#include "core/strings/string_table.hpp"
 #include "platform/caldav_publisher.hpp"
 
 namespace dv {
 
-namespace {
-
-QString in_language(int language_offset, const char* german, const char* english) {
-  return QString::fromUtf8(language_offset == kEnglishOffset ? english : german);
-}
-
-} // namespace
-
 CalendarOptionsPage::CalendarOptionsPage(Engine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
-  const int offset = engine.language_offset;
   const Settings& s = engine.settings;
   // Numbered after the other pages of the tab strip.
   setObjectName("Frame1");
@@ -33,23 +23,22 @@ CalendarOptionsPage::CalendarOptionsPage(Engine& engine, QWidget* parent) : QWid
   url_->setPlaceholderText("https://");
   user_ = new QLineEdit(QString::fromStdString(s.CalendarUser));
   user_->setObjectName("CalendarUser");
-  auto* password = new QPushButton(in_language(offset, "Passwort…", "Password…"));
+  auto* password = new QPushButton(tr("Passwort…"));
   password->setObjectName("CalendarPassword");
   password->setAutoDefault(false);
   connect(password, &QPushButton::clicked, this, &CalendarOptionsPage::ask_password);
   place_ = new QLabel;
   place_->setObjectName("CalendarPasswordPlace");
   place_->setWordWrap(true);
-  publish_ = new QCheckBox(in_language(offset, "nach jeder Änderung und täglich veröffentlichen",
-                                       "publish after each change and daily"));
+  publish_ = new QCheckBox(tr("nach jeder Änderung und täglich veröffentlichen"));
   publish_->setObjectName("CalendarPublish");
   publish_->setChecked(s.CalendarPublish);
 
   auto* grid = new QGridLayout(this);
   grid->setColumnMinimumWidth(1, 320);
-  grid->addWidget(new QLabel(in_language(offset, "Kalender-URL:", "Calendar URL:")), 0, 0);
+  grid->addWidget(new QLabel(tr("Kalender-URL:")), 0, 0);
   grid->addWidget(url_, 0, 1);
-  grid->addWidget(new QLabel(in_language(offset, "Benutzername:", "User name:")), 1, 0);
+  grid->addWidget(new QLabel(tr("Benutzername:")), 1, 0);
   grid->addWidget(user_, 1, 1);
   grid->addWidget(password, 2, 0);
   grid->addWidget(place_, 2, 1);
@@ -58,15 +47,12 @@ CalendarOptionsPage::CalendarOptionsPage(Engine& engine, QWidget* parent) : QWid
   show_place();
 }
 
-QString CalendarOptionsPage::title(int language_offset) {
-  return in_language(language_offset, "Kalender", "Calendar");
-}
+QString CalendarOptionsPage::title() { return tr("Kalender"); }
 
 std::optional<std::string> CalendarOptionsPage::refusal() const {
   const std::string url = url_->text().trimmed().toStdString();
   if ((url.empty() && !publish_->isChecked()) || publish_url_accepted(url)) return std::nullopt;
-  const int offset = engine_.language_offset;
-  return in_language(offset, "Kalender-URL: ", "Calendar URL: ").toStdString() + publish_url_refusal(offset);
+  return tr("Kalender-URL: ").toStdString() + publish_url_refusal(engine_.language);
 }
 
 void CalendarOptionsPage::take(Settings& settings) const {
@@ -76,30 +62,24 @@ void CalendarOptionsPage::take(Settings& settings) const {
 }
 
 void CalendarOptionsPage::ask_password() {
-  const int offset = engine_.language_offset;
   QInputDialog dialog(this);
   dialog.setObjectName("PasswordDialog");
-  dialog.setWindowTitle(in_language(offset, "Passwort", "Password"));
-  dialog.setLabelText(in_language(offset, "Passwort des Kalenders:", "Password of the calendar:"));
+  dialog.setWindowTitle(tr("Passwort"));
+  dialog.setLabelText(tr("Passwort des Kalenders:"));
   dialog.setTextEchoMode(QLineEdit::Password);
   if (dialog.exec() != QDialog::Accepted) return;
   if (!passwords_.save(dialog.textValue().toStdString()))
-    engine_.prompts.message(in_language(offset, "Das Passwort konnte nicht gespeichert werden.",
-                                        "The password could not be stored.")
-                                .toStdString(),
+    engine_.prompts.message(tr("Das Passwort konnte nicht gespeichert werden.").toStdString(),
                             Icon::Critical);
   show_place();
 }
 
 void CalendarOptionsPage::show_place() {
-  const int offset = engine_.language_offset;
   if (passwords_.place() == PasswordPlace::SecretService)
-    place_->setText(in_language(offset, "Das Passwort liegt im Schlüsselbund des Desktops.",
-                                "The password is kept in the desktop's keyring."));
+    place_->setText(tr("Das Passwort liegt im Schlüsselbund des Desktops."));
   else
-    place_->setText(in_language(offset, "Das Passwort liegt in einer nur für Sie lesbaren Datei: %1",
-                                "The password is kept in a file only you can read: %1")
-                        .arg(passwords_.file_path()));
+    place_->setText(
+        tr("Das Passwort liegt in einer nur für Sie lesbaren Datei: %1").arg(passwords_.file_path()));
 }
 
 } // namespace dv

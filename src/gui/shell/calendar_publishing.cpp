@@ -35,17 +35,16 @@ void CalendarPublishing::request() {
 }
 
 void CalendarPublishing::start() {
-  const bool english = engine_.language_offset == kEnglishOffset;
   // The events come from the engine here, in its own thread; only the network runs in the worker.
   std::vector<CalendarEvent> events =
       collect_calendar_events(engine_, engine_.reference_date - kExportDaysBack, kExportDays).events;
   CaldavAccount account{engine_.settings.CalendarUrl, engine_.settings.CalendarUser, PasswordStore().load()};
-  const int offset = engine_.language_offset;
-  thread_ = QThread::create([this, events = std::move(events), account = std::move(account), offset] {
-    outcome_ = publish_events(events, account, offset);
+  const Language language = engine_.language;
+  thread_ = QThread::create([this, events = std::move(events), account = std::move(account), language] {
+    outcome_ = publish_events(events, account, language);
   });
   connect(thread_, &QThread::finished, this, &CalendarPublishing::run_ended);
-  emit status(english ? "Publishing the calendar…" : "Kalender wird veröffentlicht…");
+  emit status(tr("Kalender wird veröffentlicht…"));
   thread_->start();
 }
 
@@ -53,12 +52,11 @@ void CalendarPublishing::run_ended() {
   thread_->wait();
   delete thread_;
   thread_ = nullptr;
-  const bool english = engine_.language_offset == kEnglishOffset;
   const QString outcome = QString::fromStdString(outcome_.message);
   if (outcome_.ok)
-    emit status((english ? "Calendar published: " : "Kalender veröffentlicht: ") + outcome);
+    emit status(tr("Kalender veröffentlicht: %1").arg(outcome));
   else
-    emit status((english ? "Calendar not published: " : "Kalender nicht veröffentlicht: ") + outcome);
+    emit status(tr("Kalender nicht veröffentlicht: %1").arg(outcome));
   if (again_) {
     again_ = false;
     start();

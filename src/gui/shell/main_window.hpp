@@ -64,7 +64,7 @@ public:
 
   // Captions of every numbered control from the string table (offset 0 German, 1000 English);
   // the English interface hides the German-only calculations. Runs on every language switch.
-  void apply_language(int offset);
+  void apply_language(Language language);
   // Caption "Ende" or "Stand By" of the close button, after the setting `Standby`.
   void update_close_caption();
   // Size and position from the loaded settings, centred when none are stored.
@@ -142,7 +142,9 @@ private:
   // The background publishing of the calendar, its outcome in the status bar.
   void set_up_publishing();
   void lay_out();
-  void caption_close_button(int offset);
+  void caption_close_button(Language language);
+  // The texts that are no numbered strings, in the language now loaded.
+  void retranslate();
   void update_side_panel();
   void show_status(const QString& text);
   void refresh_if_due();

@@ -66,7 +66,7 @@ void MainWindow::help_contents() {
 }
 
 void MainWindow::about() {
-  AboutBox box(parts_.engine.language_offset, kProgramVersion, this);
+  AboutBox box(parts_.engine.language, kProgramVersion, this);
   box.setWindowIcon(windowIcon());
   run_dialog(box);
 }

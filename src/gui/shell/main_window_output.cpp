@@ -36,8 +36,7 @@ void MainWindow::export_display() {
 
 void MainWindow::export_calendar() {
   Engine& engine = parts_.engine;
-  const bool german = engine.language_offset == kGermanOffset;
-  const auto choice = engine.prompts.save_file(german ? "Als Kalender exportieren" : "Export as calendar",
+  const auto choice = engine.prompts.save_file(tr("Als Kalender exportieren").toStdString(),
                                                "iCalendar (*.ics)|*.ics", 1, "ics");
   if (!choice) return;
   const CalendarEvents events =
@@ -47,7 +46,7 @@ void MainWindow::export_calendar() {
   QFile file(QString::fromStdString(choice->path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
   file.write(content.data(), static_cast<qint64>(content.size()));
-  const std::string left_out = undated_records_text(events.undated_records, engine.language_offset);
+  const std::string left_out = undated_records_text(events.undated_records, engine.language);
   if (!left_out.empty()) engine.prompts.message(left_out, Icon::Information);
 }
 

@@ -52,7 +52,7 @@ void MainWindow::update_side_panel() {
   if (picture != shown_moon_) {
     shown_moon_ = picture;
     moon_picture_->setPixmap(QPixmap::fromImage(moon_image(picture, moon_picture_->width())));
-    moon_picture_->setToolTip(QString::fromStdString(phase_name(moon.phase, engine.language_offset)));
+    moon_picture_->setToolTip(QString::fromStdString(phase_name(moon.phase, engine.language)));
   }
 }
 

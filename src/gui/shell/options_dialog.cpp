@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/settings/language_setting.hpp"
 #include "core/settings/location.hpp"
 #include "core/settings/option_fields.hpp"
 #include "core/strings/string_table.hpp"
@@ -80,7 +81,7 @@ OptionsDialog::OptionsDialog(const OptionsParts& parts, QWidget* parent)
   tabs_->addTab(display_page(), "Diverses");
   tabs_->addTab(language_page(), "Sprache");
   calendar_ = new CalendarOptionsPage(parts.engine);
-  tabs_->addTab(calendar_, CalendarOptionsPage::title(parts.engine.language_offset));
+  tabs_->addTab(calendar_, CalendarOptionsPage::title());
   tabs_->setCurrentIndex(0);
 
   auto* ok = new QPushButton("OK");
@@ -133,7 +134,7 @@ QWidget* OptionsDialog::files_page() {
   auto* browse_editor = push_button("Command3", "Durchsuchen", kBrowseTip);
   auto* browse_text = push_button("Command1", "Durchsuchen", kBrowseTip);
 
-  const std::string record_filter = string_text(65 + parts_.engine.language_offset);
+  const std::string record_filter = string_text(65, parts_.engine.language);
   connect(browse_data, &QPushButton::clicked, this, [this, record_filter] {
     browse(&Settings::DataFilename, data_file_, "Start Daten Datei", record_filter, 2, parts_.data_folder,
            false);
@@ -339,9 +340,11 @@ QWidget* OptionsDialog::language_page() {
   german_->setObjectName("Sprachedeutsch");
   english_ = new QRadioButton("englisch");
   english_->setObjectName("Spracheenglisch");
-  (parts_.engine.language_offset == kEnglishOffset ? english_ : german_)->setChecked(true);
-  connect(german_, &QRadioButton::clicked, this, [this] { switch_language(parts_.engine, kGermanOffset); });
-  connect(english_, &QRadioButton::clicked, this, [this] { switch_language(parts_.engine, kEnglishOffset); });
+  (parts_.engine.language == Language::English ? english_ : german_)->setChecked(true);
+  connect(german_, &QRadioButton::clicked, this,
+          [this] { switch_language(parts_.engine, Language::German); });
+  connect(english_, &QRadioButton::clicked, this,
+          [this] { switch_language(parts_.engine, Language::English); });
 
   auto* layout = new QVBoxLayout(frame);
   layout->addWidget(german_);
@@ -439,6 +442,7 @@ void OptionsDialog::store() {
   }
   calendar_->take(settings_);
   write_options(parts_.registry, parts_.autostart, settings_, autostart_, parts_.program_folder);
+  write_language_setting(parts_.registry, parts_.engine.language);
   accept();
 }
 

@@ -167,9 +167,9 @@ TEST_F(CalendarEventsTest, EqualRecordsGetTheirOwnUids) {
 }
 
 TEST_F(CalendarEventsTest, UndatedRecordsMessage) {
-  EXPECT_EQ(undated_records_text(0, 0), "");
-  EXPECT_EQ(undated_records_text(2, 0), "2 Datensätze ohne gültiges Datum ausgelassen");
-  EXPECT_EQ(undated_records_text(1, 1000), "1 record without a valid date left out");
+  EXPECT_EQ(undated_records_text(0, Language::German), "");
+  EXPECT_EQ(undated_records_text(2, Language::German), "2 Datensätze ohne gültiges Datum ausgelassen");
+  EXPECT_EQ(undated_records_text(1, Language::English), "1 record without a valid date left out");
 }
 
 } // namespace

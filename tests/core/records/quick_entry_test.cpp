@@ -146,26 +146,26 @@ TEST_F(QuickEntryTest, WrittenTextNamesTheKindOfEntry) {
     const char* what;
     EntryKind kind;
     int selected_format;
-    int language_offset;
+    Language language;
     std::string text;
   };
   const Case cases[] = {
-      {"a birthday", EntryKind::Birthday, 1, 0, "Geburtstag von Anna Berg eingetragen"},
-      {"a birthday without a selected format", EntryKind::Birthday, -1, 0,
+      {"a birthday", EntryKind::Birthday, 1, Language::German, "Geburtstag von Anna Berg eingetragen"},
+      {"a birthday without a selected format", EntryKind::Birthday, -1, Language::German,
        "Geburtstag von Anna Berg eingetragen"},
-      {"an anniversary", EntryKind::Birthday, 2, 0, "Jahrestag von Anna Berg eingetragen"},
-      {"an appointment", EntryKind::Appointment, 0, 0, "Termin „Anna Berg“ eingetragen"},
-      {"a birthday in English", EntryKind::Birthday, 0, kEnglishOffset, "Birthday of Anna Berg entered"},
-      {"an anniversary in English", EntryKind::Birthday, 2, kEnglishOffset,
+      {"an anniversary", EntryKind::Birthday, 2, Language::German, "Jahrestag von Anna Berg eingetragen"},
+      {"an appointment", EntryKind::Appointment, 0, Language::German, "Termin „Anna Berg“ eingetragen"},
+      {"a birthday in English", EntryKind::Birthday, 0, Language::English, "Birthday of Anna Berg entered"},
+      {"an anniversary in English", EntryKind::Birthday, 2, Language::English,
        "Anniversary of Anna Berg entered"},
-      {"an appointment in English", EntryKind::Appointment, 0, kEnglishOffset,
+      {"an appointment in English", EntryKind::Appointment, 0, Language::English,
        "Appointment “Anna Berg” entered"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QuickEntry e = entry("Anna Berg", "24.12.2001");
     e.selected_format = c.selected_format;
-    engine.language_offset = c.language_offset;
+    engine.language = c.language;
     EXPECT_EQ(entry_written_text(engine, c.kind, e), c.text);
   }
 }
