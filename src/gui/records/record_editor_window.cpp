@@ -34,14 +34,19 @@ struct OptionText {
 };
 
 const OptionText kOptions[5] = {
-    {Recurrence::Always, "Option1", "immer", "Ereignis wird immer angezeigt"},
-    {Recurrence::Yearly, "Option2", "jährlich", "Ereignis wird jährlich angezeigt"},
-    {Recurrence::Once, "Option3", "einmal",
-     "Ereignis wird nur zum Datum (und entsprechend Vorlaufzeit davor) angezeigt"},
-    {Recurrence::Periodic, "OptionPeriodisch", "periodisch",
-     "Ereignis wird in einem festen Abstand von Tagen angezeigt"},
-    {Recurrence::Monthly, "OptionMonatlich", "monatlich",
-     "Ereignis wird monatlich wiederholt (z.B. 15. des Monats oder 2.Sonntag im Monat)"},
+    {Recurrence::Always, "Option1", QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "immer"),
+     QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "Ereignis wird immer angezeigt")},
+    {Recurrence::Yearly, "Option2", QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "jährlich"),
+     QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "Ereignis wird jährlich angezeigt")},
+    {Recurrence::Once, "Option3", QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "einmal"),
+     QT_TRANSLATE_NOOP("dv::RecordEditorWindow",
+                       "Ereignis wird nur zum Datum (und entsprechend Vorlaufzeit davor) angezeigt")},
+    {Recurrence::Periodic, "OptionPeriodisch", QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "periodisch"),
+     QT_TRANSLATE_NOOP("dv::RecordEditorWindow",
+                       "Ereignis wird in einem festen Abstand von Tagen angezeigt")},
+    {Recurrence::Monthly, "OptionMonatlich", QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "monatlich"),
+     QT_TRANSLATE_NOOP("dv::RecordEditorWindow",
+                       "Ereignis wird monatlich wiederholt (z.B. 15. des Monats oder 2.Sonntag im Monat)")},
 };
 
 QLabel* label(const char* name, const QString& text) {
@@ -107,14 +112,14 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
           context.engine.prompts)),
       editor_(context.engine, context.registry, file, record) {
   setObjectName("RecordEdit");
-  setWindowTitle("Datensatzeditor");
+  setWindowTitle(tr("Datensatzeditor"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   if (parent) setWindowIcon(parent->window()->windowIcon());
 
   text_ = new QPlainTextEdit;
   text_->setObjectName("RTBox1");
-  text_->setToolTip("Rechtsklick für Einfügemenü");
+  text_->setToolTip(tr("Rechtsklick für Einfügemenü"));
   text_->setContextMenuPolicy(Qt::CustomContextMenu);
   text_->setMinimumSize(560, 150);
   new PlaceholderHighlighter(text_->document());
@@ -133,9 +138,10 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
   read_only.setColor(QPalette::Base, palette().color(QPalette::Window).lighter(104));
   preview_->setPalette(read_only);
 
-  auto* save = button("Button_Speichern", "Speichern", "Speichert die Änderungen und kehrt zur Liste zurück");
-  auto* add = button("Anfügen_button", "Anfügen", "Änderungen werden als neuer Datensatz angefügt");
-  auto* cancel = button("Button_Abbrechen", "Abbrechen", "Änderungen werden nicht gespeichert");
+  auto* save =
+      button("Button_Speichern", tr("Speichern"), tr("Speichert die Änderungen und kehrt zur Liste zurück"));
+  auto* add = button("Anfügen_button", tr("Anfügen"), tr("Änderungen werden als neuer Datensatz angefügt"));
+  auto* cancel = button("Button_Abbrechen", tr("Abbrechen"), tr("Änderungen werden nicht gespeichert"));
   connect(save, &QPushButton::clicked, this, &RecordEditorWindow::save);
   connect(add, &QPushButton::clicked, this, &RecordEditorWindow::append);
   connect(cancel, &QPushButton::clicked, this, [this] {
@@ -151,7 +157,7 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(build_settings());
   layout->addWidget(text_, 3);
-  layout->addWidget(label("Label2", "Vorschau:"));
+  layout->addWidget(label("Label2", tr("Vorschau:")));
   layout->addWidget(preview_, 2);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -165,31 +171,31 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
 RecordEditorWindow::~RecordEditorWindow() = default;
 
 QWidget* RecordEditorWindow::build_settings() {
-  auto* frame = new QGroupBox("Einstellungen des Datensatz");
+  auto* frame = new QGroupBox(tr("Einstellungen des Datensatz"));
   frame->setObjectName("Frame1");
 
-  auto* recurrence = new QGroupBox("Anzeige");
+  auto* recurrence = new QGroupBox(tr("Anzeige"));
   recurrence->setObjectName("Frame2");
   auto* options = new QVBoxLayout(recurrence);
   for (int i = 0; i < 5; ++i) {
-    options_[i] = new QRadioButton(QString::fromUtf8(kOptions[i].caption));
+    options_[i] = new QRadioButton(tr(kOptions[i].caption));
     options_[i]->setObjectName(kOptions[i].name);
-    options_[i]->setToolTip(QString::fromUtf8(kOptions[i].tooltip));
+    options_[i]->setToolTip(tr(kOptions[i].tooltip));
     options->addWidget(options_[i]);
   }
   options->addStretch();
 
-  date_label_ = label("Label4", "Datum:");
+  date_label_ = label("Label4", tr("Datum:"));
   date_ = new QLineEdit;
   date_->setObjectName("Text3");
   date_->installEventFilter(this);
-  date_button_ = button("Command1", "...", "Datum per Kalender eingeben");
+  date_button_ = button("Command1", "...", tr("Datum per Kalender eingeben"));
   date_button_->setFixedWidth(32);
-  lead_label_ = label("Label5", "Vorlaufzeit (Tage):");
+  lead_label_ = label("Label5", tr("Vorlaufzeit (Tage):"));
   lead_ = text_combo("Combo2", kLeadDayChoices);
-  period_label_ = label("Label1", "Periode (Tage):");
+  period_label_ = label("Label1", tr("Periode (Tage):"));
   period_ = text_combo("Combo3", kPeriodChoices);
-  day_label_ = label("Label6", "Wievielter im Monat:");
+  day_label_ = label("Label6", tr("Wievielter im Monat:"));
   day_ = new QLineEdit;
   day_->setObjectName("Text1");
   day_->setAlignment(Qt::AlignCenter);
@@ -201,17 +207,17 @@ QWidget* RecordEditorWindow::build_settings() {
   weekday_ = new QComboBox;
   weekday_->setObjectName("Combo4");
   for (const std::string& w : kWeekdayChoices) weekday_->addItem(qt(w));
-  auto* group_label = label("Label7", "Gruppe:");
+  auto* group_label = label("Label7", tr("Gruppe:"));
   group_ = text_combo("Combo5", editor_.group_entries());
-  group_->setToolTip("Gruppierung für Anzeige");
-  group_label->setToolTip("Gruppierung für Anzeige");
+  group_->setToolTip(tr("Gruppierung für Anzeige"));
+  group_label->setToolTip(tr("Gruppierung für Anzeige"));
   color_ = label("FarbeLabel", {});
   color_->setFrameShape(QFrame::Box);
   color_->setAutoFillBackground(true);
   color_->setFixedSize(48, 22);
-  auto* color_button = button("FarbeButton", "Farbe");
+  auto* color_button = button("FarbeButton", tr("Farbe"));
   connect(color_button, &QPushButton::clicked, this, &RecordEditorWindow::pick_color);
-  auto* standard = button("Command13", "Standard");
+  auto* standard = button("Command13", tr("Standard"));
   connect(standard, &QPushButton::clicked, this, [this] {
     editor_.standard();
     show_values();
@@ -235,7 +241,7 @@ QWidget* RecordEditorWindow::build_settings() {
   grid->addWidget(weekday_, 3, 3);
   grid->addWidget(group_label, 4, 0);
   grid->addWidget(group_, 4, 1, 1, 3);
-  grid->addWidget(label("Label3", "Farbe:"), 5, 0);
+  grid->addWidget(label("Label3", tr("Farbe:")), 5, 0);
   auto* color_row = new QHBoxLayout;
   color_row->addWidget(color_);
   color_row->addWidget(color_button);

@@ -19,8 +19,10 @@ namespace dv {
 
 namespace {
 
-const char* const kSourceFilter = "vCard Dateien (*.vcf)|*.vcf|Alle Dateien (*.*)|*.*";
-const char* const kTargetFilter = "Dorvalen Dateien (*.dvx)|*.dvx|Alle Dateien (*.*)|*.*";
+const char* const kSourceFilter =
+    QT_TRANSLATE_NOOP("dv::VcardImportWindow", "vCard Dateien (*.vcf)|*.vcf|Alle Dateien (*.*)|*.*");
+const char* const kTargetFilter =
+    QT_TRANSLATE_NOOP("dv::VcardImportWindow", "Dorvalen Dateien (*.dvx)|*.dvx|Alle Dateien (*.*)|*.*");
 
 template <typename T> T* named(T* widget, const char* name) {
   widget->setObjectName(name);
@@ -29,7 +31,7 @@ template <typename T> T* named(T* widget, const char* name) {
 
 QPushButton* browse_button(const char* name, QWidget* parent) {
   auto* b = named(new QPushButton("...", parent), name);
-  b->setToolTip("Datei suchen...");
+  b->setToolTip(VcardImportWindow::tr("Datei suchen..."));
   b->setFixedWidth(32);
   return b;
 }
@@ -51,7 +53,7 @@ VcardImportWindow::VcardImportWindow(Engine& engine, Registry& registry, QWidget
       insertion_texts_(load_insertion_texts(
           resolve_in_folder(engine.program_folder, engine.settings.TextFilename), engine.prompts)) {
   setObjectName("VcardImport");
-  setWindowTitle("Geburtstage aus Adressbuch importieren");
+  setWindowTitle(tr("Geburtstage aus Adressbuch importieren"));
   if (parent) setWindowIcon(parent->windowIcon());
 
   Settings& s = engine.settings;
@@ -65,18 +67,18 @@ VcardImportWindow::VcardImportWindow(Engine& engine, Registry& registry, QWidget
   auto* target_browse = browse_button("ZielSuchen", this);
 
   formats_ = named(new QComboBox(this), "FormatCombo");
-  formats_->setToolTip("Gibt das Format an in dem die Geburtstage später erscheinen");
+  formats_->setToolTip(tr("Gibt das Format an in dem die Geburtstage später erscheinen"));
   fill_format_list(formats_, engine.birthday_formats.value_or(std::vector<EntryFormat>{}), s.SelectedText);
 
   yearless_ = named(new QLineEdit(qt(kDefaultYearlessText), this), "TextOhneJahr");
-  yearless_->setToolTip("Steht hinter dem Namen; Rechtsklick für Einfügemenü");
+  yearless_->setToolTip(tr("Steht hinter dem Namen; Rechtsklick für Einfügemenü"));
   yearless_->setContextMenuPolicy(Qt::CustomContextMenu);
   menu_ = new InsertionMenu(
       insertion_texts_, [this](const QString& text) { yearless_->insert(text); }, this);
 
   lead_ = named(new QComboBox(this), "VorlaufCombo");
   fill_lead_list(lead_, {"0", "1", "7", "14", "21", "28"}, s.DaysBefore);
-  auto* color = named(new QPushButton("Farbe", this), "FarbeButton");
+  auto* color = named(new QPushButton(tr("Farbe"), this), "FarbeButton");
   swatch_ = named(new QLabel(this), "FarbeLabel");
   swatch_->setFixedSize(40, 22);
   show_color(swatch_, color_);
@@ -86,7 +88,7 @@ VcardImportWindow::VcardImportWindow(Engine& engine, Registry& registry, QWidget
   problems_ = named(new QPlainTextEdit(this), "Unlesbar");
   problems_->setReadOnly(true);
   problems_->setMaximumHeight(70);
-  problems_->setPlaceholderText("Unlesbare Karten");
+  problems_->setPlaceholderText(tr("Unlesbare Karten"));
 
   status_ = named(new QLabel(this), "Statuslabel");
   status_->setAlignment(Qt::AlignCenter);
@@ -94,22 +96,22 @@ VcardImportWindow::VcardImportWindow(Engine& engine, Registry& registry, QWidget
   status_->setFrameShadow(QFrame::Sunken);
   status_->setMinimumHeight(24);
 
-  auto* import = named(new QPushButton("Importieren", this), "Importieren");
-  auto* back = named(new QPushButton("Zurück", this), "Zurück");
+  auto* import = named(new QPushButton(tr("Importieren"), this), "Importieren");
+  auto* back = named(new QPushButton(tr("Zurück"), this), "Zurück");
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("vCard - Datei", this), 0, 0);
+  grid->addWidget(new QLabel(tr("vCard - Datei"), this), 0, 0);
   grid->addWidget(source_, 0, 1, 1, 2);
   grid->addWidget(source_browse, 0, 3);
-  grid->addWidget(new QLabel("Dorvalen - Datei", this), 1, 0);
+  grid->addWidget(new QLabel(tr("Dorvalen - Datei"), this), 1, 0);
   grid->addWidget(target_, 1, 1, 1, 2);
   grid->addWidget(target_browse, 1, 3);
-  grid->addWidget(new QLabel("Datensatz Format", this), 2, 0);
+  grid->addWidget(new QLabel(tr("Datensatz Format"), this), 2, 0);
   grid->addWidget(formats_, 2, 1, 1, 2);
-  grid->addWidget(new QLabel("Text ohne Geburtsjahr", this), 3, 0);
+  grid->addWidget(new QLabel(tr("Text ohne Geburtsjahr"), this), 3, 0);
   grid->addWidget(yearless_, 3, 1, 1, 3);
-  grid->addWidget(new QLabel("Vorlauf:", this), 4, 0);
+  grid->addWidget(new QLabel(tr("Vorlauf:"), this), 4, 0);
   grid->addWidget(lead_, 4, 1);
   auto* color_row = new QHBoxLayout;
   color_row->addWidget(color);
@@ -125,7 +127,7 @@ VcardImportWindow::VcardImportWindow(Engine& engine, Registry& registry, QWidget
   buttons->addWidget(back);
   auto* outer = new QVBoxLayout(this);
   outer->addLayout(grid);
-  outer->addWidget(new QLabel("Gefundene Daten (abgehakte werden importiert):", this));
+  outer->addWidget(new QLabel(tr("Gefundene Daten (abgehakte werden importiert):"), this));
   outer->addWidget(preview_);
   outer->addWidget(problems_);
   outer->addWidget(status_);
@@ -164,9 +166,10 @@ void VcardImportWindow::show_preview() {
   QStringList problems;
   for (const UnreadableCard& card : plan.unreadable) problems << qt(unreadable_card_text(card));
   problems_->setPlainText(problems.join("\n"));
-  status_->setText(plan.source_read ? qt(std::to_string(plan.records.size()) + " neue Daten gefunden, " +
-                                         std::to_string(plan.present) + " schon vorhanden")
-                                    : QString());
+  status_->setText(
+      plan.source_read
+          ? tr("%1 neue Daten gefunden, %2 schon vorhanden").arg(plan.records.size()).arg(plan.present)
+          : QString());
 }
 
 void VcardImportWindow::import() {
@@ -194,14 +197,16 @@ void VcardImportWindow::back() {
 }
 
 void VcardImportWindow::choose_source() {
-  const auto choice = engine_.prompts.open_file("vCard - Datei", kSourceFilter, 1);
+  const auto choice =
+      engine_.prompts.open_file(tr("vCard - Datei").toStdString(), tr(kSourceFilter).toStdString(), 1);
   if (!choice || choice->path.empty()) return;
   source_->setText(qt(choice->path));
   show_preview();
 }
 
 void VcardImportWindow::choose_target() {
-  const auto choice = engine_.prompts.open_file("Dorvalen - Datei", kTargetFilter, 1);
+  const auto choice =
+      engine_.prompts.open_file(tr("Dorvalen - Datei").toStdString(), tr(kTargetFilter).toStdString(), 1);
   if (!choice || choice->path.empty()) return;
   target_->setText(qt(choice->path));
   show_preview();

@@ -24,7 +24,7 @@ QString about_text(const ProgramVersion& version, Language language) {
          version_text + " " + caption(82, language) + "\n\n" + caption(83, language);
 }
 
-QLabel* link_label(const char* name, const QString& address, const char* tooltip) {
+QLabel* link_label(const char* name, const QString& address, const QString& tooltip) {
   auto* label = new QLabel(address);
   label->setObjectName(name);
   label->setAlignment(Qt::AlignCenter);
@@ -59,8 +59,8 @@ AboutBox::AboutBox(Language language, const ProgramVersion& version, QWidget* pa
   info->setObjectName("Label1");
   info->setAlignment(Qt::AlignCenter);
 
-  mail_ = link_label("Label2", kContactMail, "Klicken um Mail zu schicken");
-  web_ = link_label("Label3", kWebAddress, "Klicken um Browser zu starten");
+  mail_ = link_label("Label2", kContactMail, tr("Klicken um Mail zu schicken"));
+  web_ = link_label("Label3", kWebAddress, tr("Klicken um Browser zu starten"));
   mail_->installEventFilter(this);
   web_->installEventFilter(this);
 

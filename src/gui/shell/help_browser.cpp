@@ -27,7 +27,7 @@ QString help_folder() { return shipped_resources_path() + "/help"; }
 HelpBrowser::HelpBrowser(const QString& folder, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(folder) {
   setObjectName("HelpBrowser");
-  setWindowTitle("Dorvalen - Hilfe");
+  setWindowTitle(tr("Dorvalen - Hilfe"));
 
   browser_ = new QTextBrowser;
   browser_->setObjectName("HelpText");
@@ -38,9 +38,9 @@ HelpBrowser::HelpBrowser(const QString& folder, QWidget* parent)
   auto* tools = new QToolBar;
   tools->setObjectName("HelpTools");
   tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  QAction* contents = tools->addAction(QIcon::fromTheme("go-home"), "Inhalt");
-  QAction* back = tools->addAction(QIcon::fromTheme("go-previous"), "Zurück");
-  QAction* forward = tools->addAction(QIcon::fromTheme("go-next"), "Vor");
+  QAction* contents = tools->addAction(QIcon::fromTheme("go-home"), tr("Inhalt"));
+  QAction* back = tools->addAction(QIcon::fromTheme("go-previous"), tr("Zurück"));
+  QAction* forward = tools->addAction(QIcon::fromTheme("go-next"), tr("Vor"));
   back->setEnabled(false);
   forward->setEnabled(false);
   connect(contents, &QAction::triggered, this, [this] { open_page(kContentsPage); });
@@ -50,7 +50,7 @@ HelpBrowser::HelpBrowser(const QString& folder, QWidget* parent)
   connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
     const QString title = browser_->documentTitle();
-    setWindowTitle(title.isEmpty() ? "Dorvalen - Hilfe" : "Dorvalen - Hilfe: " + title);
+    setWindowTitle(title.isEmpty() ? tr("Dorvalen - Hilfe") : tr("Dorvalen - Hilfe: %1").arg(title));
   });
 
   auto* layout = new QVBoxLayout(this);

@@ -287,6 +287,7 @@ void MainWindow::apply_language(Language language) {
 }
 
 void MainWindow::retranslate() {
+  tray_->retranslate();
   findChild<QAction*>("standby")->setText(tr("&Stand By"));
   findChild<QAction*>("sonntage")->setText(tr("Kirchliche &Sonntage berechnen"));
   findChild<QAction*>("import_vcard")->setText(tr("Geburtstage aus Adressbuch importieren…"));

@@ -18,13 +18,15 @@ namespace dv {
 
 namespace {
 
-const char* const kExportFilter = "Text Dateien (*.txt)|*.txt|All Files (*.*)|*.*|RTF-Files (*.rtf)|*.rtf";
+const char* const kExportFilter = QT_TRANSLATE_NOOP(
+    "dv::MainWindow", "Text Dateien (*.txt)|*.txt|All Files (*.*)|*.*|RTF-Files (*.rtf)|*.rtf");
 
 } // namespace
 
 void MainWindow::export_display() {
   // No fixed default suffix: the file dialog gives a name without one the suffix of the filter.
-  const auto choice = parts_.engine.prompts.save_file("Exportieren", kExportFilter, kExportRtfFilter, "");
+  const auto choice = parts_.engine.prompts.save_file(tr("Exportieren").toStdString(),
+                                                      tr(kExportFilter).toStdString(), kExportRtfFilter, "");
   if (!choice) return;
   QFile file(QString::fromStdString(choice->path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;

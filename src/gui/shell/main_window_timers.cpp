@@ -14,7 +14,8 @@ namespace dv {
 
 namespace {
 
-const char* const kTrayNote = "Kein Infobereich: Dorvalen kommt im Stand By nach dem Intervall zurück";
+const char* const kTrayNote = QT_TRANSLATE_NOOP(
+    "dv::MainWindow", "Kein Infobereich: Dorvalen kommt im Stand By nach dem Intervall zurück");
 
 } // namespace
 
@@ -35,18 +36,17 @@ void MainWindow::update_side_panel() {
 
   QString status = QString::fromStdString(engine.data_files[1]).toLower();
   if (state_.shown_days_ahead >= 0)
-    status =
-        QString("Anzeige einmalig für die nächsten %1 Tage: %2").arg(state_.shown_days_ahead).arg(status);
+    status = tr("Anzeige einmalig für die nächsten %1 Tage: %2").arg(state_.shown_days_ahead).arg(status);
   if (tray_note_ticks_ > 0) {
     --tray_note_ticks_;
-    status = kTrayNote;
+    status = tr(kTrayNote);
   }
   show_status(status);
 
   const Date day = engine.reference_date;
-  day_label_->setText(QString("%1. Tag").arg(day_of_year(day)));
-  week_label_->setText(QString("%1. Woche").arg(iso_week(day)));
-  quarter_label_->setText(QString("%1. Quartal").arg(quarter(day)));
+  day_label_->setText(tr("%1. Tag").arg(day_of_year(day)));
+  week_label_->setText(tr("%1. Woche").arg(iso_week(day)));
+  quarter_label_->setText(tr("%1. Quartal").arg(quarter(day)));
 
   const int picture = moon_picture_index(moon.age);
   if (picture != shown_moon_) {

@@ -1,6 +1,7 @@
 #include "gui/ui/message_prompts.hpp"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -168,7 +169,9 @@ std::optional<FileChoice> MessagePrompts::save_file_in(const std::string& title,
 
 std::optional<PrintChoice> MessagePrompts::choose_printer(bool selection_available) {
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    const QString file = QFileDialog::getSaveFileName(parent_, "Als PDF-Datei drucken", {}, "PDF (*.pdf)");
+    const QString file = QFileDialog::getSaveFileName(
+        parent_, QCoreApplication::translate("dv::MessagePrompts", "Als PDF-Datei drucken"), {},
+        "PDF (*.pdf)");
     if (file.isEmpty()) return std::nullopt;
     // As with a printer, a selection is what gets printed.
     return PrintChoice{{},
