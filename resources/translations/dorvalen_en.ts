@@ -13,6 +13,80 @@
     </message>
 </context>
 <context>
+    <name>dv::AstronomyDialog</name>
+    <message>
+        <source>Sobald ein gültiges Datum eingegeben wird, werden die Daten neu berechnet</source>
+        <translation>As soon as a valid date is typed the values are calculated again</translation>
+    </message>
+    <message>
+        <source>Datum per Kalender eingeben</source>
+        <translation>Pick the date from a calendar</translation>
+    </message>
+</context>
+<context>
+    <name>dv::BirthdayImportWindow</name>
+    <message>
+        <source>Alle Dateien (*.*)|*.*|Kommabegrenzte Text Datei (*.csv)|*.csv|Text Dateien (*.txt)|*.txt</source>
+        <translation>All files (*.*)|*.*|Comma-separated text file (*.csv)|*.csv|Text files (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt</source>
+        <translation>All files (*.*)|*.*|Dorvalen files (*.dvx)|*.dvx|Text files (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>Datei suchen...</source>
+        <translation>Find file...</translation>
+    </message>
+    <message>
+        <source>Geburtstage Importieren</source>
+        <translation>Import birthdays</translation>
+    </message>
+    <message>
+        <source>Datensatz Format</source>
+        <translation>Record format</translation>
+    </message>
+    <message>
+        <source>Gibt das Format an in dem die Geburtstage später erscheinen</source>
+        <translation>The format the birthdays will appear in</translation>
+    </message>
+    <message>
+        <source>Import Dateiformat</source>
+        <translation>Import file format</translation>
+    </message>
+    <message>
+        <source>Name, Datum</source>
+        <translation>Name, date</translation>
+    </message>
+    <message>
+        <source>Name1, Name2, Datum</source>
+        <translation>Name1, Name2, date</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Import - Datei</source>
+        <translation>Import file</translation>
+    </message>
+    <message>
+        <source>Dorvalen - Datei</source>
+        <translation>Dorvalen file</translation>
+    </message>
+    <message>
+        <source>Vorlauf:</source>
+        <translation>Lead:</translation>
+    </message>
+</context>
+<context>
     <name>dv::CalendarOptionsPage</name>
     <message>
         <source>Passwort…</source>
@@ -269,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>dv::MonthListWindow</name>
+    <message>
+        <source>linker Rand (mm):</source>
+        <translation>Left margin (mm):</translation>
+    </message>
+    <message>
+        <source>Oberer Rand (mm):</source>
+        <translation>Top margin (mm):</translation>
+    </message>
+    <message>
+        <source>Ausdruck Höhe (mm):</source>
+        <translation>Print height (mm):</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Schriftart für den Ausdruck</source>
+        <translation>Font of the printout</translation>
+    </message>
+    <message>
+        <source>Monatsliste %1</source>
+        <translation>Monthly list %1</translation>
+    </message>
+    <message>
+        <source>Die Zahl ist zu groß: %1</source>
+        <translation>The number is too large: %1</translation>
+    </message>
+    <message>
+        <source>Der Drucker kann nicht benutzt werden.</source>
+        <translation>The printer cannot be used.</translation>
+    </message>
+    <message>
+        <source>Der Drucker kann keine neue Seite beginnen.</source>
+        <translation>The printer cannot start a new page.</translation>
+    </message>
+    <message>
+        <source>Der Ausdruck ist fehlgeschlagen.</source>
+        <translation>The printout failed.</translation>
+    </message>
+</context>
+<context>
     <name>dv::OptionsDialog</name>
     <message>
         <source>Durchsucht die Verzeichnisse</source>
@@ -493,6 +614,104 @@
     <message>
         <source>Fehler bei der Soundausgabe</source>
         <translation>Error playing the sound</translation>
+    </message>
+</context>
+<context>
+    <name>dv::OverviewCalendar</name>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>So</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Übersichtskalender</source>
+        <translation>Overview calendar</translation>
+    </message>
+</context>
+<context>
+    <name>dv::QuickEntryWindow</name>
+    <message>
+        <source>Alle Datein (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt</source>
+        <translation>All files (*.*)|*.*|Dorvalen files (*.dvx)|*.dvx|Text files (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>Geburtstag eingeben</source>
+        <translation>Add birthday</translation>
+    </message>
+    <message>
+        <source>Termin eingeben</source>
+        <translation>Add appointment</translation>
+    </message>
+    <message>
+        <source>Datum per Kalender eingeben</source>
+        <translation>Pick the date from a calendar</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern + Zurück</source>
+        <translation>Save + back</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Dorvalen - Datei:</source>
+        <translation>Dorvalen file:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Vorlauf:</source>
+        <translation>Lead:</translation>
+    </message>
+    <message>
+        <source>Dorvalen - Datei</source>
+        <translation>Dorvalen file</translation>
     </message>
 </context>
 <context>
@@ -889,6 +1108,29 @@ Save them now?</translation>
     <message>
         <source>%1 neue Daten gefunden, %2 schon vorhanden</source>
         <translation>%1 new dates found, %2 already there</translation>
+    </message>
+</context>
+<context>
+    <name>dv::YearListWindow</name>
+    <message>
+        <source>Berechnung von Feiertagen 1901-2098</source>
+        <translation>Holidays 1901-2098</translation>
+    </message>
+    <message>
+        <source>Kirchliche Sonn- und Feiertage berechnen (evang.)</source>
+        <translation>Church Sundays and holidays (Protestant)</translation>
+    </message>
+    <message>
+        <source>Bei Eingabe eines Jahres zwischen 1900 und 2099 erfolgt automatische Berechnung</source>
+        <translation>Typing a year between 1900 and 2099 calculates it at once</translation>
+    </message>
+    <message>
+        <source>Jahr:</source>
+        <translation>Year:</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ QLineEdit* box(const char* name, int width_chars, const char* tooltip = nullptr)
   auto* b = new QLineEdit;
   b->setObjectName(name);
   if (width_chars) b->setFixedWidth(b->fontMetrics().horizontalAdvance(QString(width_chars, '0')) + 14);
-  if (tooltip) b->setToolTip(QString::fromUtf8(tooltip));
+  if (tooltip) b->setToolTip(QCoreApplication::translate("dv::AstronomyDialog", tooltip));
   return b;
 }
 
@@ -107,10 +108,11 @@ void AstronomyDialog::build() {
   latitude_direction_ = box("BRicht", 2);
   gmt_difference_ = box("Text8", 4);
   daylight_saving_ = numbered<QCheckBox>("CheckSommer", 38);
-  date_ = box("Text3", 10, "Sobald ein gültiges Datum eingegeben wird, werden die Daten neu berechnet");
+  date_ = box("Text3", 10,
+              QT_TR_NOOP("Sobald ein gültiges Datum eingegeben wird, werden die Daten neu berechnet"));
   auto* pick = new QPushButton("...");
   pick->setObjectName("Command3");
-  pick->setToolTip("Datum per Kalender eingeben");
+  pick->setToolTip(tr("Datum per Kalender eingeben"));
   pick->setAutoDefault(false);
   pick->setFixedWidth(pick->fontMetrics().horizontalAdvance("...") + 20);
   connect(pick, &QPushButton::clicked, this, &AstronomyDialog::pick_date);

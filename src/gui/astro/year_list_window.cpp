@@ -13,15 +13,15 @@
 namespace dv {
 
 YearListWindow* YearListWindow::holidays(int year, const LocaleNames& names, QWidget* parent) {
-  return new YearListWindow("Calc1", "Berechnung von Feiertagen 1901-2098", holiday_list, year, names,
+  return new YearListWindow("Calc1", tr("Berechnung von Feiertagen 1901-2098"), holiday_list, year, names,
                             parent);
 }
 
 YearListWindow* YearListWindow::church_year(int year, const LocaleNames& names, QWidget* parent) {
-  auto* window = new YearListWindow("Calc2", "Kirchliche Sonn- und Feiertage berechnen (evang.)",
+  auto* window = new YearListWindow("Calc2", tr("Kirchliche Sonn- und Feiertage berechnen (evang.)"),
                                     church_year_list, year, names, parent);
   window->year_->setToolTip(
-      "Bei Eingabe eines Jahres zwischen 1900 und 2099 erfolgt automatische Berechnung");
+      tr("Bei Eingabe eines Jahres zwischen 1900 und 2099 erfolgt automatische Berechnung"));
   return window;
 }
 
@@ -38,14 +38,14 @@ YearListWindow::YearListWindow(const char* object_name, const QString& title, Li
                             40,
                         list_->fontMetrics().height() * 22);
 
-  auto* label = new QLabel("Jahr:");
+  auto* label = new QLabel(tr("Jahr:"));
   label->setObjectName("Label1");
   year_ = new QLineEdit;
   year_->setObjectName("Text1");
   year_->setAlignment(Qt::AlignCenter);
   year_->setFixedWidth(year_->fontMetrics().horizontalAdvance("000000") + 16);
   label->setBuddy(year_);
-  auto* back = new QPushButton("Zurück");
+  auto* back = new QPushButton(tr("Zurück"));
   back->setObjectName("Command1");
   back->setAutoDefault(false);
   connect(back, &QPushButton::clicked, this, &QDialog::accept);

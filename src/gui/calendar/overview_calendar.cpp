@@ -16,14 +16,18 @@ namespace {
 constexpr int kDayWidth = 495;
 constexpr int kDayHeight = 375;
 
-const char* const kHeadings[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+const char* const kHeadings[] = {
+    QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Mo"), QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Di"),
+    QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Mi"), QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Do"),
+    QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Fr"), QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Sa"),
+    QT_TRANSLATE_NOOP("dv::OverviewCalendar", "So")};
 
 } // namespace
 
 OverviewCalendar::OverviewCalendar(Engine& engine, const Clock& clock, QWidget* parent)
     : QDialog(parent), engine_(engine), clock_(clock) {
   setObjectName("KalenderForm");
-  setWindowTitle("Übersichtskalender");
+  setWindowTitle(tr("Übersichtskalender"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
 
@@ -38,7 +42,7 @@ OverviewCalendar::OverviewCalendar(Engine& engine, const Clock& clock, QWidget* 
   grid->setSpacing(1);
   const QSize day_size(twips_to_pixels(this, kDayWidth), twips_to_pixels(this, kDayHeight));
   for (int column = 0; column < 7; ++column) {
-    auto* heading = new QPushButton(kHeadings[column]);
+    auto* heading = new QPushButton(tr(kHeadings[column]));
     heading->setObjectName(QString("Command%1").arg(column + 1));
     QFont bold = heading->font();
     bold.setBold(true);
