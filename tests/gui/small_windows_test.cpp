@@ -74,7 +74,7 @@ private:
 
 private slots:
   void splash_labels_and_look() {
-    SplashScreen intro(version_);
+    SplashScreen intro(version_, Language::German);
     QCOMPARE(intro.objectName(), QString("Intro"));
     QCOMPARE(child<QLabel>(intro, "lblVersion")->text(), QString("Version 2.5.5 beta"));
     QCOMPARE(child<QLabel>(intro, "lblProductName")->text(), QString("Dorvalen"));
@@ -85,7 +85,7 @@ private slots:
   }
 
   void splash_closes_on_its_timer() {
-    SplashScreen intro(version_);
+    SplashScreen intro(version_, Language::German);
     intro.show();
     auto* timer = child<QTimer>(intro, "Timer1");
     QVERIFY(timer->isActive());
@@ -97,20 +97,20 @@ private slots:
 
   void splash_closes_on_key_or_click() {
     {
-      SplashScreen intro(version_);
+      SplashScreen intro(version_, Language::German);
       intro.show();
       QTest::keyClick(&intro, Qt::Key_Space);
       QVERIFY(!intro.isVisible());
     }
     {
-      SplashScreen intro(version_);
+      SplashScreen intro(version_, Language::German);
       intro.show();
       QTest::mouseClick(child<QFrame>(intro, "Frame1"), Qt::LeftButton);
       QVERIFY(!intro.isVisible());
     }
     {
       // A click on a label lands on the frame below it.
-      SplashScreen intro(version_);
+      SplashScreen intro(version_, Language::German);
       intro.show();
       QTest::mouseClick(child<QLabel>(intro, "lblVersion"), Qt::LeftButton);
       QVERIFY(!intro.isVisible());

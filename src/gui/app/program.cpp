@@ -57,7 +57,7 @@ bool Program::start() {
   switch_language(engine_, language_setting(parts_.registry, parts_.desktop_language));
 
   if (!has_switch(engine_.command_line, "no_logo")) {
-    SplashScreen intro(kProgramVersion);
+    SplashScreen intro(kProgramVersion, engine_.language);
     intro.exec();
   }
 

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "core/records/insertion_texts.hpp"
+#include "core/strings/language.hpp"
 
 namespace dv {
 
 class InsertionMenu : public QMenu {
   Q_OBJECT
 public:
-  InsertionMenu(const std::vector<InsertionText>& texts, std::function<void(const QString&)> insert,
-                QWidget* parent = nullptr);
+  InsertionMenu(const std::vector<InsertionText>& texts, Language language,
+                std::function<void(const QString&)> insert, QWidget* parent = nullptr);
 };
 
 } // namespace dv

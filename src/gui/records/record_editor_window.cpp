@@ -124,7 +124,7 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
   text_->setMinimumSize(560, 150);
   new PlaceholderHighlighter(text_->document());
   menu_ = new InsertionMenu(
-      insertion_texts_, [this](const QString& text) { insert_text(text); }, this);
+      insertion_texts_, context_.engine.language, [this](const QString& text) { insert_text(text); }, this);
 
   preview_ = new QPlainTextEdit;
   preview_->setObjectName("TextVorschau");

@@ -74,7 +74,7 @@ VcardImportWindow::VcardImportWindow(Engine& engine, Registry& registry, QWidget
   yearless_->setToolTip(tr("Steht hinter dem Namen; Rechtsklick für Einfügemenü"));
   yearless_->setContextMenuPolicy(Qt::CustomContextMenu);
   menu_ = new InsertionMenu(
-      insertion_texts_, [this](const QString& text) { yearless_->insert(text); }, this);
+      insertion_texts_, engine_.language, [this](const QString& text) { yearless_->insert(text); }, this);
 
   lead_ = named(new QComboBox(this), "VorlaufCombo");
   fill_lead_list(lead_, {"0", "1", "7", "14", "21", "28"}, s.DaysBefore);

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "core/base/version.hpp"
+#include "core/strings/language.hpp"
 
 class QFrame;
 class QLabel;
@@ -17,7 +18,7 @@ QString platform_text();
 class SplashScreen : public QDialog {
   Q_OBJECT
 public:
-  explicit SplashScreen(const ProgramVersion& version, QWidget* parent = nullptr);
+  SplashScreen(const ProgramVersion& version, Language language, QWidget* parent = nullptr);
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
