@@ -8,6 +8,7 @@
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
 #include "core/engine/startup.hpp"
+#include "core/strings/catalogue.hpp"
 
 namespace dv {
 namespace {
@@ -50,13 +51,13 @@ std::string date_line(const Engine& engine) {
   return line;
 }
 
-void write_greeting(Writer& w, Date day) {
+void write_greeting(Writer& w, Date day, Language language) {
   const int days_before = make_date(year_of(day), kGreetingMonth, kGreetingDay) - day;
   if (days_before < 0 || days_before > 2) return;
-  w.insert(std::string("Hi, ich (der Autor des Programms)") + kCrLf);
-  w.insert(std::string(kGreetingDayTexts[days_before]) + kCrLf);
-  w.insert(std::string("Bitte schreibt mir doch eine Postkarte aus eurer Stadt") + kCrLf + kCrLf);
-  for (const char* line : kGreetingLines) w.insert(std::string(line) + kCrLf);
+  w.insert(text_in(language, "Hi, ich (der Autor des Programms)") + kCrLf);
+  w.insert(text_in(language, kGreetingDayTexts[days_before]) + kCrLf);
+  w.insert(text_in(language, "Bitte schreibt mir doch eine Postkarte aus eurer Stadt") + kCrLf + kCrLf);
+  for (const char* line : kGreetingLines) w.insert(text_in(language, line) + kCrLf);
   w.insert(kCrLf);
 }
 
@@ -108,7 +109,7 @@ void compose(Engine& engine, const SortedTable& table, FormattedText& out) {
     w.selection.font_size = s.FontSize;
   }
   w.selection.color = s.RecordColor;
-  run_step(engine, "display", [&] { write_greeting(w, engine.reference_date); });
+  run_step(engine, "display", [&] { write_greeting(w, engine.reference_date, engine.language); });
   run_step(engine, "display", [&] { write_groups(w, engine, table); });
   // Groups beyond the tenth have no place in the display.
   if (group_count(engine) > kShownGroups) report_routine_error(engine.prompts, "display");

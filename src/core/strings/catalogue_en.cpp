@@ -157,6 +157,23 @@ const Catalogue& english_catalogue() {
       {"z.B. 16 Stunden 10 Minuten", "e.g. 16 hours 10 minutes"},
       {"z.B. 16 h 10 m", "e.g. 16 h 10 m"},
       {"z.B. 16:10", "e.g. 16:10"},
+      // The display's fixed words.
+      {"heute", "today"},
+      {"morgen", "tomorrow"},
+      {"Morgen", "Tomorrow"},
+      {"in%1 Tagen", "in%1 days"},
+      {"In%1 Tagen", "In%1 days"},
+      {" Stunden ", " hours "},
+      {" Minuten", " minutes"},
+      {"Hi, ich (der Autor des Programms)", "Hi, it's me (the program's author)"},
+      {"habe heute Geburtstag!", "have my birthday today!"},
+      {"habe morgen Geburtstag!", "have my birthday tomorrow!"},
+      {"habe übermorgen Geburtstag!", "have my birthday the day after tomorrow!"},
+      {"Bitte schreibt mir doch eine Postkarte aus eurer Stadt", "Please send me a postcard from your town"},
+      {"ein Erinnerungsprogramm für den Linux-Desktop", "a reminder program for the Linux desktop"},
+      {"erstmals erschienen am 16. Dezember", "first released on 16 December"},
+      {"Grüße gern an die Entwickler des Projekts", "Greetings are welcome to the project's developers"},
+      {"Danke, dass ihr Dorvalen benutzt!", "Thank you for using Dorvalen!"},
   };
   return entries;
 }
