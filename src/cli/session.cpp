@@ -69,7 +69,7 @@ Session::Session(const Options& options)
     registry->override_value(assignment.substr(0, eq), assignment.substr(eq + 1));
   }
 
-  seed_data_folder(QString::fromStdString(home), shipped_resources_path());
+  seed_data_folder(QString::fromStdString(home), shipped_resources_path(), engine.language);
   const Date today = clock->today();
   read_registry(*registry, engine, *clock, "", home);
   // --set wins over the settings as read, also over the default place for an empty `location`.

@@ -68,7 +68,9 @@ std::string entry_written_text(const Engine& engine, EntryKind kind, const Quick
   if (kind == EntryKind::Appointment)
     return text_in(engine.language, "Termin „%1“ eingetragen", {entry.name});
   const auto& formats = engine.birthday_formats.value_or(std::vector<EntryFormat>{});
-  if (equal_ignoring_case(chosen_format(formats, entry.selected_format).label, "Jahrestag"))
+  const std::string& label = chosen_format(formats, entry.selected_format).label;
+  if (equal_ignoring_case(label, "Jahrestag") ||
+      equal_ignoring_case(label, text_in(engine.language, "Jahrestag")))
     return text_in(engine.language, "Jahrestag von %1 eingetragen", {entry.name});
   return text_in(engine.language, "Geburtstag von %1 eingetragen", {entry.name});
 }

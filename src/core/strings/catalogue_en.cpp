@@ -174,6 +174,8 @@ const Catalogue& english_catalogue() {
       {"erstmals erschienen am 16. Dezember", "first released on 16 December"},
       {"Grüße gern an die Entwickler des Projekts", "Greetings are welcome to the project's developers"},
       {"Danke, dass ihr Dorvalen benutzt!", "Thank you for using Dorvalen!"},
+      // The label of the anniversary format of the shipped birthday formats.
+      {"Jahrestag", "Anniversary"},
   };
   return entries;
 }

@@ -151,7 +151,7 @@ int program_start(QApplication& app) {
   QSettingsRegistry registry;
   const Language desktop = desktop_language();
   const QString folder = data_folder_path();
-  seed_data_folder(folder, shipped_resources_path());
+  seed_data_folder(folder, shipped_resources_path(), language_setting(registry, desktop));
 
   SystemClock clock;
   MessagePrompts prompts;
