@@ -281,10 +281,10 @@ public:
     case Op::EventDate:
       return append_date(out, ph.pattern, e_, to_ymd(e_), *engine_.locale);
     case Op::Morning:
-      out += format_sun_time(sun().morning[ph.kind]);
+      out += format_sun_time(sun().morning[ph.kind], engine_.language);
       return;
     case Op::Evening:
-      out += format_sun_time(sun().evening[ph.kind]);
+      out += format_sun_time(sun().evening[ph.kind], engine_.language);
       return;
     case Op::EventText:
       return append_event_text(out, e_ - t_, false, engine_.language);

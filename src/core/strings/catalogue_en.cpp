@@ -176,6 +176,21 @@ const Catalogue& english_catalogue() {
       {"Danke, dass ihr Dorvalen benutzt!", "Thank you for using Dorvalen!"},
       // The label of the anniversary format of the shipped birthday formats.
       {"Jahrestag", "Anniversary"},
+      // The vCard import's text for birthdays without a year.
+      {"hat <days_before_event_text> Geburtstag", "has a birthday <days_before_event_text>"},
+      // Times of day in the display.
+      {"%1.%2 Uhr", "%1:%2"},
+      // The record editor's entry for no group.
+      {"keine", "none"},
+      // The weekday choices of the record editor.
+      {"des Monats", "of the month"},
+      {"Sonntag", "Sunday"},
+      {"Montag", "Monday"},
+      {"Dienstag", "Tuesday"},
+      {"Mittwoch", "Wednesday"},
+      {"Donnerstag", "Thursday"},
+      {"Freitag", "Friday"},
+      {"Samstag", "Saturday"},
   };
   return entries;
 }

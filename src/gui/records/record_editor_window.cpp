@@ -17,6 +17,7 @@
 #include "core/base/date_box.hpp"
 #include "core/base/path.hpp"
 #include "core/base/text.hpp"
+#include "core/strings/catalogue.hpp"
 #include "gui/records/insertion_menu.hpp"
 #include "gui/records/placeholder_highlighter.hpp"
 #include "gui/shell/date_picker.hpp"
@@ -206,9 +207,11 @@ QWidget* RecordEditorWindow::build_settings() {
   day_dot_->setFont(bold);
   weekday_ = new QComboBox;
   weekday_->setObjectName("Combo4");
-  for (const std::string& w : kWeekdayChoices) weekday_->addItem(qt(w));
+  for (const std::string& w : kWeekdayChoices) weekday_->addItem(qt(text_in(context_.engine.language, w)));
   auto* group_label = label("Label7", tr("Gruppe:"));
   group_ = text_combo("Combo5", editor_.group_entries());
+  // "keine" stays the value; only the box shows it in the interface language.
+  group_->setItemText(0, no_group_text());
   group_->setToolTip(tr("Gruppierung für Anzeige"));
   group_label->setToolTip(tr("Gruppierung für Anzeige"));
   color_ = label("FarbeLabel", {});
@@ -274,7 +277,9 @@ void RecordEditorWindow::connect_boxes() {
   connect(lead_, &QComboBox::editTextChanged, this, keep(v.lead));
   connect(period_, &QComboBox::editTextChanged, this, keep(v.period));
   connect(day_, &QLineEdit::textChanged, this, keep(v.day));
-  connect(group_, &QComboBox::editTextChanged, this, keep(v.group));
+  connect(group_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    if (!showing_) editor_.values().group = text == no_group_text() ? kNoGroup : text.toStdString();
+  });
   connect(weekday_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!showing_) editor_.values().weekday = index;
   });
@@ -286,6 +291,10 @@ void RecordEditorWindow::connect_boxes() {
           [this](const QPoint& at) { show_insertion_menu(at); });
 }
 
+QString RecordEditorWindow::no_group_text() const {
+  return QString::fromStdString(text_in(context_.engine.language, kNoGroup));
+}
+
 void RecordEditorWindow::show_values() {
   const EditorValues& v = editor_.values();
   showing_ = true;
@@ -295,7 +304,7 @@ void RecordEditorWindow::show_values() {
   period_->setEditText(qt(v.period));
   day_->setText(qt(v.day));
   weekday_->setCurrentIndex(v.weekday);
-  group_->setEditText(qt(v.group));
+  group_->setEditText(v.group == kNoGroup ? no_group_text() : qt(v.group));
   const auto enable = [&](EditorBox box, std::initializer_list<QWidget*> widgets) {
     for (QWidget* w : widgets) w->setEnabled(box_enabled(v.recurrence, box));
   };

@@ -12,6 +12,7 @@
 #include "core/base/path.hpp"
 #include "core/records/yearless_date.hpp"
 #include "core/settings/window_values.hpp"
+#include "core/strings/catalogue.hpp"
 #include "gui/records/entry_controls.hpp"
 #include "gui/records/insertion_menu.hpp"
 
@@ -70,7 +71,7 @@ VcardImportWindow::VcardImportWindow(Engine& engine, Registry& registry, QWidget
   formats_->setToolTip(tr("Gibt das Format an in dem die Geburtstage später erscheinen"));
   fill_format_list(formats_, engine.birthday_formats.value_or(std::vector<EntryFormat>{}), s.SelectedText);
 
-  yearless_ = named(new QLineEdit(qt(kDefaultYearlessText), this), "TextOhneJahr");
+  yearless_ = named(new QLineEdit(qt(text_in(engine.language, kDefaultYearlessText)), this), "TextOhneJahr");
   yearless_->setToolTip(tr("Steht hinter dem Namen; Rechtsklick für Einfügemenü"));
   yearless_->setContextMenuPolicy(Qt::CustomContextMenu);
   menu_ = new InsertionMenu(

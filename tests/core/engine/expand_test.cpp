@@ -180,7 +180,7 @@ TEST_F(Expand, TheDaysToTheEventInEnglish) {
     EXPECT_EQ(expand("<days_before_event_text> <days_before_event_text_first>", d1961, e2001), expected);
   }
   engine.reference_date = make_date(2001, 3, 21);
-  EXPECT_EQ(expand("<length_of_day_long>", make_date(2001, 3, 21), e2001), "12 hours 13 minutes");
+  EXPECT_EQ(expand("<length_of_day_long> <sunrise>", make_date(2001, 3, 21), e2001), "12 hours 13 minutes 06:20");
 }
 
 TEST_F(Expand, CalendarWeeksCountSundays) {
