@@ -16,6 +16,7 @@
 #include "core/records/quick_entry.hpp"
 #include "core/records/vcard_import.hpp"
 #include "core/settings/window_values.hpp"
+#include "core/strings/catalogue.hpp"
 
 namespace dv::cli {
 
@@ -110,7 +111,7 @@ int command_import(const Options& options) {
   request.lead_text = c.lead_text;
   request.color = c.color;
   const ImportResult result = import_birthdays(s.engine, request);
-  print_line(result.status);
+  print_line(translated_message(s.engine.language, result.status));
   return result.ok ? 0 : 1;
 }
 
@@ -178,7 +179,7 @@ int command_import_vcard(const Options& options) {
     return 0;
   }
   const VcardImportResult result = import_vcard(s.engine, request, plan);
-  print_line(result.status);
+  print_line(translated_message(s.engine.language, result.status));
   return result.ok ? 0 : 1;
 }
 

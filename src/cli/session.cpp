@@ -63,6 +63,7 @@ Session::Session(const Options& options)
       registry(std::make_unique<OverlayRegistry>(*store)), clock(clock_for(options)),
       engine(settings, prompts, names) {
   engine.language = interface_language(options);
+  prompts.language = engine.language;
   for (const auto& assignment : options.settings) {
     const auto eq = assignment.find('=');
     if (eq == std::string::npos || eq == 0) throw UsageError("--set takes NAME=VALUE");

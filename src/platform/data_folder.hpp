@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/strings/language.hpp"
+#include "core/base/language.hpp"
 
 namespace dv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop program's texts and Qt's own (file, print, colour and font dialogs, message box
 // buttons) in the interface language.
-#include "core/strings/language.hpp"
+#include "core/base/language.hpp"
 
 namespace dv {
 

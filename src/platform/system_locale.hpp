@@ -2,8 +2,8 @@
 // Weekday and month names and the short date of the user's language.
 #include <QLocale>
 
+#include "core/base/language.hpp"
 #include "core/base/locale.hpp"
-#include "core/strings/language.hpp"
 
 namespace dv {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/base/clock.hpp"
+#include "core/base/language.hpp"
 #include "core/base/locale.hpp"
-#include "core/strings/language.hpp"
 
 namespace dv {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/base/clock.hpp"
-#include "core/strings/language.hpp"
+#include "core/base/language.hpp"
 
 namespace dv {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/base/date.hpp"
-#include "core/strings/language.hpp"
+#include "core/base/language.hpp"
 
 namespace dv {
 

@@ -8,10 +8,10 @@
 
 #include "core/astro/sun.hpp"
 #include "core/base/date.hpp"
+#include "core/base/language.hpp"
 #include "core/base/locale.hpp"
 #include "core/base/prompts.hpp"
 #include "core/settings/settings.hpp"
-#include "core/strings/language.hpp"
 
 namespace dv {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/language.hpp"
 #include "core/base/prompts.hpp"
-#include "core/strings/language.hpp"
 
 namespace dv {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/language.hpp"
 #include "core/settings/registry.hpp"
-#include "core/strings/language.hpp"
 
 namespace dv {
 

@@ -3,7 +3,7 @@
 // same number + 1000. The English texts come from the core's catalogue.
 #include <string>
 
-#include "core/strings/language.hpp"
+#include "core/base/language.hpp"
 
 namespace dv {
 

@@ -12,6 +12,7 @@
 
 #include "core/records/birthday_import.hpp"
 #include "core/settings/window_values.hpp"
+#include "core/strings/catalogue.hpp"
 #include "gui/records/entry_controls.hpp"
 
 namespace dv {
@@ -135,7 +136,7 @@ void BirthdayImportWindow::import() {
   const ImportResult result = import_birthdays(engine_, request, [this](const std::string& status) {
     status_->setText(QString::fromStdString(status));
   });
-  status_->setText(QString::fromStdString(result.status));
+  status_->setText(QString::fromStdString(translated_message(engine_.language, result.status)));
 }
 
 void BirthdayImportWindow::back() {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/base/language.hpp"
 #include "core/records/insertion_texts.hpp"
-#include "core/strings/language.hpp"
 
 namespace dv {
 

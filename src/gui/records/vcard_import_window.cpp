@@ -184,7 +184,7 @@ void VcardImportWindow::import() {
   for (int i = 0; i < preview_->count(); ++i)
     plan.records[static_cast<size_t>(i)].chosen = preview_->item(i)->checkState() == Qt::Checked;
   const VcardImportResult result = import_vcard(engine_, r, plan);
-  status_->setText(qt(result.status));
+  status_->setText(qt(translated_message(engine_.language, result.status)));
   if (result.ok) preview_->clear();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The about box: program, version and the project's contact addresses as links.
-#include "core/strings/language.hpp"
+#include "core/base/language.hpp"
 #include <QDialog>
 #include <QUrl>
 

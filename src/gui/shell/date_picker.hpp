@@ -1,7 +1,7 @@
 #pragma once
 // The date picker behind every "..." date button: a month calendar (weeks begin on Monday), a
 // "Heute" button, OK and Abbrechen.
-#include "core/strings/language.hpp"
+#include "core/base/language.hpp"
 #include <QDialog>
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The what's-new window shown after an update: the text of "neues.txt" and an OK button.
-#include "core/strings/language.hpp"
+#include "core/base/language.hpp"
 #include <QDialog>
 #include <string>
 

@@ -3,8 +3,8 @@
 // click on its frame.
 #include <QDialog>
 
+#include "core/base/language.hpp"
 #include "core/base/version.hpp"
-#include "core/strings/language.hpp"
 
 class QFrame;
 class QLabel;

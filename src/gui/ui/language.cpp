@@ -96,6 +96,7 @@ void follow_language(QWidget* window, Language language, std::function<void(Lang
 
 void switch_language(Engine& engine, Language language) {
   engine.language = language;
+  engine.prompts.language = language;
   load_qt_translations(language);
   for (QWidget* window : QApplication::topLevelWidgets()) {
     LanguageSwitchEvent event(language);

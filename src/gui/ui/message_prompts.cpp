@@ -1,5 +1,7 @@
 #include "gui/ui/message_prompts.hpp"
 
+#include "core/strings/catalogue.hpp"
+
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -80,8 +82,9 @@ Answer MessagePrompts::message(const std::string& text, Icon icon, Buttons butto
                                const std::string& title) {
   QMessageBox box(parent_);
   box.setObjectName("MessageBox");
-  box.setWindowTitle(title.empty() ? QString("Dorvalen") : QString::fromStdString(title));
-  box.setText(QString::fromStdString(text).replace("\r\n", "\n"));
+  box.setWindowTitle(title.empty() ? QString("Dorvalen")
+                                   : QString::fromStdString(translated_message(language, title)));
+  box.setText(QString::fromStdString(translated_message(language, text)).replace("\r\n", "\n"));
   switch (icon) {
   case Icon::Critical:
     box.setIcon(QMessageBox::Critical);

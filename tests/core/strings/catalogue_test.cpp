@@ -37,3 +37,28 @@ TEST(Catalogue, EveryEntryIsTranslatedAndNoneIsEmpty) {
 
 } // namespace
 } // namespace dv
+
+namespace dv {
+namespace {
+
+TEST(Catalogue, FinishedMessagesAreTranslatedWithTheirChangingParts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Falsches Datum", "Wrong date"},
+      {"Datei nicht gefunden: /home/anna/termine.dvx", "File not found: /home/anna/termine.dvx"},
+      {"Datensatz 7 gibt es nicht in a.dvx", "There is no record 7 in a.dvx"},
+      // A part that is a text of its own is translated too.
+      {"geb_text.dat nicht gefunden!\r\nGeburtstage eingeben und importieren deaktiviert!",
+       "geb_text.dat not found!\r\nAdding and importing birthdays switched off!"},
+      {"3 Geburtstage importiert, 1 schon vorhanden, 1 Karte ohne Datum",
+       "3 birthdays imported, 1 already there, 1 card without a date"},
+      {"Ein Text ohne Eintrag", "Ein Text ohne Eintrag"},
+      {"", ""},
+  };
+  for (const auto& [german, english] : cases) {
+    EXPECT_EQ(translated_message(Language::English, german), english) << german;
+    EXPECT_EQ(translated_message(Language::German, german), german);
+  }
+}
+
+} // namespace
+} // namespace dv
