@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <functional>
@@ -105,6 +106,9 @@ QStringList visible_texts(QWidget* window) {
     if (auto* box = qobject_cast<QGroupBox*>(w)) add(w, box->title());
     if (auto* edit = qobject_cast<QLineEdit*>(w)) add(w, edit->placeholderText());
     if (auto* menu = qobject_cast<QMenu*>(w)) add(w, menu->title());
+    // The help's pages, line by line.
+    if (auto* page = qobject_cast<QTextBrowser*>(w); page && w->objectName() == "HelpText")
+      for (const QString& line : page->toPlainText().split('\n')) add(w, line);
     if (auto* tabs = qobject_cast<QTabWidget*>(w))
       for (int i = 0; i < tabs->count(); ++i) add(w, tabs->tabText(i));
     if (auto* combo = qobject_cast<QComboBox*>(w))
@@ -205,8 +209,10 @@ private:
            return std::make_unique<MissedEventsDialog>("01.03.2026", "Anna\r\n");
          }},
         {"help",
-         [](test::ProgramFixture&, EditorContext&) {
-           return std::make_unique<HelpBrowser>(shipped_resources_path() + "/help");
+         [](test::ProgramFixture& f, EditorContext&) {
+           auto help = std::make_unique<HelpBrowser>(help_folder(f.engine().language));
+           help->show_contents();
+           return help;
          }},
         {"about",
          [version](test::ProgramFixture& f, EditorContext&) {

@@ -346,7 +346,7 @@ private slots:
   }
 
   void help_pages_open_by_topic_and_link_up() {
-    const QString folder = help_folder();
+    const QString folder = help_folder(Language::German);
     HelpBrowser help(folder);
     help.show_contents();
     QVERIFY(help.isVisible());

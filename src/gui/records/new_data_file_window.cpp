@@ -114,7 +114,7 @@ void NewDataFileWindow::show_links() {
 }
 
 void NewDataFileWindow::show_help() {
-  auto* browser = new HelpBrowser(help_folder(), this);
+  auto* browser = new HelpBrowser(help_folder(engine_.language), this);
   browser->setAttribute(Qt::WA_DeleteOnClose);
   browser->setWindowIcon(windowIcon());
   browser->show_topic(1);

@@ -1,6 +1,7 @@
 #include "gui/shell/help_browser.hpp"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -22,7 +23,11 @@ constexpr Topic kTopics[] = {{1, "neue_datei.html"}};
 
 } // namespace
 
-QString help_folder() { return shipped_resources_path() + "/help"; }
+QString help_folder(Language language) {
+  const QString german = shipped_resources_path() + "/help";
+  return language == Language::English && QFileInfo::exists(german + "/en/index.html") ? german + "/en"
+                                                                                       : german;
+}
 
 HelpBrowser::HelpBrowser(const QString& folder, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(folder) {

@@ -287,6 +287,8 @@ void MainWindow::apply_language(Language language) {
 }
 
 void MainWindow::retranslate() {
+  // The help opens again in the new language.
+  if (help_) help_->close();
   tray_->retranslate();
   findChild<QAction*>("standby")->setText(tr("&Stand By"));
   findChild<QAction*>("sonntage")->setText(tr("Kirchliche &Sonntage berechnen"));

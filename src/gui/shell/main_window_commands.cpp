@@ -53,7 +53,7 @@ void MainWindow::start_editor() {
 
 void MainWindow::help_contents() {
   if (!help_) {
-    help_ = new HelpBrowser(help_folder(), this);
+    help_ = new HelpBrowser(help_folder(parts_.engine.language), this);
     help_->setAttribute(Qt::WA_DeleteOnClose);
     help_->setWindowIcon(windowIcon());
   }
