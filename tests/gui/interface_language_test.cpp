@@ -178,11 +178,13 @@ private:
          }},
         {"holidays",
          [](test::ProgramFixture& f, EditorContext&) {
-           return std::unique_ptr<QWidget>(YearListWindow::holidays(2026, *f.engine().locale));
+           return std::unique_ptr<QWidget>(
+               YearListWindow::holidays(2026, *f.engine().locale, f.engine().language));
          }},
         {"church year",
          [](test::ProgramFixture& f, EditorContext&) {
-           return std::unique_ptr<QWidget>(YearListWindow::church_year(2026, *f.engine().locale));
+           return std::unique_ptr<QWidget>(
+               YearListWindow::church_year(2026, *f.engine().locale, f.engine().language));
          }},
         {"month list",
          [](test::ProgramFixture& f, EditorContext&) {

@@ -46,7 +46,7 @@ std::string date_line(const Engine& engine) {
   const Date day = engine.reference_date;
   std::string line = engine.locale->weekday_name(day) + ", " + std::to_string(day_of(day)) + "." +
                      std::to_string(month_of(day)) + "." + std::to_string(year_of(day));
-  const std::string holiday = holiday_name_of(day);
+  const std::string holiday = text_in(engine.language, holiday_name_of(day));
   if (!holiday.empty()) line += ", " + holiday;
   return line;
 }

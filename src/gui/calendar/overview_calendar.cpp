@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/strings/catalogue.hpp"
 #include "gui/calendar/month_navigator.hpp"
 #include "gui/ui/ok_button.hpp"
 #include "gui/ui/twips.hpp"
@@ -89,7 +90,7 @@ void OverviewCalendar::render() {
     font.setBold(b.marked);
     font.setItalic(b.marked);
     button->setFont(font);
-    button->setToolTip(QString::fromStdString(b.holiday));
+    button->setToolTip(QString::fromStdString(text_in(engine_.language, b.holiday)));
     button->setProperty("today", b.today);
     button->setStyleSheet(b.today ? "QPushButton { border: 2px solid #b03030; border-radius: 3px; }" : "");
   }
