@@ -314,6 +314,8 @@ const Catalogue& english_catalogue() {
       {"Vorletzter Sonntag im Kirchenjahr: %1", "Second-last Sunday of the church year: %1"},
       {"Ewigkeitssonntag: %1", "Sunday of Eternity: %1"},
       {"erster Sonntag nach Weihnachten: %1", "First Sunday after Christmas: %1"},
+      {"Feiertage und kirchliche Sonntage werden nur für die Jahre 1901 bis 2098 berechnet",
+       "Holidays and church Sundays are calculated for the years 1901 to 2098 only"},
   };
   return entries;
 }
