@@ -71,6 +71,13 @@ struct EditCall {
   int record;
 };
 
+// Appends as the record editor's "Anfügen" does; the guard of that write.
+std::optional<std::string> append_as_editor(const std::string& file, const std::vector<std::string>& lines) {
+  LockedRecordFile locked;
+  if (!locked.lock(file) || !locked.append(lines, Backup::Make, 0666)) return std::nullopt;
+  return locked.rewrite_guard();
+}
+
 struct ListFixture {
   ListFixture() {
     registry.registry_create_key(kProgramKey, kProgramKeyClass);
@@ -95,7 +102,7 @@ struct ListFixture {
   RecordListWindow& open() {
     const EditRecord edit = [this](QWidget*, const std::string& file, int record) {
       calls.push_back({file, record});
-      return on_edit ? on_edit(file, record) : false;
+      return on_edit ? on_edit(file, record) : std::nullopt;
     };
     window = std::make_unique<RecordListWindow>(
         RecordListParts{engine, registry, clock, dir.path().toStdString(), edit});
@@ -136,7 +143,8 @@ struct ListFixture {
   FixedClock clock{make_datetime(make_date(2001, 3, 10), 12, 0)};
   test::ModalCloser closer;
   std::vector<EditCall> calls;
-  std::function<bool(const std::string&, int)> on_edit;
+  // The editor's part: the guard of its write, nothing when it wrote nothing.
+  std::function<std::optional<std::string>(const std::string&, int)> on_edit;
   std::unique_ptr<RecordListWindow> window;
 };
 
@@ -308,8 +316,7 @@ private slots:
     w.findChild<QLineEdit*>("Filter")->setText(filter);
     f.table()->verticalScrollBar()->setValue(0);
     f.on_edit = [](const std::string& file, int) {
-      return static_cast<bool>(
-          append_record_lines(file, {"", "<record>", "Neuer Eintrag", "</record>"}, Backup::Make));
+      return append_as_editor(file, {"", "<record>", "Neuer Eintrag", "</record>"});
     };
     f.button("Neu_Button")->click();
     QApplication::processEvents();
@@ -576,7 +583,7 @@ private slots:
     QVERIFY(!f.button("Undo_Button")->isEnabled());
 
     f.on_edit = [](const std::string& file, int) {
-      return static_cast<bool>(append_record_lines(file, {"", "<record>", "Neu", "</record>"}, Backup::Make));
+      return append_as_editor(file, {"", "<record>", "Neu", "</record>"});
     };
     f.button("Neu_Button")->click();
     QVERIFY(f.button("Undo_Button")->isEnabled());

@@ -64,7 +64,7 @@ AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, co
   // private as the records it holds.
   LockedRecordFile deleted(steps);
   long long deleted_size = -1;
-  WriteOutcome outcome = deleted.lock(deleted_path);
+  WriteOutcome outcome = deleted.lock(deleted_path, Links::Refuse);
   if (outcome) {
     struct stat st;
     const unsigned mode = ::stat(file.path().c_str(), &st) == 0 ? st.st_mode & 0666 : 0666;

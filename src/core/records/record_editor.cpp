@@ -324,6 +324,7 @@ bool RecordEditor::append_record() {
     engine_.prompts.message(write_failure_text(file_, outcome), Icon::Critical);
     return false;
   }
+  rewrite_guard_ = file.rewrite_guard();
   // Still under the lock: the next "Speichern" rests on exactly what was written.
   if (!read_file_lines()) record_count_ = 0;
   return true;
@@ -331,7 +332,7 @@ bool RecordEditor::append_record() {
 
 // "Speichern" replaces the record as the editor read it; a file changed since by anyone else is
 // not written, and is read again so that the window goes on with what the file holds now.
-bool RecordEditor::replace_record() {
+EditorResult RecordEditor::replace_record() {
   LockedRecordFile file;
   WriteOutcome outcome = file.lock(file_);
   if (outcome) outcome = file.load();
@@ -347,10 +348,13 @@ bool RecordEditor::replace_record() {
       content.add(line);
     content.keep(static_cast<size_t>(record_ends_[record]) + 1, file.lines().count());
     outcome = file.rewrite(content);
+    if (outcome) rewrite_guard_ = file.rewrite_guard();
   }
   if (!outcome) engine_.prompts.message(write_failure_text(file_, outcome), Icon::Critical);
   if (outcome || outcome.changed) read_file_lines();
-  return outcome.ok;
+  return outcome.ok        ? EditorResult::Written
+         : outcome.changed ? EditorResult::FileChanged
+                           : EditorResult::WriteFailed;
 }
 
 EditorResult RecordEditor::save() {
@@ -360,8 +364,8 @@ EditorResult RecordEditor::save() {
   }
   if (refuses_lines()) return EditorResult::TextRefused;
   remember_choices();
-  const bool written = values_.new_record ? append_record() : replace_record();
-  return written ? EditorResult::Written : EditorResult::WriteFailed;
+  if (!values_.new_record) return replace_record();
+  return append_record() ? EditorResult::Written : EditorResult::WriteFailed;
 }
 
 EditorResult RecordEditor::append() {
