@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -482,6 +483,40 @@ private slots:
     QCOMPARE(f.prompts.starts, std::vector<std::string>({f.path("main.dvx"), f.path("other.dvx")}));
     QCOMPARE(f.read(f.path("copy.dvx")), crlf({"<record>", "Anders", "</record>"}));
     QCOMPARE(w.findChild<QLineEdit*>("Anzeige")->text().toStdString(), f.path("copy.dvx"));
+  }
+
+  void undo_is_refused_after_another_programs_change() {
+    ListFixture f;
+    f.open();
+    f.select(1);
+    f.button("Löschen_Button")->click();
+    const std::string main = f.path("main.dvx");
+    // A cron job adds a record: the file's last rewrite is the cron job's now.
+    QProcess cron;
+    cron.start(DORVALEN_CLI, {"add", "--home", f.dir.path(), "--file", QString::fromStdString(main), "--kind",
+                              "always", "--text", "Vom Cron"});
+    QVERIFY(cron.waitForFinished(20000));
+    QCOMPARE(cron.exitCode(), 0);
+    const std::string after_cron = f.read(main);
+    QVERIFY(after_cron.find("Vom Cron") != std::string::npos);
+
+    f.prompts.messages.clear();
+    f.button("Undo_Button")->click();
+    QCOMPARE(f.read(main), after_cron);
+    QCOMPARE(f.prompts.texts(),
+             std::vector<std::string>{"Ein anderes Programm hat die Datei seit dieser Änderung "
+                                      "geändert; Rückgängig stellt nichts wieder her:\n" +
+                                      main});
+    QVERIFY(!f.button("Undo_Button")->isEnabled());
+    QVERIFY(f.column(1).contains("Vom Cron"));
+    QVERIFY(!f.column(1).contains("Termin A"));
+
+    // The command line's undo takes back the last rewrite, whoever made it.
+    QProcess undo;
+    undo.start(DORVALEN_CLI, {"undo", "--home", f.dir.path(), "--file", QString::fromStdString(main)});
+    QVERIFY(undo.waitForFinished(20000));
+    QCOMPARE(undo.exitCode(), 0);
+    QVERIFY(f.read(main).find("Vom Cron") == std::string::npos);
   }
 
   void a_delete_is_refused_when_the_file_changed_underneath() {
