@@ -1,5 +1,6 @@
 #include "core/records/auto_delete.hpp"
 
+#include <cstdio>
 #include <sys/stat.h>
 #include <vector>
 
@@ -14,6 +15,26 @@ namespace {
 
 bool expired(const RecordRow& row, DateTime now) {
   return row.freq == "einmal" && row.date_value && row.date_value->serial() < now.value;
+}
+
+// Beside the data file while records move: the log's size before and the data file's hash before.
+// A run killed between the log's append and the data file's rewrite leaves it, and the next run
+// takes the log back when the data file still holds what it held then.
+constexpr std::string_view kMovingNote = ".dvx-moving";
+
+std::string moving_note(long long log_size, uint64_t data_hash) {
+  return std::to_string(log_size) + " " + std::to_string(data_hash) + "\n";
+}
+
+void finish_killed_move(const LockedRecordFile& file, LockedRecordFile& deleted) {
+  const std::optional<std::string> note = file.read_note(kMovingNote);
+  if (!note) return;
+  long long log_size = 0;
+  unsigned long long data_hash = 0;
+  if (std::sscanf(note->c_str(), "%lld %llu", &log_size, &data_hash) == 2 &&
+      data_hash == file.lines().fingerprint().hash)
+    deleted.take_back(log_size);
+  file.remove_note(kMovingNote);
 }
 
 } // namespace
@@ -35,6 +56,10 @@ AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, co
     engine.prompts.message(file_not_found_text(path), Icon::Critical);
     return result;
   }
+  // The log is held from here on, so that what a killed run left can be put right.
+  LockedRecordFile deleted(steps);
+  WriteOutcome outcome = deleted.lock(deleted_path, Links::Refuse);
+  if (outcome) finish_killed_move(file, deleted);
   const RecordFileLines& lines = file.lines();
   // The rows come from the bytes the rewrite keeps: the file is read once.
   LineReader reader;
@@ -62,22 +87,30 @@ AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, co
   // The log is written first, so that a moved record is never in neither file; it is taken back
   // when the rewrite fails, so that a retry does not log the records twice. A new log file is as
   // private as the records it holds.
-  LockedRecordFile deleted(steps);
   long long deleted_size = -1;
-  WriteOutcome outcome = deleted.lock(deleted_path, Links::Refuse);
   if (outcome) {
     struct stat st;
+    deleted_size = ::stat(deleted.path().c_str(), &st) == 0 ? st.st_size : -1;
+    if (const WriteOutcome noted =
+            file.write_note(kMovingNote, moving_note(deleted_size, lines.fingerprint().hash));
+        !noted) {
+      engine.prompts.message(write_failure_text(path, noted), Icon::Critical);
+      result.failed = true;
+      return result;
+    }
     const unsigned mode = ::stat(file.path().c_str(), &st) == 0 ? st.st_mode & 0666 : 0666;
     outcome = deleted.append(log, Backup::None, mode, &deleted_size);
   }
   if (!outcome) {
+    file.remove_note(kMovingNote);
     engine.prompts.message(write_failure_text(deleted_path, outcome), Icon::Critical);
     result.failed = true;
     return result;
   }
   outcome = file.rewrite(content);
+  if (!outcome) deleted.take_back(deleted_size);
+  file.remove_note(kMovingNote);
   if (!outcome) {
-    deleted.take_back(deleted_size);
     engine.prompts.message(write_failure_text(path, outcome), Icon::Critical);
     result.failed = true;
     return result;

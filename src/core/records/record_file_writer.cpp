@@ -533,6 +533,35 @@ void LockedRecordFile::take_back(long long size_before) {
     ::truncate(path_.c_str(), static_cast<off_t>(size_before));
 }
 
+namespace {
+
+std::string note_path(const std::string& path, std::string_view suffix) {
+  const size_t slash = path.rfind('/');
+  return path.substr(0, slash + 1) + "." + path.substr(slash + 1) + std::string(suffix);
+}
+
+} // namespace
+
+WriteOutcome LockedRecordFile::write_note(std::string_view suffix, std::string_view bytes) {
+  const std::string note = note_path(path_, suffix);
+  FileModel model = model_of(path_);
+  model.exists = false; // the note is the writer's own, whoever owns the file
+  return replace_content(note, path_, bytes, model, steps_);
+}
+
+std::optional<std::string> LockedRecordFile::read_note(std::string_view suffix) const {
+  struct stat st;
+  const std::string note = note_path(path_, suffix);
+  std::string bytes;
+  if (::lstat(note.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !read_file(note, bytes)) return std::nullopt;
+  return bytes;
+}
+
+void LockedRecordFile::remove_note(std::string_view suffix) const {
+  ::unlink(note_path(path_, suffix).c_str());
+  flush_folder(path_);
+}
+
 WriteOutcome write_whole_file(const std::string& path, std::string_view bytes, Links links,
                               unsigned new_file_mode, FileSteps& steps) {
   LockedRecordFile file(steps);

@@ -123,6 +123,11 @@ public:
                       long long* size_before = nullptr);
   // Takes an append back: the file cut to `size_before`, or removed when that is -1.
   void take_back(long long size_before);
+  // A note beside the file, ".NAME" + `suffix`, for a change that spans two files: written whole
+  // under this file's lock (it has none of its own), read, and removed when the change is done.
+  WriteOutcome write_note(std::string_view suffix, std::string_view bytes);
+  std::optional<std::string> read_note(std::string_view suffix) const;
+  void remove_note(std::string_view suffix) const;
 
 private:
   FileSteps& steps_;

@@ -399,5 +399,67 @@ TEST_F(WrittenFiles, TheNotificationStateKeepsWhatOtherProgramsRecordedMeanwhile
   EXPECT_EQ(read(log), before);
 }
 
+// Kills the process at its `nth` file step.
+class KilledAtStep : public FileSteps {
+public:
+  explicit KilledAtStep(int nth) : nth_(nth) {}
+  int create_temp(std::string& path) override { return step(), FileSteps::create_temp(path); }
+  int open_append(const std::string& path, unsigned mode) override {
+    return step(), FileSteps::open_append(path, mode);
+  }
+  bool write(int fd, std::string_view bytes) override {
+    if (++seen_ == nth_) {
+      FileSteps::write(fd, bytes.substr(0, bytes.size() / 2));
+      ::raise(SIGKILL);
+    }
+    return FileSteps::write(fd, bytes);
+  }
+  bool flush(int fd) override { return step(), FileSteps::flush(fd); }
+  bool link(const std::string& from, const std::string& to) override {
+    return step(), FileSteps::link(from, to);
+  }
+  bool rename(const std::string& from, const std::string& to) override {
+    return step(), FileSteps::rename(from, to);
+  }
+
+private:
+  void step() {
+    if (++seen_ == nth_) ::raise(SIGKILL);
+  }
+  int nth_;
+  int seen_ = 0;
+};
+
+TEST_F(WrittenFiles, AKilledAutoDeleteLeavesEachRecordInOneFileOnceTheNextRunIsDone) {
+  const std::string expired = "<record>\r\n<date=36526>\r\n<active=once>\r\nAlt\r\n</record>\r\n";
+  const std::string kept = "<record>\r\n<active=always>\r\nBleibt\r\n</record>\r\n";
+  const DateTime now = make_datetime(make_date(2001, 3, 10), 12, 0);
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("killed at step " + std::to_string(n));
+    const std::string file = write("auto.dvx", expired + kept);
+    const std::string log = write(kDeletedFileName, "vorher\r\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      KilledAtStep steps(n);
+      auto_delete_expired(engine, file, log, now, steps);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    // The next run finds what the killed one left and finishes the move.
+    EXPECT_FALSE(auto_delete_expired(engine, file, log, now).failed);
+    EXPECT_EQ(read(file), kept);
+    const std::string logged = read(log);
+    EXPECT_TRUE(logged.starts_with("vorher\r\n"));
+    size_t times = 0;
+    for (size_t at = logged.find("\r\nAlt\r\n"); at != std::string::npos;
+         at = logged.find("\r\nAlt\r\n", at + 1))
+      ++times;
+    EXPECT_EQ(times, 1u) << logged;
+    if (WIFEXITED(status)) break;
+  }
+}
+
 } // namespace
 } // namespace dv
