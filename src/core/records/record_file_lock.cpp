@@ -82,6 +82,8 @@ WriteOutcome RecordFileLock::take(const std::string& path, FileSteps& steps) {
     if (fd_ < 0 && errno == ENOENT)
       return {false, "der Ordner ist schreibgeschützt: " + std::string(std::strerror(lock_error))};
   }
+  if (fd_ < 0 && lock_error == ENOENT)
+    return {false, "der Ordner " + folder_of(path) + " ist nicht vorhanden"};
   if (fd_ < 0) return {false, std::string("Sperre: ") + std::strerror(errno)};
   const auto until = std::chrono::steady_clock::now() + steps.lock_patience();
   while (!steps.try_lock(fd_)) {
