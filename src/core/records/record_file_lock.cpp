@@ -69,13 +69,19 @@ std::string temporary_file_template(const std::string& path) {
 
 WriteOutcome RecordFileLock::take(const std::string& path, FileSteps& steps) {
   // Whoever may hold the lock can stop every writer: only those who may write the data file.
-  struct stat st;
-  const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 0660) : 0660;
-  fd_ = ::open(lock_file_path(path).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, mode);
+  struct stat data;
+  const bool exists = ::stat(path.c_str(), &data) == 0;
+  fd_ = ::open(lock_file_path(path).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+               exists ? (data.st_mode & 0660) : 0660);
   const int lock_error = errno;
-  // A lock file of an earlier version may still let others in.
-  if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0007) != 0)
-    ::fchmod(fd_, st.st_mode & 07770);
+  struct stat lock;
+  if (fd_ >= 0 && ::fstat(fd_, &lock) == 0 && lock.st_uid == ::geteuid()) {
+    // Made by root for a user's file, the lock is the file owner's, who must be able to take it.
+    if (exists && (lock.st_uid != data.st_uid || lock.st_gid != data.st_gid))
+      (void)!::fchown(fd_, data.st_uid, data.st_gid);
+    // A lock file of an earlier version may still let others in.
+    if ((lock.st_mode & 0007) != 0) ::fchmod(fd_, lock.st_mode & 07770);
+  }
   // In a folder the user may not write in, only appends can succeed: the file itself is locked.
   if (fd_ < 0 && (lock_error == EACCES || lock_error == EROFS)) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

@@ -70,6 +70,14 @@ TEST_F(WrittenFiles, LockFilesGiveOthersNoAccess) {
   fs::permissions(dir, fs::perms::all);
   EXPECT_EQ(as_other_user([&] { return ::open(lock_file_path(file).c_str(), O_RDONLY) < 0 ? 0 : 1; }), 0)
       << "another user cannot open the lock, so cannot hold it";
+
+  // A lock that root's cron job made for a user's file is the user's.
+  const std::string theirs = write("theirs.dvx", kTwo);
+  ASSERT_EQ(::chown(theirs.c_str(), kOtherUser, kOtherUser), 0);
+  ASSERT_TRUE(append_record_lines(theirs, {"root"}, Backup::None));
+  EXPECT_EQ(as_other_user([&] { return append_record_lines(theirs, {"owner"}, Backup::None).ok ? 0 : 1; }), 0)
+      << "the file's owner can still take its lock";
+  EXPECT_EQ(read(theirs), kTwo + "root\r\nowner\r\n");
 }
 
 // A link at `name` to `target`, owned by `owner`.
