@@ -459,6 +459,9 @@ std::optional<FileFingerprint> fingerprint_file(const std::string& path) {
 
 WriteOutcome LockedRecordFile::lock(const std::string& path, Links links) {
   if (WriteOutcome refused = path_to_write(path, links, path_); !refused) return refused;
+  // A device or pipe is never replaced, nor a lock file made beside it (in /dev, say).
+  struct stat st;
+  if (::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return {false, "keine gewöhnliche Datei"};
   return lock_.take(path_, steps_);
 }
 

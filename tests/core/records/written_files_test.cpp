@@ -164,6 +164,19 @@ TEST_F(WrittenFiles, NoWriterCreatesWhatALinkLeadsToNorWritesItsOwnFilesThroughO
       << "the record stays where it was";
 }
 
+TEST_F(WrittenFiles, ADeviceOrAFolderAtTheNameIsNeitherReplacedNorLockedBeside) {
+  fs::create_directories(dir / "ordner.ics");
+  for (const std::string& name : {std::string("/dev/null"), path("ordner.ics")}) {
+    SCOPED_TRACE(name);
+    const WriteOutcome outcome = write_whole_file(name, "x", Links::FollowOwn);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(write_failure_text(name, outcome).find("keine gewöhnliche Datei"), std::string::npos);
+    EXPECT_FALSE(fs::exists(lock_file_path(name)));
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_TRUE(fs::is_directory(dir / "ordner.ics"));
+}
+
 TEST_F(WrittenFiles, InAReadOnlyFolderTheMessageSaysSo) {
   const fs::path folder = dir / "nur_lesen";
   fs::create_directories(folder);
