@@ -47,6 +47,11 @@ expect_output_and_stderr import-bad-date 1 "Fehler beim Import!  2 Datensätze i
   -- import "$work/drei.csv" --names 2 "${common[@]}" --file "$work/imp2.dvx"
 [ "$(grep -c '^<record>' "$work/imp2.dvx")" = 2 ] || fail "import-bad-date: not two records"
 grep -qF "B Anna Berg A" "$work/imp2.dvx" || fail "import-two-names: text line"
+# The mended list imported again adds only the birthday that stopped it.
+printf 'Anna,Berg,1.1.1970\nBert,Kurz,2.1.1970\nCarl,Lang,3.1.1970\n' >"$work/drei.csv"
+expect_output_and_note import-again 0 " 1 Datensätze erfolgreich importiert, 2 schon vorhanden" "" \
+  -- import "$work/drei.csv" --names 2 "${common[@]}" --file "$work/imp2.dvx"
+[ "$(grep -c '^<record>' "$work/imp2.dvx")" = 3 ] || fail "import-again: not three records"
 expect_output_and_note import-missing 1 "Fehler beim Import!  0 Datensätze importiert" "Fehler beim Import" \
   -- import "$work/none.csv" "${common[@]}"
 expect_output_and_note import-names 2 "" "--names" -- import "$work/liste.csv" --names 3 "${common[@]}"
