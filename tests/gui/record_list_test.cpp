@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli_run.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/settings/window_values.hpp"
 #include "gui/records/record_list_window.hpp"
@@ -475,6 +476,27 @@ private slots:
     QCOMPARE(f.prompts.starts, std::vector<std::string>({f.path("main.dvx"), f.path("other.dvx")}));
     QCOMPARE(f.read(f.path("copy.dvx")), crlf({"<record>", "Anders", "</record>"}));
     QCOMPARE(w.findChild<QLineEdit*>("Anzeige")->text().toStdString(), f.path("copy.dvx"));
+  }
+
+  void a_message_about_the_file_keeps_no_other_program_waiting() {
+    ListFixture f;
+    f.open();
+    const std::string changed = crlf({"<record>", "<active=always>", "Vom Cron", "</record>"}) + kMain;
+    f.write("main.dvx", changed);
+    // While "Die Datei wurde inzwischen geändert" waits for OK, a cron job adds a record.
+    int cron_exit = -2;
+    f.prompts.while_shown = [&f, &cron_exit](const std::string&) {
+      cron_exit = test::run_cli({"add", "--kind", "always", "--text", "Noch ein Cron", "--file",
+                                 QString::fromStdString(f.path("main.dvx")), "--home", f.dir.path()});
+    };
+    f.select(1);
+    f.button("Löschen_Button")->click();
+    QCOMPARE(f.prompts.texts(),
+             std::vector<std::string>{"Die Datei wurde inzwischen geändert:\n" + f.path("main.dvx")});
+    QCOMPARE(cron_exit, 0);
+    const std::string now = f.read(f.path("main.dvx"));
+    QVERIFY(now.starts_with(changed));
+    QVERIFY(now.find("Noch ein Cron") != std::string::npos);
   }
 
   void a_delete_is_refused_when_the_file_changed_underneath() {
