@@ -11,7 +11,7 @@
 
 #include "core/base/private_folder.hpp"
 #include "platform/data_folder.hpp"
-#include "platform/qsettings_registry.hpp"
+#include "platform/settings_file_registry.hpp"
 
 namespace dv {
 

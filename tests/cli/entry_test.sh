@@ -71,6 +71,32 @@ crlf "<add_file=/d/f.dvx>" "<add_file=sub/e.dvx>" >"$work/expected.dvx"
 same_file "$home/innen.dvx" "$work/expected.dvx" "new-file-relative"
 expect_output_and_note new-file-start 0 "$work/start.dvx" "" -- new-file "$work/start" --start --home "$home"
 grep -qF "$work/start.dvx" "$XDG_CONFIG_HOME"/dorvalen/*.conf 2>/dev/null || fail "new-file-start: DataFilename not stored"
+# Lines written by hand survive, byte for byte; a start file that cannot be stored is an error.
+conf="$XDG_CONFIG_HOME/dorvalen/dorvalen.conf"
+{ printf '; von Hand\n'; cat "$conf"; printf '# Ende \374\n'; } >"$work/conf" && cat "$work/conf" >"$conf"
+expect_output_and_note new-file-start-again 0 "$work/zwei.dvx" "" -- new-file "$work/zwei" --start --home "$home"
+sed "s|$work/start.dvx|$work/zwei.dvx|" "$work/conf" | cmp -s - "$conf" || fail "new-file-start-again: $(cat -A "$conf")"
+mkdir -p "$work/folder-conf/dorvalen/dorvalen.conf"
+XDG_CONFIG_HOME="$work/folder-conf" expect_output_and_stderr new-file-start-folder 1 "" \
+  "$(printf 'Die Einstellungen konnten nicht gespeichert werden:\n%s\nist ein Ordner' "$work/folder-conf/dorvalen/dorvalen.conf")" \
+  -- new-file "$work/drei" --start --home "$home"
+if [ "$(id -u)" = 0 ]; then
+  # Root writes anywhere: another user meets the read-only folder.
+  ro="$work/ro"
+  mkdir -p "$ro/config/dorvalen" "$ro/home"
+  cp "$conf" "$ro/config/dorvalen/dorvalen.conf"
+  chmod 666 "$ro/config/dorvalen/dorvalen.conf"
+  chown 65534:65534 "$ro/home"
+  chmod 555 "$ro/config/dorvalen"
+  chmod 755 "$work" "$ro" "$ro/config"
+  XDG_CONFIG_HOME="$ro/config" setpriv --reuid=65534 --regid=65534 --clear-groups \
+    "$cli" new-file "$ro/home/vier" --start --home "$ro/home" >/dev/null 2>"$work/stderr"
+  rc=$?
+  [ "$rc" = 1 ] || fail "new-file-start-read-only: exit $rc"
+  grep -qF "$(printf 'Die Einstellungen konnten nicht gespeichert werden:')" "$work/stderr" &&
+    grep -qxF "$ro/config/dorvalen/dorvalen.conf" "$work/stderr" || fail "new-file-start-read-only: [$(cat "$work/stderr")]"
+  cmp -s "$conf" "$ro/config/dorvalen/dorvalen.conf" || fail "new-file-start-read-only: settings changed"
+fi
 
 # Conversion: colour names become numbers; never onto its source.
 crlf "<record>" "  <color=hellrot>" "<color=Blue>" $'\tText mit\tTAB  ' "</record>" >"$work/alt.dvx"
