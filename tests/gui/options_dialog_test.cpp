@@ -77,6 +77,7 @@ private slots:
     write_number_value(f.registry, "longitude-degree", 12);
     write_text_value(f.registry, "NN", "400");
     write_number_value(f.registry, "Intervall", 45);
+    write_text_value(f.registry, "EditorFilename", "/opt/K\xF6ln/edit"); // written by hand, no UTF-8
     f.autostart.command = "/anywhere/dorlight /once /no_logo";
     QVERIFY(start(f));
     for (const char* name : kOptionValues) f.registry.registry_delete_value(kProgramKey, name);

@@ -1,11 +1,39 @@
 #include "core/settings/write_options.hpp"
 
 #include "core/base/number.hpp"
+#include "core/base/text.hpp"
 
 namespace dv {
 
 namespace {
+
 const char* true_false(bool on) { return on ? "true" : "false"; }
+
+// The length of the UTF-8 character at the start of `text`, 0 when its bytes are no UTF-8.
+size_t utf8_character_length(std::string_view text) {
+  for (size_t n = 1; n <= 4 && n <= text.size(); ++n)
+    if (is_valid_utf8(text.substr(0, n))) return n;
+  return 0;
+}
+
+// Whether `shown` is `stored` as a window shows it: each run of bytes that are no UTF-8 as one or
+// more U+FFFD. A text that went through a window unchanged keeps its bytes so.
+bool shows_as(std::string_view stored, std::string_view shown) {
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  while (!stored.empty()) {
+    if (const size_t n = utf8_character_length(stored)) {
+      if (!shown.starts_with(stored.substr(0, n))) return false;
+      stored.remove_prefix(n);
+      shown.remove_prefix(n);
+      continue;
+    }
+    while (!stored.empty() && utf8_character_length(stored) == 0) stored.remove_prefix(1);
+    if (!shown.starts_with(kReplacement)) return false;
+    while (shown.starts_with(kReplacement)) shown.remove_prefix(kReplacement.size());
+  }
+  return shown.empty();
+}
+
 } // namespace
 
 AutostartCommand autostart_command(const std::string& program_folder, bool start_once) {
@@ -78,8 +106,13 @@ bool write_options(Registry& registry, AutostartEntry& entry, const Settings& be
   const std::vector<OptionValue> now = option_values(after);
   // A place is read as a whole (a stored name without its coordinates reads as 0), so it is
   // written as a whole.
-  // Compared as every reader sees them, so that " 400" in a field is the stored "400".
-  const auto differs = [&](size_t i) { return value_text(now[i].value) != value_text(was[i].value); };
+  // Compared as every reader sees them, so that " 400" in a field is the stored "400", and a text
+  // written by hand in another encoding is not replaced by how the window showed it.
+  const auto differs = [&](size_t i) {
+    const std::string text = value_text(now[i].value);
+    const std::string stored = value_text(was[i].value);
+    return text != stored && (is_valid_utf8(stored) || !shows_as(stored, text));
+  };
   bool place_changed = false;
   for (size_t i = 0; i < now.size(); ++i) place_changed = place_changed || (now[i].of_place && differs(i));
   bool saved = true;

@@ -212,6 +212,31 @@ TEST_F(WriteOptions, OnlyWhatChangedInTheDialogIsWrittenInItsOrder) {
                                       "longitude-second", "longitude-direction", "Diff to GMT"}));
 }
 
+TEST_F(WriteOptions, ATextAsTheWindowShowedItIsNoChange) {
+  const std::string shown_as = "\xEF\xBF\xBD"; // U+FFFD
+  struct Case {
+    const char* what;
+    std::string stored, from_window;
+    bool written;
+  } cases[] = {
+      {"a byte of another encoding", "K\xF6ln", "K" + shown_as + "ln", false},
+      {"a run of them, shown once each", "\xE4\xF6x", shown_as + shown_as + "x", false},
+      {"changed beside it", "K\xF6ln", "K" + shown_as + "lner", true},
+      {"a real change", "K\xF6ln", "Köln", true},
+      {"U+FFFD typed in a valid text", "Koln", "K" + shown_as + "ln", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Settings before = s;
+    before.EditorFilename = c.stored;
+    Settings after = before;
+    after.EditorFilename = c.from_window;
+    registry.written.clear();
+    write_options(registry, autostart, before, after, {}, kBin);
+    EXPECT_EQ(!registry.written.empty(), c.written);
+  }
+}
+
 TEST_F(WriteOptions, AFailedWriteIsReported) {
   class Refusing : public MemoryRegistry {
     bool registry_write_value(const std::string&, const std::string& name, const RegistryValue&) override {
