@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QStandardPaths>
 
 #include "core/base/private_folder.hpp"
 #include "platform/data_folder.hpp"
