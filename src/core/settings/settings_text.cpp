@@ -109,7 +109,9 @@ SettingsText::SettingsText(std::string_view bytes) {
       line.end = "\r\n";
     }
     line.text = std::string(raw);
-    const std::string_view content = trimmed(raw);
+    std::string_view content = trimmed(raw);
+    // A byte order mark that an editor put first stays, and is no part of the first line.
+    if (lines_.empty() && content.starts_with("\xEF\xBB\xBF")) content = trimmed(content.substr(3));
     if (content.starts_with('[') && content.ends_with(']') && content.size() >= 2) {
       section = section_of(content.substr(1, content.size() - 2));
       line.header = true;

@@ -85,6 +85,10 @@ TEST(SettingsText, ValuesReadAsTheyWereWritten) {
     EXPECT_EQ(text.value(kKey, c.name), c.value);
   }
   EXPECT_EQ(text.value(kKey + "\\Unter", "Zahl"), RegistryValue{int32_t{7}});
+  SettingsText marked("\xEF\xBB\xBF[Software\\Vivozederuzi]\nZahl=3\n");
+  EXPECT_EQ(marked.value(kKey, "Zahl"), RegistryValue{int32_t{3}});
+  marked.set(kKey, "Zahl", int32_t{4});
+  EXPECT_EQ(marked.bytes(), "\xEF\xBB\xBF[Software\\Vivozederuzi]\nZahl=4\n");
   EXPECT_TRUE(text.has_key("SOFTWARE\\VIVOZEDERUZI"));
   EXPECT_FALSE(text.has_key("Software"));
   EXPECT_FALSE(text.create_key(kKey, "x"));
