@@ -1,9 +1,17 @@
 #include "platform/settings_file_registry.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 
 namespace dv {
 
@@ -36,11 +44,6 @@ std::optional<SettingsText> SettingsFileRegistry::load() {
 }
 
 bool SettingsFileRegistry::save(const SettingsText& text) {
-  const QString folder = QFileInfo(path_).absolutePath();
-  if (!QDir().mkpath(folder)) {
-    failure_ = QStringLiteral("der Ordner %1 kann nicht angelegt werden").arg(folder);
-    return false;
-  }
   // Written beside it and renamed over it: a crash leaves the old file or the new one.
   QSaveFile file(path_);
   const std::string bytes = text.bytes();
@@ -52,6 +55,63 @@ bool SettingsFileRegistry::save(const SettingsText& text) {
   }
   failure_.clear();
   return true;
+}
+
+namespace {
+
+// The lock of the settings file: ".NAME.lock" beside it, held by one writer at a time; a writer
+// waits at most two seconds, which nobody takes for a read, a change and a save of a small file.
+class SettingsLock {
+public:
+  explicit SettingsLock(const QString& path) {
+    const QFileInfo info(path);
+    const QByteArray name = QFile::encodeName(info.absolutePath() + "/." + info.fileName() + ".lock");
+    fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0) {
+      failure_ = QString::fromLocal8Bit(std::strerror(errno));
+      return;
+    }
+    for (int waited = 0; !held_ && waited <= 2000; waited += 10) {
+      held_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+      if (!held_) QThread::msleep(10);
+    }
+    if (!held_)
+      failure_ = QStringLiteral("die Einstellungen werden gerade von einem anderen Programm gespeichert");
+  }
+  ~SettingsLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  SettingsLock(const SettingsLock&) = delete;
+  SettingsLock& operator=(const SettingsLock&) = delete;
+  bool held() const { return held_; }
+  // Why it is not held.
+  const QString& failure() const { return failure_; }
+
+private:
+  int fd_ = -1;
+  bool held_ = false;
+  QString failure_;
+};
+
+} // namespace
+
+bool SettingsFileRegistry::modify(const std::function<bool(SettingsText&)>& change) {
+  const QString folder = QFileInfo(path_).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    failure_ = QStringLiteral("der Ordner %1 kann nicht angelegt werden").arg(folder);
+    return false;
+  }
+  const SettingsLock lock(path_);
+  if (!lock.held()) {
+    failure_ = lock.failure();
+    return false;
+  }
+  std::optional<SettingsText> text = load();
+  if (!text) return false;
+  const std::string before = text->bytes();
+  if (!change(*text)) return false;
+  // A value stored as it stands already costs no rewrite.
+  return text->bytes() == before || save(*text);
 }
 
 std::string SettingsFileRegistry::save_failure_text() const {
@@ -70,8 +130,7 @@ bool SettingsFileRegistry::registry_read_value(const std::string& subkey, const 
 }
 
 bool SettingsFileRegistry::registry_create_key(const std::string& subkey, const std::string& class_text) {
-  std::optional<SettingsText> text = load();
-  return text && text->create_key(subkey, class_text) && save(*text);
+  return modify([&](SettingsText& text) { return text.create_key(subkey, class_text); });
 }
 
 bool SettingsFileRegistry::registry_write_value(const std::string& subkey, const std::string& name,
@@ -80,22 +139,18 @@ bool SettingsFileRegistry::registry_write_value(const std::string& subkey, const
     failure_ = QStringLiteral("der Name %1 kann nicht gespeichert werden").arg(QString::fromStdString(name));
     return false;
   }
-  std::optional<SettingsText> text = load();
-  if (!text) return false;
-  if (!text->has_key(subkey)) {
-    failure_ = QStringLiteral("der Schlüssel %1 fehlt").arg(QString::fromStdString(subkey));
-    return false;
-  }
-  const std::string before = text->bytes();
-  text->set(subkey, name, value);
-  // A value stored as it stands already costs no rewrite.
-  return text->bytes() == before || save(*text);
+  return modify([&](SettingsText& text) {
+    if (!text.has_key(subkey)) {
+      failure_ = QStringLiteral("der Schlüssel %1 fehlt").arg(QString::fromStdString(subkey));
+      return false;
+    }
+    text.set(subkey, name, value);
+    return true;
+  });
 }
 
 bool SettingsFileRegistry::registry_delete_value(const std::string& subkey, const std::string& name) {
-  if (!is_storable_name(name)) return false;
-  std::optional<SettingsText> text = load();
-  return text && text->remove(subkey, name) && save(*text);
+  return is_storable_name(name) && modify([&](SettingsText& text) { return text.remove(subkey, name); });
 }
 
 } // namespace dv

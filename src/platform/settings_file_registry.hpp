@@ -4,6 +4,7 @@
 // saved at once, so that values another program stored meanwhile stay, and so that a failure is
 // known to the one who wrote.
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "core/settings/registry.hpp"
@@ -31,6 +32,10 @@ private:
   // by what little was known of it. A missing file reads as empty.
   std::optional<SettingsText> load();
   bool save(const SettingsText& text);
+  // Reads the file, lets `change` edit its text and saves it when `change` says so, holding the
+  // settings lock throughout, so that two programs storing at once both keep their value.
+  // False when `change` refused or the text could not be read or saved.
+  bool modify(const std::function<bool(SettingsText&)>& change);
 
   QString path_;
   QString failure_; // why the last write was not saved

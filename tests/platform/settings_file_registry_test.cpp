@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 
 #include "core/engine/read_registry.hpp"
 #include "core/settings/write_options.hpp"
@@ -173,6 +174,35 @@ TEST_F(SettingsFileStore, TwoProgramsAtOnceKeepEachOthersValues) {
   SettingsFileRegistry later(path());
   EXPECT_EQ(read(later, "DataFilename"), RegistryValue{std::string("/home/ute/neu.dvx")});
   EXPECT_EQ(read(later, "Intervall"), RegistryValue{int32_t{15}});
+}
+
+TEST_F(SettingsFileStore, ProgramsStoringAtOnceEachKeepTheirValue) {
+  {
+    SettingsFileRegistry r(path());
+    ASSERT_TRUE(r.registry_create_key(kProgramKey, kProgramKeyClass));
+  }
+  constexpr int kPrograms = 8, kWrites = 25;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kPrograms; ++p) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SettingsFileRegistry r(path());
+      bool all = true;
+      for (int n = 1; n <= kWrites; ++n)
+        all = r.registry_write_value(kProgramKey, "Wert" + std::to_string(p), int32_t{n}) && all;
+      ::_exit(all ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+  SettingsFileRegistry r(path());
+  for (int p = 0; p < kPrograms; ++p)
+    EXPECT_EQ(read(r, "Wert" + std::to_string(p)), RegistryValue{int32_t{kWrites}}) << p;
 }
 
 TEST_F(SettingsFileStore, WhatCannotBeSavedIsReportedNamingTheFile) {
