@@ -104,8 +104,6 @@ bool write_options(Registry& registry, AutostartEntry& entry, const Settings& be
 
   const std::vector<OptionValue> was = option_values(before);
   const std::vector<OptionValue> now = option_values(after);
-  // A place is read as a whole (a stored name without its coordinates reads as 0), so it is
-  // written as a whole.
   // Compared as every reader sees them, so that " 400" in a field is the stored "400", and a text
   // written by hand in another encoding is not replaced by how the window showed it.
   const auto differs = [&](size_t i) {
@@ -113,6 +111,8 @@ bool write_options(Registry& registry, AutostartEntry& entry, const Settings& be
     const std::string stored = value_text(was[i].value);
     return text != stored && (is_valid_utf8(stored) || !shows_as(stored, text));
   };
+  // A place is read as a whole (a stored name without its coordinates reads as 0), so it is
+  // written as a whole.
   bool place_changed = false;
   for (size_t i = 0; i < now.size(); ++i) place_changed = place_changed || (now[i].of_place && differs(i));
   bool saved = true;
