@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "core/records/record_file_writer.hpp"
-#include "platform/qsettings_registry.hpp"
+#include "platform/settings_file_registry.hpp"
 
 // GLib names a struct member `signals`, which Qt defines as a keyword.
 #pragma push_macro("signals")

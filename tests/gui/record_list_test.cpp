@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -14,10 +14,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli_run.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/settings/window_values.hpp"
 #include "gui/records/record_list_window.hpp"
 #include "gui/records/record_table_model.hpp"
+#include "gui/ui/message_prompts.hpp"
 #include "program_fixture.hpp"
 #include "test_locale.hpp"
 
@@ -492,11 +494,9 @@ private slots:
     f.button("Löschen_Button")->click();
     const std::string main = f.path("main.dvx");
     // A cron job adds a record: the file's last rewrite is the cron job's now.
-    QProcess cron;
-    cron.start(DORVALEN_CLI, {"add", "--home", f.dir.path(), "--file", QString::fromStdString(main), "--kind",
-                              "always", "--text", "Vom Cron"});
-    QVERIFY(cron.waitForFinished(20000));
-    QCOMPARE(cron.exitCode(), 0);
+    QCOMPARE(test::run_cli({"add", "--home", f.dir.path(), "--file", QString::fromStdString(main), "--kind",
+                            "always", "--text", "Vom Cron"}),
+             0);
     const std::string after_cron = f.read(main);
     QVERIFY(after_cron.find("Vom Cron") != std::string::npos);
 
@@ -512,11 +512,43 @@ private slots:
     QVERIFY(!f.column(1).contains("Termin A"));
 
     // The command line's undo takes back the last rewrite, whoever made it.
-    QProcess undo;
-    undo.start(DORVALEN_CLI, {"undo", "--home", f.dir.path(), "--file", QString::fromStdString(main)});
-    QVERIFY(undo.waitForFinished(20000));
-    QCOMPARE(undo.exitCode(), 0);
+    QCOMPARE(test::run_cli({"undo", "--home", f.dir.path(), "--file", QString::fromStdString(main)}), 0);
     QVERIFY(f.read(main).find("Vom Cron") == std::string::npos);
+  }
+
+  void a_message_box_about_the_file_keeps_no_other_program_waiting() {
+    ListFixture f;
+    // The window's own message boxes, as on the desktop.
+    MessagePrompts boxes;
+    Engine engine{f.settings, boxes};
+    engine.reference_date = f.engine.reference_date;
+    engine.group_list = f.engine.group_list;
+    engine.data_files = f.engine.data_files;
+    RecordListWindow window(
+        RecordListParts{engine, f.registry, f.clock, f.dir.path().toStdString(),
+                        [](QWidget*, const std::string&, int) { return std::optional<std::string>(); }});
+    window.show();
+    const std::string changed = crlf({"<record>", "<active=always>", "Vom Cron", "</record>"}) + kMain;
+    f.write("main.dvx", changed);
+    // While "Die Datei wurde inzwischen geändert" waits for OK, a cron job adds a record.
+    QString shown;
+    int cron_exit = -2;
+    f.closer.actions["MessageBox"] = [&](QWidget* w) {
+      auto* box = static_cast<QMessageBox*>(w);
+      shown = box->text();
+      cron_exit = test::run_cli({"add", "--kind", "always", "--text", "Noch ein Cron", "--file",
+                                 QString::fromStdString(f.path("main.dvx")), "--home", f.dir.path()});
+      box->button(QMessageBox::Ok)->click();
+    };
+    auto* table = window.findChild<QTableView*>("Tabelle");
+    table->setCurrentIndex(table->model()->index(1, 2));
+    window.findChild<QPushButton*>("Löschen_Button")->click();
+    QCOMPARE(f.closer.seen, QStringList{"MessageBox"});
+    QCOMPARE(shown, QString::fromStdString("Die Datei wurde inzwischen geändert:\n" + f.path("main.dvx")));
+    QCOMPARE(cron_exit, 0);
+    const std::string now = f.read(f.path("main.dvx"));
+    QVERIFY(now.starts_with(changed));
+    QVERIFY(now.find("Noch ein Cron") != std::string::npos);
   }
 
   void a_delete_is_refused_when_the_file_changed_underneath() {

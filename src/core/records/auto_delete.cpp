@@ -37,23 +37,19 @@ void finish_killed_move(const LockedRecordFile& file, LockedRecordFile& deleted)
   file.remove_note(kMovingNote);
 }
 
-} // namespace
-
-AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, const std::string& deleted_path,
-                                     DateTime now, FileSteps& steps) {
+// The move under the locks, which are free again when it returns; `failure` receives what went
+// wrong, to be told then.
+AutoDeleteResult move_expired(Engine& engine, const std::string& path, const std::string& deleted_path,
+                              DateTime now, FileSteps& steps, std::string& failure) {
   AutoDeleteResult result;
-  if (!file_exists(path)) {
-    engine.prompts.message("Falscher Dateiname!", Icon::Critical);
-    result.file_missing = true;
-  }
   LockedRecordFile file(steps);
   if (const WriteOutcome locked = file.lock(path); !locked) {
-    engine.prompts.message(write_failure_text(path, locked), Icon::Critical);
+    failure = write_failure_text(path, locked);
     result.failed = true;
     return result;
   }
   if (!file.load()) {
-    engine.prompts.message(file_not_found_text(path), Icon::Critical);
+    failure = file_not_found_text(path);
     return result;
   }
   // The log is held from here on, so that what a killed run left can be put right.
@@ -94,7 +90,7 @@ AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, co
     if (const WriteOutcome noted =
             file.write_note(kMovingNote, moving_note(deleted_size, lines.fingerprint().hash));
         !noted) {
-      engine.prompts.message(write_failure_text(path, noted), Icon::Critical);
+      failure = write_failure_text(path, noted);
       result.failed = true;
       return result;
     }
@@ -103,7 +99,7 @@ AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, co
   }
   if (!outcome) {
     file.remove_note(kMovingNote);
-    engine.prompts.message(write_failure_text(deleted_path, outcome), Icon::Critical);
+    failure = write_failure_text(deleted_path, outcome);
     result.failed = true;
     return result;
   }
@@ -111,11 +107,24 @@ AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, co
   if (!outcome) deleted.take_back(deleted_size);
   file.remove_note(kMovingNote);
   if (!outcome) {
-    engine.prompts.message(write_failure_text(path, outcome), Icon::Critical);
+    failure = write_failure_text(path, outcome);
     result.failed = true;
     return result;
   }
   result.moved = static_cast<int>(moving.size());
+  return result;
+}
+
+} // namespace
+
+AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, const std::string& deleted_path,
+                                     DateTime now, FileSteps& steps) {
+  const bool missing = !file_exists(path);
+  if (missing) engine.prompts.message("Falscher Dateiname!", Icon::Critical);
+  std::string failure;
+  AutoDeleteResult result = move_expired(engine, path, deleted_path, now, steps, failure);
+  result.file_missing = missing;
+  if (!failure.empty()) engine.prompts.message(failure, Icon::Critical);
   return result;
 }
 

@@ -119,8 +119,11 @@ bool remove_link(std::vector<std::string>& links, const std::string& name) {
   return true;
 }
 
-bool change_link_list(Prompts& prompts, const std::string& main_path,
-                      const std::function<WriteOutcome(std::vector<std::string>& links)>& change) {
+namespace {
+
+// The change under the lock, which is free again when it returns.
+WriteOutcome rewrite_link_list(const std::string& main_path,
+                               const std::function<WriteOutcome(std::vector<std::string>& links)>& change) {
   LockedRecordFile file;
   WriteOutcome outcome = file.lock(main_path);
   if (outcome) outcome = file.load();
@@ -145,6 +148,15 @@ bool change_link_list(Prompts& prompts, const std::string& main_path,
     content.keep(kept_from, lines.count());
     outcome = file.rewrite(content);
   }
+  return outcome;
+}
+
+} // namespace
+
+bool change_link_list(Prompts& prompts, const std::string& main_path,
+                      const std::function<WriteOutcome(std::vector<std::string>& links)>& change) {
+  // Told once the lock is free, so that no other writer waits for the message to be read.
+  const WriteOutcome outcome = rewrite_link_list(main_path, change);
   if (!outcome) prompts.message(write_failure_text(main_path, outcome), Icon::Critical);
   return static_cast<bool>(outcome);
 }
