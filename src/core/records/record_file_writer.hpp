@@ -98,7 +98,8 @@ enum class Backup { None, Make };
 class LockedRecordFile {
 public:
   explicit LockedRecordFile(FileSteps& steps = system_file_steps()) : steps_(steps) {}
-  // Takes the lock of the file `path` leads to (path_to_write's rule for links).
+  // Takes the lock of the file `path` leads to, by the rule of `links`; a device, pipe or folder
+  // at the name is refused.
   WriteOutcome lock(const std::string& path, Links links = Links::FollowOwn);
   // The file's lines, read under the lock.
   WriteOutcome load();

@@ -456,9 +456,12 @@ TEST_F(RecordFileSafety, TemporaryFilesOfKilledWritersAreRemovedByTheNextWriteAn
       {".w.dvx.dvx-tmp-d4E5f6", true, false},  // its writer holds the lock
       {".v.dvx.dvx-tmp-g7H8i9", true, false},  // no data file of ours: no lock file
       {".t.dvx.dvx-tmp-ab", true, false},      // not a temporary file's name
-      {".t.dvx.dvx-tmp-a1B2c!", true, false},  {".t.dvx.a1B2c3", true, false}, // the user's, or another
-                                                                               // program's in-progress file
-      {".t.dvx.backup", true, false},          {".t.dvx.orig12", true, false}, {".t.dvx.2024ab", true, false},
+      {".t.dvx.dvx-tmp-a1B2c!", true, false},
+      // The user's files, or another program's in-progress files.
+      {".t.dvx.a1B2c3", true, false},
+      {".t.dvx.backup", true, false},
+      {".t.dvx.orig12", true, false},
+      {".t.dvx.2024ab", true, false},
   };
   for (const auto& c : cases) {
     write(c.name, "halb");
