@@ -16,6 +16,7 @@ using namespace std::chrono;
 
 // How often a request under way looks at the deadline and at the stop flag.
 constexpr int kWatchMs = 100;
+constexpr qint64 kReadBufferBytes = 256 << 10;
 
 const QString kDav = QStringLiteral("DAV:");
 const QString kCaldav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
@@ -102,6 +103,8 @@ DavReply DavSession::send(const std::string& path, const QByteArray& verb, const
   if (!authorization_.isEmpty()) request.setRawHeader("Authorization", authorization_);
   for (const auto& [name, value] : headers) request.setRawHeader(name, value);
   std::unique_ptr<QNetworkReply> reply(manager_->sendCustomRequest(request, verb, body));
+  // What the network layer holds for us stays small too.
+  reply->setReadBufferSize(kReadBufferBytes);
   QEventLoop loop;
   QTimer watch;
   QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {

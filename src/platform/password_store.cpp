@@ -23,13 +23,12 @@ namespace {
 const char* const kSecretService = "org.freedesktop.secrets";
 
 const SecretSchema* calendar_schema() {
-  static const SecretSchema schema = {
-      "org.dorvalen.CalendarPassword",
-      SECRET_SCHEMA_NONE,
-      {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING},
-       {"url", SECRET_SCHEMA_ATTRIBUTE_STRING},
-       {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
-       {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+  static const SecretSchema schema = {"org.dorvalen.CalendarPassword",
+                                      SECRET_SCHEMA_NONE,
+                                      {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                       {"url", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                       {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                       {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
   return &schema;
 }
 
@@ -64,9 +63,9 @@ std::optional<PasswordPlace> PasswordStore::save(const std::string& password, co
                                                  const std::string& user) {
   if (place() == PasswordPlace::SecretService) {
     GError* error = nullptr;
-    const bool stored = secret_password_store_sync(calendar_schema(), SECRET_COLLECTION_DEFAULT, "Dorvalen: Kalender",
-                                                   password.c_str(), nullptr, &error, "purpose", "calendar", "url",
-                                                   url.c_str(), "user", user.c_str(), nullptr);
+    const bool stored = secret_password_store_sync(
+        calendar_schema(), SECRET_COLLECTION_DEFAULT, "Dorvalen: Kalender", password.c_str(), nullptr, &error,
+        "purpose", "calendar", "url", url.c_str(), "user", user.c_str(), nullptr);
     if (error) g_error_free(error);
     if (stored) {
       QFile::remove(file_path_);
@@ -109,7 +108,8 @@ std::optional<std::string> PasswordStore::load_from_secret_store(const std::stri
   return password;
 }
 
-std::optional<std::string> PasswordStore::load_from_file(const std::string& url, const std::string& user) const {
+std::optional<std::string> PasswordStore::load_from_file(const std::string& url,
+                                                         const std::string& user) const {
   QFile file(file_path_);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const auto line = [&file] {
@@ -128,7 +128,8 @@ std::string PasswordStore::load(const std::string& url, const std::string& user)
   return load_from_file(url, user).value_or("");
 }
 
-std::optional<PasswordPlace> PasswordStore::stored_place(const std::string& url, const std::string& user) const {
+std::optional<PasswordPlace> PasswordStore::stored_place(const std::string& url,
+                                                         const std::string& user) const {
   if (load_from_secret_store(url, user)) return PasswordPlace::SecretService;
   if (load_from_file(url, user)) return PasswordPlace::File;
   return std::nullopt;

@@ -21,7 +21,8 @@ public:
   PasswordPlace place() const;
   // Where it was stored; nothing when it could not be. Stored in the secret store, the file goes
   // away.
-  std::optional<PasswordPlace> save(const std::string& password, const std::string& url, const std::string& user);
+  std::optional<PasswordPlace> save(const std::string& password, const std::string& url,
+                                    const std::string& user);
   // The password stored for this address and user, from the secret store, else from the file;
   // empty when none is stored.
   std::string load(const std::string& url, const std::string& user) const;

@@ -83,9 +83,8 @@ std::vector<Date> occurrence_days(Engine& e, Date from, Date end) {
 
 // Blank, as far as a calendar shows it: blanks and control characters only.
 bool blank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F;
-  });
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; });
 }
 
 // Where the record's UIDs come from: its place now, and what earlier versions took.
@@ -118,7 +117,8 @@ void add_record_events(Engine& e, const RecordIdentity& id, const std::string& p
   for (const Date day : days) {
     e.reference_date = day;
     Date event_date = day;
-    std::string text = without_trailing_line_ends(expand_template(e, r.template_text, r.record_date, event_date));
+    std::string text =
+        without_trailing_line_ends(expand_template(e, r.template_text, r.record_date, event_date));
     if (blank(text)) {
       left_out = true;
       continue;
@@ -210,7 +210,8 @@ void read_file(Engine& e, const std::string& path, const std::string& publisher,
 
 } // namespace
 
-CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days, const std::string& publisher) {
+CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days,
+                                       const std::string& publisher) {
   Engine e = evaluation_engine(engine);
   CalendarEvents out;
   const Date today = engine.reference_date;
@@ -221,7 +222,9 @@ CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days
 
 bool shows_configured_main_file(const Engine& engine) {
   if (engine.data_files.size() < 2 || engine.settings.DataFilename.empty()) return false;
-  const auto normal = [](const std::string& path) { return std::filesystem::absolute(path).lexically_normal(); };
+  const auto normal = [](const std::string& path) {
+    return std::filesystem::absolute(path).lexically_normal();
+  };
   return normal(engine.data_files[1]) ==
          normal(resolve_in_folder(engine.program_folder, engine.settings.DataFilename));
 }

@@ -10,8 +10,8 @@ namespace {
 std::string hashed_uid(const std::string& key, Date day, std::string_view domain) {
   const Ymd d = to_ymd(day);
   char text[40];
-  std::snprintf(text, sizeof text, "%016llx-%04d%02d%02d@", static_cast<unsigned long long>(content_hash(key)),
-                d.year, d.month, d.day);
+  std::snprintf(text, sizeof text, "%016llx-%04d%02d%02d@",
+                static_cast<unsigned long long>(content_hash(key)), d.year, d.month, d.day);
   return text + std::string(domain);
 }
 

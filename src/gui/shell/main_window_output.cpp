@@ -9,11 +9,11 @@
 #include "core/display/export_format.hpp"
 #include "core/display/rtf_writer.hpp"
 #include "core/ics/ics_writer.hpp"
-#include "platform/publisher_identity.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/main_window.hpp"
 #include "gui/ui/printer_setup.hpp"
 #include "gui/ui/rich_text_view.hpp"
+#include "platform/publisher_identity.hpp"
 
 namespace dv {
 
@@ -43,7 +43,8 @@ void MainWindow::export_calendar() {
   if (!choice) return;
   const auto publisher = publisher_identity(QString::fromStdString(engine.program_folder));
   if (!publisher) {
-    engine.prompts.message(german ? "Der Datenordner ist nicht beschreibbar." : "The data folder cannot be written.",
+    engine.prompts.message(german ? "Der Datenordner ist nicht beschreibbar."
+                                  : "The data folder cannot be written.",
                            Icon::Critical);
     return;
   }

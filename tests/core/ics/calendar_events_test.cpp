@@ -147,7 +147,8 @@ TEST_F(CalendarEventsTest, UidsSurviveEditsOfTextColourLeadAndGroupAndChangeWith
   std::set<std::string> distinct;
   for (const auto& e : first) {
     EXPECT_TRUE(e.uid.ends_with("@p1.dorvalen")) << e.uid;
-    EXPECT_TRUE(e.earlier_uid.ends_with("@dorvalen") && !e.earlier_uid.ends_with(".dorvalen")) << e.earlier_uid;
+    EXPECT_TRUE(e.earlier_uid.ends_with("@dorvalen") && !e.earlier_uid.ends_with(".dorvalen"))
+        << e.earlier_uid;
     distinct.insert(e.uid);
   }
   EXPECT_EQ(distinct.size(), first.size());
@@ -190,7 +191,8 @@ TEST_F(CalendarEventsTest, UidsSurviveEditsOfTextColourLeadAndGroupAndChangeWith
   // The earlier rule took the text: it changes with it, so that an earlier event is only ever taken
   // over by the record that wrote it.
   use_files({record({"<date=15.05.1970>", "Anna Maria"}) + ben});
-  EXPECT_NE(collect_calendar_events(engine, d(10, 3, 2001), 800, "p1").events[0].earlier_uid, first[0].earlier_uid);
+  EXPECT_NE(collect_calendar_events(engine, d(10, 3, 2001), 800, "p1").events[0].earlier_uid,
+            first[0].earlier_uid);
   // Another publisher writes other UIDs for the same records.
   use_files({record(anna) + ben});
   EXPECT_NE(collect_calendar_events(engine, d(10, 3, 2001), 800, "p2").events[0].uid, first[0].uid);

@@ -105,7 +105,8 @@ TEST(IcsWriter, ControlCharactersButTheTabAreLeftOutOfEveryText) {
   for (int c = 1; c < 0x20; ++c)
     if (c != '\r' && c != '\n') controls += static_cast<char>(c);
   controls += '\x7f';
-  const CalendarEvent e{make_date(2026, 1, 1), "A" + controls + "B\r\nC\x0b", "G\x0brup\x01pe", 2, "x@dorvalen", ""};
+  const CalendarEvent e{
+      make_date(2026, 1, 1), "A" + controls + "B\r\nC\x0b", "G\x0brup\x01pe", 2, "x@dorvalen", ""};
   const std::string text = write_ics(std::span(&e, 1), "20261218T120000Z");
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);

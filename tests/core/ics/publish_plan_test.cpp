@@ -110,7 +110,8 @@ TEST(PublishPlan, CreatesChangesAndRemovesOnlyWhatDiffers) {
       {"an event of an earlier version this publish writes gives way to its lasting UID; others stay",
        {a},
        {published_earlier(a), published_earlier(c)},
-       {{Kind::Create, "/anna/cal/e1.ics", ""}, {Kind::Remove, "/anna/cal/o1@dorvalen.ics", "\"etag-o1@dorvalen\""}},
+       {{Kind::Create, "/anna/cal/e1.ics", ""},
+        {Kind::Remove, "/anna/cal/o1@dorvalen.ics", "\"etag-o1@dorvalen\""}},
        "1 neu, 0 geändert, 1 entfernt"},
   };
   for (const Case& k : cases) {
