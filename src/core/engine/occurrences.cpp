@@ -8,16 +8,6 @@
 namespace dv {
 namespace {
 
-// The rule that gives the display's event date: the last of these that the record names wins.
-enum class EventRule { Yearly, MonthlyDay, MonthlyWeekday, Periodic };
-
-EventRule event_rule(const Record& r) {
-  if (names_kind(r, Recurrence::Periodic) && r.repeat > 0) return EventRule::Periodic;
-  if (names_kind(r, Recurrence::MonthlyDay))
-    return r.week > 0 ? EventRule::MonthlyWeekday : EventRule::MonthlyDay;
-  return EventRule::Yearly;
-}
-
 // A record without a date, or with one that does not read in this year, takes the reference day.
 Date record_date_on(const Record& r, Date reference) {
   return dated_value(r.date, year_of(reference)).value_or(reference);
@@ -38,65 +28,75 @@ Date first_of_month(int year, int month) { return make_date(year, month, 1); }
 bool is_occurrence(const Record& r, Date day, const OccurrenceContext& context, Occurrence& out) {
   const EventOn event = event_on(r, day, context);
   out = {day, event.record_date, event.event_date};
-  if (recurrence(r) == Recurrence::Always) return true;
   if (!event.has_event || event.event_date != day) return false;
   return !names_kind(r, Recurrence::Once) || event.record_date == day;
 }
 
-// The days that may be occurrences: the days the record's own dates give, and where its date
-// reads as the reference day, every day.
-std::vector<Date> candidates(const Record& r, Date from, Date to) {
-  std::vector<Date> days;
-  const auto every_day = [&](Date a, Date b) {
-    for (Date d = a; d <= b; d = d + 1) days.push_back(d);
-  };
-  if (recurrence(r) == Recurrence::Always) {
-    every_day(from, to);
-    return days;
-  }
+// A record that names no monthly rule falls on its dates themselves: its yearly date, its once
+// date, the steps of its period (a once record on the step it starts with) or, without a date
+// that reads in the year, on every day. No day needs the evaluation asked again.
+void dated_occurrences(const Record& r, Date from, Date to, Feb29Day feb29, std::vector<Occurrence>& out) {
   const bool once = names_kind(r, Recurrence::Once);
-  const EventRule rule = event_rule(r);
-  if (!once && (rule == EventRule::MonthlyDay || rule == EventRule::MonthlyWeekday)) {
-    // The event date is in the reference day's month or the next: a day of the window is an
-    // event day only when one of these two lands on it.
-    for (Ymd m = to_ymd(first_of_month(year_of(from), month_of(from))); make_date(m.year, m.month, 1) <= to;
-         m = to_ymd(make_date(m.year, m.month + 1, 1))) {
-      for (int next = 0; next < 2; ++next) {
-        try {
-          const Date d = rule == EventRule::MonthlyDay
-                             ? make_date(m.year, m.month + next, r.day_of_month)
-                             : nth_weekday(r, first_of_month(m.year, m.month + next));
-          if (year_of(d) == m.year && month_of(d) == m.month) days.push_back(d);
-        } catch (const DateRangeError&) {
-        }
-      }
-    }
-    return days;
-  }
+  const bool periodic = names_kind(r, Recurrence::Periodic) && r.repeat > 0;
   for (int year = year_of(from); year <= year_of(to); ++year) {
     const Date a = std::max(from, make_date(year, 1, 1));
     const Date b = std::min(to, make_date(year, 12, 31));
     const auto date = dated_value(r.date, year);
     if (!date) {
-      every_day(a, b);
+      for (Date d = a; d <= b; d = d + 1) out.push_back({d, d, d});
       continue;
     }
+    const auto add = [&](Date d) {
+      if (d >= a && d <= b) out.push_back({d, *date, d});
+    };
     if (once) {
-      days.push_back(*date);
-    } else if (rule == EventRule::Periodic) {
+      add(*date);
+    } else if (periodic) {
       Date d = *date;
       if (d < a) d = d + ((a - d) + r.repeat - 1) / r.repeat * r.repeat;
-      for (; d <= b; d = d + r.repeat) days.push_back(d);
+      for (; d <= b; d = d + r.repeat) add(d);
     } else {
-      // Both days a 29 February may fall on; the evaluation keeps the one the settings choose.
       const Ymd ymd = to_ymd(*date);
+      add(yearly_date(year, ymd.month, ymd.day, feb29));
+    }
+  }
+}
+
+// The days a monthly record's event date can land on in the window: it is in the reference day's
+// month or the next, so a day of the window is an event day only when one of these two is that day.
+std::vector<Date> monthly_candidates(const Record& r, Date from, Date to) {
+  std::vector<Date> days;
+  for (Ymd m = to_ymd(first_of_month(year_of(from), month_of(from))); make_date(m.year, m.month, 1) <= to;
+       m = to_ymd(make_date(m.year, m.month + 1, 1))) {
+    for (int next = 0; next < 2; ++next) {
       try {
-        days.push_back(yearly_date(year, ymd.month, ymd.day, Feb29Day::March1));
-        days.push_back(yearly_date(year, ymd.month, ymd.day, Feb29Day::February28));
+        const Date d = r.week > 0 ? nth_weekday(r, first_of_month(m.year, m.month + next))
+                                  : make_date(m.year, m.month + next, r.day_of_month);
+        if (year_of(d) == m.year && month_of(d) == m.month) days.push_back(d);
       } catch (const DateRangeError&) {
       }
     }
   }
+  return days;
+}
+
+// The days that may be occurrences of a monthly record: those its monthly rule gives, and for a
+// record that mixes in another kind, those that kind gives.
+std::vector<Date> candidates(const Record& r, Date from, Date to, Feb29Day feb29) {
+  std::vector<Date> days;
+  if (!names_kind(r, Recurrence::Once)) days = monthly_candidates(r, from, to);
+  Record dated = r;
+  std::erase(dated.active, Recurrence::MonthlyDay);
+  std::vector<Occurrence> own;
+  if (dated.active.size() > 0) {
+    try {
+      dated_occurrences(dated, from, to, feb29, own);
+    } catch (const DateRangeError&) {
+    }
+  }
+  for (const Occurrence& o : own) days.push_back(o.day);
+  std::sort(days.begin(), days.end());
+  days.erase(std::unique(days.begin(), days.end()), days.end());
   return days;
 }
 
@@ -146,11 +146,23 @@ std::vector<Occurrence> occurrences(const Record& record, Date from, Date to,
   to = std::min(to, Date(kLastSerial));
   std::vector<Occurrence> out;
   if (to < from) return out;
-  std::vector<Date> days = candidates(record, from, to);
-  std::sort(days.begin(), days.end());
-  days.erase(std::unique(days.begin(), days.end()), days.end());
+  if (recurrence(record) == Recurrence::Always) {
+    for (Date day = from; day <= to; day = day + 1) {
+      const EventOn event = event_on(record, day, context);
+      out.push_back({day, event.record_date, event.event_date});
+    }
+    return out;
+  }
+  if (!names_kind(record, Recurrence::MonthlyDay)) {
+    try {
+      dated_occurrences(record, from, to, context.feb29, out);
+    } catch (const DateRangeError&) {
+      // Only the last days of the supported years lead beyond them.
+    }
+    return out;
+  }
   Occurrence o;
-  for (const Date day : days)
+  for (const Date day : candidates(record, from, to, context.feb29))
     if (day >= from && day <= to && is_occurrence(record, day, context, o)) out.push_back(o);
   return out;
 }

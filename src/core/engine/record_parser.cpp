@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/base/number.hpp"
 #include "core/base/text.hpp"
@@ -237,18 +238,18 @@ bool RecordParser::take(const TagLineParts& p) {
 
 namespace {
 
-ParsedFile parse_lines(LineReader& reader, const RecordParser& start) {
+ParsedFile parse_lines(LineReader& reader, const RecordParser& start, const RecordSink& each) {
   ParsedFile out{{}, start, true, 0};
   std::string_view raw;
   try {
     while (true) {
       if (!reader.next(raw)) {
         if (!reader.started_over()) break;
-        out.records.clear();
         out.parser = start;
+        each(nullptr);
         continue;
       }
-      if (out.parser.take(raw)) out.records.push_back(out.parser.record());
+      if (out.parser.take(raw)) each(&out.parser.record());
     }
   } catch (const TagLineError&) {
     out.stopped_at = out.parser.lines() + 1;
@@ -258,18 +259,38 @@ ParsedFile parse_lines(LineReader& reader, const RecordParser& start) {
   return out;
 }
 
+ParsedFile collected(const std::function<ParsedFile(const RecordSink&)>& parse) {
+  std::vector<Record> records;
+  ParsedFile out = parse([&records](const Record* r) {
+    if (r)
+      records.push_back(*r);
+    else
+      records.clear();
+  });
+  out.records = std::move(records);
+  return out;
+}
+
 } // namespace
 
-ParsedFile parse_record_file(const std::string& path, const RecordParser& start) {
+ParsedFile parse_record_file(const std::string& path, const RecordParser& start, const RecordSink& each) {
   LineReader reader;
   if (!reader.open(path, EncodingCheck::AsRead)) return ParsedFile{{}, start, false, 0};
-  return parse_lines(reader, start);
+  return parse_lines(reader, start, each);
+}
+
+ParsedFile parse_record_bytes(std::string_view bytes, const RecordParser& start, const RecordSink& each) {
+  LineReader reader;
+  reader.open_bytes(bytes, EncodingCheck::AsRead);
+  return parse_lines(reader, start, each);
+}
+
+ParsedFile parse_record_file(const std::string& path, const RecordParser& start) {
+  return collected([&](const RecordSink& each) { return parse_record_file(path, start, each); });
 }
 
 ParsedFile parse_record_bytes(std::string_view bytes, const RecordParser& start) {
-  LineReader reader;
-  reader.open_bytes(bytes, EncodingCheck::AsRead);
-  return parse_lines(reader, start);
+  return collected([&](const RecordSink& each) { return parse_record_bytes(bytes, start, each); });
 }
 
 } // namespace dv

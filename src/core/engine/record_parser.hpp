@@ -2,6 +2,7 @@
 // The one reader of record lines: it knows the tags, their values and what a record takes over
 // from the lines before it, and turns a file's lines into Records.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,5 +92,12 @@ struct ParsedFile {
 };
 ParsedFile parse_record_file(const std::string& path, const RecordParser& start);
 ParsedFile parse_record_bytes(std::string_view bytes, const RecordParser& start);
+
+// The same, handing each record to `each` as it ends instead of keeping them (records stays
+// empty). A file found to be Windows-1252 halfway is read again from its start: `each` is then
+// called with nullptr, and the records before it no longer count.
+using RecordSink = std::function<void(const Record*)>;
+ParsedFile parse_record_file(const std::string& path, const RecordParser& start, const RecordSink& each);
+ParsedFile parse_record_bytes(std::string_view bytes, const RecordParser& start, const RecordSink& each);
 
 } // namespace dv

@@ -69,22 +69,29 @@ void add_record_events(Engine& e, const Record& r, const std::string& key, Date 
 // Reads one file with the parser where the last file left it, as the display reads its files.
 void read_file(Engine& e, RecordParser& parser, const std::string& path, Date today, Date from, Date end,
                CalendarEvents& out) {
-  ParsedFile file = parse_record_file(path, parser);
-  if (!file.opened) return;
-  parser = std::move(file.parser);
   const std::string file_name = std::filesystem::path(path).filename().string();
+  const int undated_at_start = out.undated_records;
+  const size_t events_at_start = out.events.size();
   // Two records of the same content in one file keep apart by their number among equals.
   std::unordered_map<uint64_t, int> equal_records;
-  for (const Record& r : file.records) {
-    // An end mark without its start ends no record of its own.
-    if (r.first_line == 0 || recurrence(r) == Recurrence::Always) continue;
-    if (left_out(r, today)) {
-      ++out.undated_records;
-      continue;
+  ParsedFile file = parse_record_file(path, parser, [&](const Record* r) {
+    if (!r) {
+      // Read again from its start: what the first reading found goes.
+      out.events.resize(events_at_start);
+      out.undated_records = undated_at_start;
+      equal_records.clear();
+      return;
     }
-    const int equal = equal_records[content_hash(r.content)]++;
-    add_record_events(e, r, file_name + "\n" + r.content + "\n" + std::to_string(equal), from, end, out);
-  }
+    // An end mark without its start ends no record of its own.
+    if (r->first_line == 0 || recurrence(*r) == Recurrence::Always) return;
+    if (left_out(*r, today)) {
+      ++out.undated_records;
+      return;
+    }
+    const int equal = equal_records[content_hash(r->content)]++;
+    add_record_events(e, *r, file_name + "\n" + r->content + "\n" + std::to_string(equal), from, end, out);
+  });
+  if (file.opened) parser = std::move(file.parser);
 }
 
 } // namespace
