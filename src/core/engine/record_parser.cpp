@@ -47,14 +47,6 @@ RecordTag exact_tag(std::string_view k) {
   }
 }
 
-std::optional<Recurrence> active_kind(std::string_view value) {
-  if (value == "always") return Recurrence::Always;
-  if (value == "once") return Recurrence::Once;
-  if (value == "periodic") return Recurrence::Periodic;
-  if (value == "monthly") return Recurrence::MonthlyDay;
-  return std::nullopt;
-}
-
 bool all_digits_signed(std::string_view v) {
   if (!v.empty() && (v.front() == '-' || v.front() == '+')) v.remove_prefix(1);
   return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -97,6 +89,16 @@ RecordTag tag_of(std::string_view key) {
   }
   return exact_tag(std::string_view(buffer, key.size()));
 }
+
+std::optional<Recurrence> active_kind(std::string_view value) {
+  if (value == "always") return Recurrence::Always;
+  if (value == "once") return Recurrence::Once;
+  if (value == "periodic") return Recurrence::Periodic;
+  if (value == "monthly") return Recurrence::MonthlyDay;
+  return std::nullopt;
+}
+
+std::string_view weekday_key(int weekday) { return kWeekdayKeys[weekday - 1]; }
 
 int weekday_of_key(std::string_view value) {
   const auto* named = std::find(std::begin(kWeekdayKeys), std::end(kWeekdayKeys), value);

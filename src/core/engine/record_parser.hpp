@@ -35,6 +35,12 @@ enum class RecordTag {
 // The tag a key names, ignoring case; None for a key no tag has.
 RecordTag tag_of(std::string_view key);
 
+// The kind an "active" value names ("monthly" gives MonthlyDay); nothing for any other value.
+std::optional<Recurrence> active_kind(std::string_view value);
+
+// The active_day value of a weekday (Sunday = 1).
+std::string_view weekday_key(int weekday);
+
 // The weekday an active_day value names (Sunday = 1); 0 for any other value.
 int weekday_of_key(std::string_view value);
 
