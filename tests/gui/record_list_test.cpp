@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -13,10 +14,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli_run.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/settings/window_values.hpp"
 #include "gui/records/record_list_window.hpp"
 #include "gui/records/record_table_model.hpp"
+#include "gui/ui/message_prompts.hpp"
 #include "program_fixture.hpp"
 #include "test_locale.hpp"
 
@@ -475,6 +478,40 @@ private slots:
     QCOMPARE(f.prompts.starts, std::vector<std::string>({f.path("main.dvx"), f.path("other.dvx")}));
     QCOMPARE(f.read(f.path("copy.dvx")), crlf({"<record>", "Anders", "</record>"}));
     QCOMPARE(w.findChild<QLineEdit*>("Anzeige")->text().toStdString(), f.path("copy.dvx"));
+  }
+
+  void a_message_box_about_the_file_keeps_no_other_program_waiting() {
+    ListFixture f;
+    // The window's own message boxes, as on the desktop.
+    MessagePrompts boxes;
+    Engine engine{f.settings, boxes};
+    engine.reference_date = f.engine.reference_date;
+    engine.group_list = f.engine.group_list;
+    engine.data_files = f.engine.data_files;
+    RecordListWindow window(RecordListParts{engine, f.registry, f.clock, f.dir.path().toStdString(),
+                                            [](QWidget*, const std::string&, int) { return false; }});
+    window.show();
+    const std::string changed = crlf({"<record>", "<active=always>", "Vom Cron", "</record>"}) + kMain;
+    f.write("main.dvx", changed);
+    // While "Die Datei wurde inzwischen geändert" waits for OK, a cron job adds a record.
+    QString shown;
+    int cron_exit = -2;
+    f.closer.actions["MessageBox"] = [&](QWidget* w) {
+      auto* box = static_cast<QMessageBox*>(w);
+      shown = box->text();
+      cron_exit = test::run_cli({"add", "--kind", "always", "--text", "Noch ein Cron", "--file",
+                                 QString::fromStdString(f.path("main.dvx")), "--home", f.dir.path()});
+      box->button(QMessageBox::Ok)->click();
+    };
+    auto* table = window.findChild<QTableView*>("Tabelle");
+    table->setCurrentIndex(table->model()->index(1, 2));
+    window.findChild<QPushButton*>("Löschen_Button")->click();
+    QCOMPARE(f.closer.seen, QStringList{"MessageBox"});
+    QCOMPARE(shown, QString::fromStdString("Die Datei wurde inzwischen geändert:\n" + f.path("main.dvx")));
+    QCOMPARE(cron_exit, 0);
+    const std::string now = f.read(f.path("main.dvx"));
+    QVERIFY(now.starts_with(changed));
+    QVERIFY(now.find("Noch ein Cron") != std::string::npos);
   }
 
   void a_delete_is_refused_when_the_file_changed_underneath() {

@@ -16,23 +16,19 @@ bool expired(const RecordRow& row, DateTime now) {
   return row.freq == "einmal" && row.date_value && row.date_value->serial() < now.value;
 }
 
-} // namespace
-
-AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, const std::string& deleted_path,
-                                     DateTime now, FileSteps& steps) {
+// The move under the locks, which are free again when it returns; `failure` receives what went
+// wrong, to be told then.
+AutoDeleteResult move_expired(Engine& engine, const std::string& path, const std::string& deleted_path,
+                              DateTime now, FileSteps& steps, std::string& failure) {
   AutoDeleteResult result;
-  if (!file_exists(path)) {
-    engine.prompts.message("Falscher Dateiname!", Icon::Critical);
-    result.file_missing = true;
-  }
   LockedRecordFile file(steps);
   if (const WriteOutcome locked = file.lock(path); !locked) {
-    engine.prompts.message(write_failure_text(path, locked), Icon::Critical);
+    failure = write_failure_text(path, locked);
     result.failed = true;
     return result;
   }
   if (!file.load()) {
-    engine.prompts.message(file_not_found_text(path), Icon::Critical);
+    failure = file_not_found_text(path);
     return result;
   }
   const RecordFileLines& lines = file.lines();
@@ -71,18 +67,31 @@ AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, co
     outcome = deleted.append(log, Backup::None, mode, &deleted_size);
   }
   if (!outcome) {
-    engine.prompts.message(write_failure_text(deleted_path, outcome), Icon::Critical);
+    failure = write_failure_text(deleted_path, outcome);
     result.failed = true;
     return result;
   }
   outcome = file.rewrite(content);
   if (!outcome) {
     deleted.take_back(deleted_size);
-    engine.prompts.message(write_failure_text(path, outcome), Icon::Critical);
+    failure = write_failure_text(path, outcome);
     result.failed = true;
     return result;
   }
   result.moved = static_cast<int>(moving.size());
+  return result;
+}
+
+} // namespace
+
+AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, const std::string& deleted_path,
+                                     DateTime now, FileSteps& steps) {
+  const bool missing = !file_exists(path);
+  if (missing) engine.prompts.message("Falscher Dateiname!", Icon::Critical);
+  std::string failure;
+  AutoDeleteResult result = move_expired(engine, path, deleted_path, now, steps, failure);
+  result.file_missing = missing;
+  if (!failure.empty()) engine.prompts.message(failure, Icon::Critical);
   return result;
 }
 

@@ -110,8 +110,11 @@ bool remove_link(std::vector<std::string>& links, const std::string& name) {
   return true;
 }
 
-bool write_link_list(Prompts& prompts, const std::string& main_path, const std::vector<std::string>& links,
-                     const std::vector<std::string>* read_before) {
+namespace {
+
+// The rewrite under the lock, which is free again when it returns.
+WriteOutcome rewrite_link_list(const std::string& main_path, const std::vector<std::string>& links,
+                               const std::vector<std::string>* read_before) {
   LockedRecordFile file;
   WriteOutcome outcome = file.lock(main_path);
   if (outcome) outcome = file.load();
@@ -134,6 +137,15 @@ bool write_link_list(Prompts& prompts, const std::string& main_path, const std::
     content.keep(kept_from, lines.count());
     outcome = file.rewrite(content);
   }
+  return outcome;
+}
+
+} // namespace
+
+bool write_link_list(Prompts& prompts, const std::string& main_path, const std::vector<std::string>& links,
+                     const std::vector<std::string>* read_before) {
+  // Told once the lock is free, so that no other writer waits for the message to be read.
+  const WriteOutcome outcome = rewrite_link_list(main_path, links, read_before);
   if (!outcome) prompts.message(write_failure_text(main_path, outcome), Icon::Critical);
   return static_cast<bool>(outcome);
 }
