@@ -56,6 +56,8 @@ std::string dav_failure_text(const DavReply& r, int language_offset) {
     return english ? "The server's answer is too large" : "Die Antwort des Servers ist zu groß";
   case F::Stopped:
     return english ? "Stopped" : "Abgebrochen";
+  case F::Outside:
+    return english ? "An address outside the collection" : "Eine Adresse außerhalb der Sammlung";
   case F::Network:
     if (r.status == 0)
       return (english ? "Server error: " : "Fehler des Servers: ") + r.error_text.toStdString();
@@ -88,6 +90,10 @@ DavSession::DavSession(const DavAccount& account, const DavLimits& limits, const
 DavReply DavSession::send(const std::string& path, const QByteArray& verb, const QByteArray& body,
                           const std::vector<std::pair<QByteArray, QByteArray>>& headers) {
   DavReply out;
+  if (path != collection_->path && path_inside_collection(*collection_, path) != path) {
+    out.failure = DavReply::Failure::Outside;
+    return out;
+  }
   if (stop_ && *stop_) {
     out.failure = DavReply::Failure::Stopped;
     return out;

@@ -118,6 +118,18 @@ TEST_F(HostileServer, AListingThatDoesNotParseIsNone) {
   EXPECT_TRUE(session.parse_multistatus("<multistatus xmlns=\"DAV:\"/>"));
 }
 
+TEST_F(HostileServer, NothingIsSentOutsideTheCollection) {
+  DavSession session({url("/cal/"), "anna", "geheim"});
+  for (const char* path : {"/other/x.ics", "/cal/../other/x.ics", "/cal", "/cal/%2e%2e/x.ics", "x.ics"}) {
+    EXPECT_EQ(session.put(path, "x", "text/calendar", "").failure, DavReply::Failure::Outside) << path;
+    EXPECT_EQ(session.remove(path, "\"e\"").failure, DavReply::Failure::Outside) << path;
+  }
+  EXPECT_TRUE(session.put("/cal/x.ics", "x", "text/calendar", "").ok());
+  QFile requests(dir.filePath("requests"));
+  ASSERT_TRUE(requests.open(QIODevice::ReadOnly));
+  EXPECT_EQ(requests.readAll(), QByteArray::number(port) + " PUT /cal/x.ics\n");
+}
+
 TEST(DavSession, OnlyHttpsOrHttpToThisMachine) {
   EXPECT_FALSE(DavSession({"http://example.org/cal/", "", ""}).valid());
   EXPECT_FALSE(DavSession({"ftp://127.0.0.1/cal/", "", ""}).valid());
