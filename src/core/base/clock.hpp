@@ -32,7 +32,6 @@ public:
   DateTime now() const override { return now_; }
   bool daylight_saving() const override { return dst_; }
   void set(DateTime t) { now_ = t; }
-  void set_daylight_saving(bool dst) { dst_ = dst; }
 
 private:
   DateTime now_;
