@@ -14,7 +14,6 @@
 #include "platform/caldav_publisher.hpp"
 #include "platform/publisher_identity.hpp"
 
-#include <QDateTime>
 
 namespace dv::cli {
 namespace {
@@ -76,8 +75,7 @@ int command_export_ics(const Options& options) {
   check_options(options, with_common({"from", "days", "output"}), 0, 0);
   Session s(options);
   const CalendarEvents events = events_of_options(options, s, publisher_of(s));
-  const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
-  const std::string text = write_ics(events.events, stamp);
+  const std::string text = write_ics(events.events, ics_stamp(s.clock->utc_now()));
   const auto output = options.value("output");
   if (!output) {
     print(text);
