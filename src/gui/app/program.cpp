@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/base/steps.hpp"
 #include "core/base/text.hpp"
 #include "core/base/version.hpp"
 #include "core/display/groups.hpp"
@@ -80,11 +81,7 @@ bool Program::start() {
 bool Program::set_parameter() {
   // Each step reports its own failure and the next one still runs.
   const auto step = [this](const std::function<void()>& work) {
-    try {
-      work();
-    } catch (const std::exception&) {
-      report_routine_error(parts_.prompts, "set_parameter");
-    }
+    run_step(work, [this] { report_routine_error(parts_.prompts, "set_parameter"); });
   };
   const Date today = parts_.clock.today();
   bool end = false;
