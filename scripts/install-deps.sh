@@ -11,9 +11,9 @@ packages=(
   qt6-l10n-tools qt6-tools-dev
   libgtest-dev
   libcanberra-dev
-  # libical reads back the exported calendars; Radicale is the CalDAV server of the publish test,
+  # libical reads back the exported calendars; Radicale and Xandikos are the CalDAV servers of the publish tests,
   # whose stored collection python3 reads back.
-  libical-dev radicale python3
+  libical-dev radicale xandikos python3
   clang libclang-rt-14-dev
   xvfb xauth
   # The notification tests: a private session bus and a real notification server on it.

@@ -132,6 +132,14 @@
         <source>Das Passwort liegt in einer nur für Sie lesbaren Datei: %1</source>
         <translation>The password is kept in a file only you can read: %1</translation>
     </message>
+    <message>
+        <source>Das Passwort wird mit OK gespeichert.</source>
+        <translation>The password is stored when you press OK.</translation>
+    </message>
+    <message>
+        <source>Kein Passwort gespeichert.</source>
+        <translation>No password stored.</translation>
+    </message>
 </context>
 <context>
     <name>dv::CalendarPublishing</name>
@@ -146,6 +154,10 @@
     <message>
         <source>Kalender nicht veröffentlicht: %1</source>
         <translation>Calendar not published: %1</translation>
+    </message>
+    <message>
+        <source>Kalender nicht veröffentlicht: Der Datenordner ist nicht beschreibbar</source>
+        <translation>Calendar not published: the data folder cannot be written</translation>
     </message>
 </context>
 <context>
@@ -326,6 +338,10 @@
     <message>
         <source>%1. Quartal</source>
         <translation>Quarter %1</translation>
+    </message>
+    <message>
+        <source>Der Datenordner ist nicht beschreibbar.</source>
+        <translation>The data folder cannot be written.</translation>
     </message>
 </context>
 <context>

@@ -23,8 +23,9 @@ private slots:
     const QString shown = QString::fromStdString(f.window().display_view()->plain_text());
     QVERIFY2(shown.startsWith("Sunday, 10.5.2026"), qPrintable(shown));
 
-    RecordListWindow list(RecordListParts{f.engine(), f.registry, f.clock, f.folder(),
-                                          [](QWidget*, const std::string&, int) { return false; }});
+    RecordListWindow list(
+        RecordListParts{f.engine(), f.registry, f.clock, f.folder(),
+                        [](QWidget*, const std::string&, int) { return std::optional<std::string>(); }});
     const QAbstractItemModel* rows = list.findChild<QTableView*>("Tabelle")->model();
     // The American order of month and day, as the date boxes show it.
     QCOMPARE(rows->index(0, 2).data().toString(), QString("5/10/1990"));

@@ -150,7 +150,7 @@ private:
          [](test::ProgramFixture& f, EditorContext&) {
            return std::make_unique<RecordListWindow>(
                RecordListParts{f.engine(), f.registry, f.clock, f.folder(),
-                               [](QWidget*, const std::string&, int) { return false; }});
+                               [](QWidget*, const std::string&, int) { return std::optional<std::string>(); }});
          }},
         {"record editor",
          [](test::ProgramFixture& f, EditorContext& context) {

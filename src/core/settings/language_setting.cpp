@@ -19,8 +19,8 @@ Language language_setting(Registry& registry, Language desktop) {
   return *value == "en" ? Language::English : Language::German;
 }
 
-void write_language_setting(Registry& registry, Language language) {
-  write_text_value(registry, "Language", language == Language::English ? "en" : "de");
+bool write_language_setting(Registry& registry, Language language) {
+  return write_text_value(registry, "Language", language == Language::English ? "en" : "de");
 }
 
 } // namespace dv

@@ -13,6 +13,7 @@ namespace dv {
 Language desktop_language(const std::vector<std::string>& locale_variables);
 // The setting `Language` ("en" English, "de" German); `desktop` while it was never written.
 Language language_setting(Registry& registry, Language desktop);
-void write_language_setting(Registry& registry, Language language);
+// False when the store could not be saved.
+bool write_language_setting(Registry& registry, Language language);
 
 } // namespace dv

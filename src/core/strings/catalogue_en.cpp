@@ -316,6 +316,13 @@ const Catalogue& english_catalogue() {
       {"erster Sonntag nach Weihnachten: %1", "First Sunday after Christmas: %1"},
       {"Feiertage und kirchliche Sonntage werden nur für die Jahre 1901 bis 2098 berechnet",
        "Holidays and church Sundays are calculated for the years 1901 to 2098 only"},
+      {"1 Datensatz ohne Text ausgelassen", "1 record without text left out"},
+      {"%1 Datensätze ohne Text ausgelassen", "%1 records without text left out"},
+      {"%1 Datensätze erfolgreich importiert, %2 schon vorhanden", "%1 records imported, %2 already there"},
+      {"Fehler beim Import! %1 Datensätze importiert, %2 schon vorhanden",
+       "Error while importing! %1 records imported, %2 already there"},
+      {"Importiere Datensatz %1", "Importing record %1"},
+      {"%1 ist nicht mit %2 verbunden", "%1 is not linked to %2"},
   };
   return entries;
 }

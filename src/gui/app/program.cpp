@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/base/steps.hpp"
 #include "core/base/text.hpp"
 #include "core/base/version.hpp"
 #include "core/display/groups.hpp"
@@ -22,8 +23,8 @@
 #include "gui/ui/message_prompts.hpp"
 #include "platform/autostart.hpp"
 #include "platform/data_folder.hpp"
-#include "platform/qsettings_registry.hpp"
 #include "platform/qt_translations.hpp"
+#include "platform/settings_file_registry.hpp"
 #include "platform/single_instance.hpp"
 #include "platform/sound.hpp"
 #include "platform/system_clock.hpp"
@@ -80,11 +81,7 @@ bool Program::start() {
 bool Program::set_parameter() {
   // Each step reports its own failure and the next one still runs.
   const auto step = [this](const std::function<void()>& work) {
-    try {
-      work();
-    } catch (const std::exception&) {
-      report_routine_error(parts_.prompts, "set_parameter");
-    }
+    run_step(work, [this] { report_routine_error(parts_.prompts, "set_parameter"); });
   };
   const Date today = parts_.clock.today();
   bool end = false;
@@ -148,7 +145,7 @@ int program_start(QApplication& app) {
   // In stand-by the main window hides; the program lives on until it is ended.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  QSettingsRegistry registry;
+  SettingsFileRegistry registry;
   const Language desktop = desktop_language();
   const QString folder = data_folder_path();
   seed_data_folder(folder, shipped_resources_path(), language_setting(registry, desktop));

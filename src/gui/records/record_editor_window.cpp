@@ -45,7 +45,7 @@ const OptionText kOptions[5] = {
     {Recurrence::Periodic, "OptionPeriodisch", QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "periodisch"),
      QT_TRANSLATE_NOOP("dv::RecordEditorWindow",
                        "Ereignis wird in einem festen Abstand von Tagen angezeigt")},
-    {Recurrence::Monthly, "OptionMonatlich", QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "monatlich"),
+    {Recurrence::MonthlyDay, "OptionMonatlich", QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "monatlich"),
      QT_TRANSLATE_NOOP("dv::RecordEditorWindow",
                        "Ereignis wird monatlich wiederholt (z.B. 15. des Monats oder 2.Sonntag im Monat)")},
 };
@@ -402,6 +402,7 @@ void RecordEditorWindow::save() {
     text_->setFocus();
     break;
   case EditorResult::WriteFailed:
+  case EditorResult::FileChanged:
     break;
   }
 }
@@ -421,10 +422,12 @@ bool RecordEditorWindow::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-bool edit_record(QWidget* parent, EditorContext& context, const std::string& file, int record) {
+std::optional<std::string> edit_record(QWidget* parent, EditorContext& context, const std::string& file,
+                                       int record) {
   RecordEditorWindow window(context, file, record, parent);
   window.exec();
-  return window.wrote_file();
+  if (!window.wrote_file()) return std::nullopt;
+  return window.rewrite_guard();
 }
 
 } // namespace dv

@@ -55,10 +55,15 @@ std::optional<std::string> CalendarOptionsPage::refusal() const {
   return tr("Kalender-URL: ").toStdString() + publish_url_refusal(engine_.language);
 }
 
-void CalendarOptionsPage::take(Settings& settings) const {
+void CalendarOptionsPage::take(Settings& settings) {
   settings.CalendarUrl = url_->text().trimmed().toStdString();
   settings.CalendarUser = user_->text().toStdString();
   settings.CalendarPublish = publish_->isChecked();
+  if (!entered_) return;
+  if (!passwords_.save(*entered_, settings.CalendarUrl, settings.CalendarUser)) {
+    engine_.prompts.message(tr("Das Passwort konnte nicht gespeichert werden.").toStdString(), Icon::Critical);
+  }
+  entered_.reset();
 }
 
 void CalendarOptionsPage::ask_password() {
@@ -68,14 +73,20 @@ void CalendarOptionsPage::ask_password() {
   dialog.setLabelText(tr("Passwort des Kalenders:"));
   dialog.setTextEchoMode(QLineEdit::Password);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!passwords_.save(dialog.textValue().toStdString()))
-    engine_.prompts.message(tr("Das Passwort konnte nicht gespeichert werden.").toStdString(),
-                            Icon::Critical);
+  entered_ = dialog.textValue().toStdString();
   show_place();
 }
 
 void CalendarOptionsPage::show_place() {
-  if (passwords_.place() == PasswordPlace::SecretService)
+  if (entered_) {
+    place_->setText(tr("Das Passwort wird mit OK gespeichert."));
+    return;
+  }
+  const Settings& s = engine_.settings;
+  const auto place = passwords_.stored_place(s.CalendarUrl, s.CalendarUser);
+  if (!place)
+    place_->setText(tr("Kein Passwort gespeichert."));
+  else if (*place == PasswordPlace::SecretService)
     place_->setText(tr("Das Passwort liegt im Schlüsselbund des Desktops."));
   else
     place_->setText(

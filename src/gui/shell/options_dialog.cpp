@@ -69,7 +69,7 @@ const char* const kBrowseTip = QT_TRANSLATE_NOOP("dv::OptionsDialog", "Durchsuch
 } // namespace
 
 OptionsDialog::OptionsDialog(const OptionsParts& parts, QWidget* parent)
-    : QDialog(parent), parts_(parts), settings_(parts.engine.settings),
+    : QDialog(parent), parts_(parts), settings_(parts.engine.settings), opened_with_(parts.engine.settings),
       autostart_(read_autostart(parts.autostart)) {
   setObjectName("FormOptions");
   setWindowTitle(tr("Optionen"));
@@ -444,8 +444,11 @@ void OptionsDialog::store() {
     return;
   }
   calendar_->take(settings_);
-  write_options(parts_.registry, parts_.autostart, settings_, autostart_, parts_.program_folder);
-  write_language_setting(parts_.registry, parts_.engine.language);
+  // The settings apply for this session even when they could not be stored.
+  const bool options_saved = write_options(parts_.registry, parts_.autostart, opened_with_, settings_, autostart_,
+                                           parts_.program_folder);
+  if (!write_language_setting(parts_.registry, parts_.engine.language) || !options_saved)
+    parts_.engine.prompts.message(parts_.registry.save_failure_text(), Icon::Critical);
   accept();
 }
 
