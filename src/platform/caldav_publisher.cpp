@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <algorithm>
 
+#include "core/strings/catalogue.hpp"
+
 namespace dv {
 namespace {
 
@@ -18,23 +20,18 @@ const QByteArray kListing = R"(<?xml version="1.0" encoding="utf-8"?>
 </c:calendar-query>)";
 
 std::string failure_text(const DavReply& r, Language language) {
-  const bool english = language == Language::English;
   using F = DavReply::Failure;
-  if (r.failure == F::Silent)
-    return english ? "The calendar server does not answer" : "Der Kalenderserver antwortet nicht";
+  if (r.failure == F::Silent) return text_in(language, "Der Kalenderserver antwortet nicht");
   if (r.failure != F::None && r.failure != F::Network) return dav_failure_text(r, language);
-  if (r.status == 401) return english ? "Login refused" : "Anmeldung abgelehnt";
-  if (r.status == 403)
-    return english ? "The server refused access to this calendar"
-                   : "Der Server verweigert den Zugriff auf diesen Kalender";
-  if (r.status == 404) return english ? "Calendar not found" : "Kalender nicht gefunden";
+  if (r.status == 401) return text_in(language, "Anmeldung abgelehnt");
+  if (r.status == 403) return text_in(language, "Der Server verweigert den Zugriff auf diesen Kalender");
+  if (r.status == 404) return text_in(language, "Kalender nicht gefunden");
   const std::string what = r.status != 0 ? "HTTP " + std::to_string(r.status) : r.error_text.toStdString();
-  return (english ? "Calendar server error: " : "Fehler des Kalenderservers: ") + what;
+  return text_in(language, "Fehler des Kalenderservers: ") + what;
 }
 
 std::string listing_refusal(Language language) {
-  return language == Language::English ? "The calendar's listing cannot be read"
-                              : "Die Liste des Kalenders ist nicht lesbar";
+  return text_in(language, "Die Liste des Kalenders ist nicht lesbar");
 }
 
 // Whether the Depth 0 answer shows a calendar collection taking events (a server need not list the
@@ -63,7 +60,6 @@ std::chrono::milliseconds publish_deadline(size_t event_count) {
 
 PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const std::string& publisher,
                               const DavAccount& account, Language language, const std::atomic<bool>* stop) {
-  const bool english = language == Language::English;
   DavLimits limits;
   limits.run = publish_deadline(events.size());
   DavSession session(account, limits, stop);
@@ -75,8 +71,7 @@ PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const st
   const auto about = session.parse_multistatus(kind.body);
   if (!about) return {false, listing_refusal(language)};
   if (!event_calendar(*about, collection))
-    return {false,
-            account.url + (english ? " is not a calendar for events" : " ist kein Kalender für Termine")};
+    return {false, account.url + text_in(language, " ist kein Kalender für Termine")};
 
   const DavReply listed = session.report(kListing);
   if (!listed.ok()) return {false, failure_text(listed, language)};

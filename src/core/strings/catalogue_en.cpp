@@ -323,6 +323,22 @@ const Catalogue& english_catalogue() {
        "Error while importing! %1 records imported, %2 already there"},
       {"Importiere Datensatz %1", "Importing record %1"},
       {"%1 ist nicht mit %2 verbunden", "%1 is not linked to %2"},
+      // The calendar server and its HTTP layer.
+      {"Der Server antwortet nicht", "The server does not answer"},
+      {"Der Server braucht zu lange", "The server took too long"},
+      {"Die Antwort des Servers ist zu groß", "The server's answer is too large"},
+      {"Abgebrochen", "Stopped"},
+      {"Eine Adresse außerhalb der Sammlung", "An address outside the collection"},
+      {"Fehler des Servers: ", "Server error: "},
+      {"Der Server verweigert den Zugriff", "The server refused access"},
+      {"Nicht gefunden", "Not found"},
+      {"Fehler des Servers: HTTP ", "Server error: HTTP "},
+      {"Der Server verweigert den Zugriff auf diesen Kalender", "The server refused access to this calendar"},
+      {"Fehler des Kalenderservers: ", "Calendar server error: "},
+      {" ist kein Kalender für Termine", " is not a calendar for events"},
+      {"Die Liste des Kalenders ist nicht lesbar", "The calendar's listing cannot be read"},
+      {"1 fremde Adresse übergangen", "1 foreign address skipped"},
+      {"%1 fremde Adressen übergangen", "%1 foreign addresses skipped"},
   };
   return entries;
 }
