@@ -12,9 +12,9 @@
 #include "core/engine/reader.hpp"
 #include "core/ics/ics_writer.hpp"
 #include "core/records/record_file_writer.hpp"
+#include "core/strings/catalogue.hpp"
 #include "platform/caldav_publisher.hpp"
 #include "platform/publisher_identity.hpp"
-
 
 namespace dv::cli {
 namespace {
@@ -62,9 +62,8 @@ std::string password_of_file(const std::string& path, Language language) {
     text.append(buffer, static_cast<size_t>(n));
   ::close(fd);
   if (!private_file)
-    throw std::runtime_error(language == Language::English
-                                 ? "the password file " + path + " can be read by others (chmod 600)"
-                                 : "Die Passwortdatei " + path + " ist für andere lesbar (chmod 600)");
+    throw std::runtime_error(
+        text_in(language, "Die Passwortdatei %1 ist für andere lesbar (chmod 600)", {path}));
   std::string line = text.substr(0, text.find('\n'));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;

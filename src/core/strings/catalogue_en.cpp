@@ -339,6 +339,11 @@ const Catalogue& english_catalogue() {
       {"Die Liste des Kalenders ist nicht lesbar", "The calendar's listing cannot be read"},
       {"1 fremde Adresse übergangen", "1 foreign address skipped"},
       {"%1 fremde Adressen übergangen", "%1 foreign addresses skipped"},
+      // The command line's own texts.
+      {"Datensatz %1 in %2 geschrieben", "record %1 written to %2"},
+      {"%1 hat keinen Datensatz %2", "%1 has no record %2"},
+      {"Die Passwortdatei %1 ist für andere lesbar (chmod 600)",
+       "the password file %1 can be read by others (chmod 600)"},
   };
   return entries;
 }
