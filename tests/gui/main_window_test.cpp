@@ -488,6 +488,34 @@ private slots:
     QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width());
   }
 
+  void days_ahead_closed_without_ok_or_normal_changes_nothing() {
+    ProgramFixture f;
+    QVERIFY(f.make().start());
+    MainWindow& w = f.window();
+    const QString shown = display_text(w);
+    QVERIFY(shown.contains("Ben hat bald"));
+    // A file changed meanwhile shows that nothing was read again.
+    f.write_file("beispiel.dvx", record(make_date(1990, 5, 10), 3, "Neu gelesen"));
+    const std::pair<const char*, std::function<void(QWidget*)>> closings[] = {
+        {"Esc in an empty field",
+         [](QWidget* d) { QTest::keyClick(d->findChild<QLineEdit*>("Text1"), Qt::Key_Escape); }},
+        {"the title bar's close", [](QWidget* d) { d->close(); }},
+    };
+    for (const auto& [name, closing] : closings) {
+      f.closer.actions["GlobalActiveSet"] = [closing = closing](QWidget* d) {
+        d->findChild<QLineEdit*>("Text1")->clear();
+        closing(d);
+      };
+      w.dispatch_toolbar_key("next");
+      QVERIFY2(f.closer.seen.contains("GlobalActiveSet"), name);
+      QVERIFY2(display_text(w) == shown, name);
+      QCOMPARE(f.engine().days_ahead, int16_t(0));
+      QVERIFY(!f.engine().lead_time_override);
+      QVERIFY2(!w.findChild<QLabel*>("Label1")->toolTip().startsWith("Anzeige einmalig"), name);
+      f.closer.seen.clear();
+    }
+  }
+
   void days_ahead_override_shows_in_the_status_line_until_the_next_reload() {
     ProgramFixture f;
     QVERIFY(f.make().start());
