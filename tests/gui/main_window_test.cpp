@@ -86,6 +86,30 @@ private slots:
     QVERIFY(without_once.make("no_logo").start());
   }
 
+  void a_bare_path_or_file_switch_names_the_main_file() {
+    // As a launcher's "%f" passes a file: one argument, blanks and all; a path that holds a switch's
+    // name stays a path.
+    ProgramFixture f;
+    QVERIFY(QDir(f.path("once")).mkpath("Meine Daten"));
+    const QString file = f.path("once/Meine Daten/unload=1 no_events.dvx");
+    f.write_file("once/Meine Daten/unload=1 no_events.dvx", record(make_date(1990, 5, 10), 3, "Aus der Datei"));
+    for (const QString& argument : {file, "/file=" + file}) {
+      ProgramFixture g;
+      write_text_value(g.registry, "Date", "10.05.2026");
+      QVERIFY2(g.make_with(read_switches({"/no_logo", argument.toStdString()})).start(), qPrintable(argument));
+      QCOMPARE(QString::fromStdString(g.engine().data_files[1]), file);
+      QVERIFY(display_text(g.window()).contains("Aus der Datei"));
+      g.window().timer2_tick();
+      QVERIFY(!g.window().ended());
+    }
+    // A launcher without a file to give leaves "%f" or "/file=": the stored main file holds.
+    for (const char* argument : {"%f", "/file="}) {
+      ProgramFixture g;
+      QVERIFY(g.make_with(read_switches({"/no_logo", argument})).start());
+      QCOMPARE(QString::fromStdString(g.engine().data_files[1]), g.path("beispiel.dvx"));
+    }
+  }
+
   void no_events_ends_when_nothing_is_due() {
     ProgramFixture f;
     f.write_file("beispiel.dvx", record(make_date(1990, 8, 1), 3, "Fern"));

@@ -106,6 +106,21 @@ inline std::string record(Date date, int lead, const std::string& text, const st
   return r + text + "\r\n</record>\r\n";
 }
 
+// The switches of a command line whose arguments are separated by blanks.
+inline Switches switches_of(const std::string& command_line) {
+  std::vector<std::string> arguments;
+  std::string argument;
+  for (const char c : command_line + ' ') {
+    if (c != ' ') {
+      argument += c;
+    } else if (!argument.empty()) {
+      arguments.push_back(argument);
+      argument.clear();
+    }
+  }
+  return read_switches(arguments);
+}
+
 struct ProgramFixture {
   ProgramFixture() {
     registry.registry_create_key(kProgramKey, kProgramKeyClass);
@@ -129,8 +144,9 @@ struct ProgramFixture {
     f.write(content.data(), static_cast<qint64>(content.size()));
   }
 
-  Program& make(const std::string& command_line = "no_logo") {
-    program = std::make_unique<Program>(ProgramParts{registry, clock, prompts, sound, folder(), command_line,
+  Program& make(const std::string& command_line = "no_logo") { return make_with(switches_of(command_line)); }
+  Program& make_with(const Switches& switches) {
+    program = std::make_unique<Program>(ProgramParts{registry, clock, prompts, sound, folder(), switches,
                                                      autostart, [this] { return notification_area; }});
     closer.main = &program->main_window();
     return *program;

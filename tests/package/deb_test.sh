@@ -49,7 +49,7 @@ if command -v lintian >/dev/null; then
   lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || fail "lintian: $(cat "$work/lintian")"
   cat "$work/lintian"
 else
-  echo "lintian is missing: not run"
+  skip "lintian is missing"
 fi
 
 # Installed into an empty root and removed again, leaving nothing behind. dpkg must own the files
@@ -65,7 +65,7 @@ if [ "$(id -u)" = 0 ]; then
   left="$(cd "$root" && find . ! -type d ! -path './var/lib/dpkg/*')"
   [ -z "$left" ] || fail "left after removal: $left"
 else
-  echo "not root: the install into a scratch root is not tried"
+  skip "not root: the install into a scratch root needs root"
 fi
 
 finish "package"

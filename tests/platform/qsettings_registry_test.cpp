@@ -139,7 +139,7 @@ TEST_F(QSettingsStore, OptionsWrittenAtOneStartAreReadAtTheNext) {
   {
     QSettingsRegistry r(path());
     Engine engine(first, prompts);
-    read_registry(r, engine, clock, "", "/data");
+    read_registry(r, engine, clock, {}, "/data");
     first.location = "Bremen";
     first.longitude_degree = 8;
     first.Groups = false;
@@ -151,7 +151,7 @@ TEST_F(QSettingsStore, OptionsWrittenAtOneStartAreReadAtTheNext) {
   Settings second;
   QSettingsRegistry r(path());
   Engine engine(second, prompts);
-  read_registry(r, engine, clock, "", "/data");
+  read_registry(r, engine, clock, {}, "/data");
   EXPECT_EQ(engine.last_start_date, "15.03.2024");
   EXPECT_EQ(second.location, "Bremen");
   EXPECT_EQ(second.longitude_degree, 8);

@@ -10,6 +10,7 @@
 #include "core/base/locale.hpp"
 #include "core/base/prompts.hpp"
 #include "core/engine/state.hpp"
+#include "core/settings/switches.hpp"
 #include "core/settings/autostart_entry.hpp"
 #include "core/settings/registry.hpp"
 #include "core/settings/settings.hpp"
@@ -26,7 +27,7 @@ struct ProgramParts {
   Prompts& prompts;
   SoundPlayer& sound;
   std::string data_folder;  // the program's files ("gruppen.dat", "neues.txt", the data files)
-  std::string command_line; // the arguments joined by blanks
+  Switches switches;
   AutostartEntry& autostart;
   std::function<bool()> tray_available; // whether the desktop has a notification area now
 };

@@ -89,7 +89,7 @@ void MainWindow::refresh_if_due() {
 
 void MainWindow::timer2_tick() {
   ++state_.tick_count;
-  const std::optional<double> seconds = unload_seconds(parts_.engine.command_line);
+  const std::optional<double> seconds = parts_.engine.switches.unload_seconds;
   if (!seconds) {
     timer2_->stop();
     return;
