@@ -200,20 +200,55 @@ private slots:
     write_number_value(f.registry, "Intervall", 30);
     QVERIFY(f.make().start());
     MainWindow& w = f.window();
-    w.close_main_window();
-    QVERIFY(!w.isVisible());
+    w.findChild<QAction*>("standby")->trigger();
     QCOMPARE(w.findChild<TrayIcon*>("TaskbarForm")->is_up(), notification_area);
+    // Without a notification area the window is minimised, not hidden, and the user told why.
+    QCOMPARE(w.isVisible(), !notification_area);
+    QCOMPARE(w.isMinimized(), !notification_area);
+    QCOMPARE(f.prompts.messages.size(), notification_area ? size_t(0) : size_t(1));
 
     f.clock.set(make_datetime(test_today(), 9, 29));
     w.timer1_tick();
-    QVERIFY(!w.isVisible());
+    QVERIFY(!w.isVisible() || w.isMinimized());
     f.clock.set(make_datetime(test_today(), 9, 30));
     w.timer1_tick();
     QVERIFY(w.isVisible());
+    QVERIFY(!w.isMinimized());
     QCOMPARE(w.state().next_refresh.value, make_datetime(test_today(), 10, 0).value);
-    w.timer1_tick();
-    // Without a notification area the user is told once, when the window is back.
-    QCOMPARE(w.findChild<QLabel*>("Label1")->text().startsWith("Kein Infobereich"), !notification_area);
+  }
+
+  void without_a_tray_standby_minimises_and_the_close_button_ends() {
+    ProgramFixture f;
+    f.notification_area = false;
+    write_number_value(f.registry, "Standby", 1);
+    QVERIFY(f.make().start());
+    MainWindow& w = f.window();
+    auto* button = w.findChild<QPushButton*>("Command1");
+    QCOMPARE(button->text(), QString("Ende"));
+
+    // Said once a run, however often "Stand By" is chosen.
+    for (int time = 0; time < 2; ++time) {
+      w.findChild<QAction*>("standby")->trigger();
+      QVERIFY(w.isMinimized());
+      QVERIFY(!w.ended());
+      w.showNormal();
+    }
+    QCOMPARE(f.prompts.messages.size(), size_t(1));
+    const test::RecordedMessage& note = f.prompts.messages.front();
+    QVERIFY2(QString::fromStdString(note.text).contains("keinen Infobereich"), note.text.c_str());
+    QCOMPARE(note.icon, Icon::Information);
+
+    button->click();
+    QVERIFY(w.ended());
+    QVERIFY(read_int32_value(f.registry, "Width").has_value());
+
+    // The automatic close too ends the program instead of hiding it for good.
+    ProgramFixture g;
+    g.notification_area = false;
+    write_number_value(g.registry, "Standby", 1);
+    QVERIFY(g.make("no_logo /unload=").start());
+    g.window().timer2_tick();
+    QVERIFY(g.window().ended());
   }
 
   void standby_hides_and_the_tray_shows_or_quits() {

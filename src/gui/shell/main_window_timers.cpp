@@ -12,12 +12,6 @@
 
 namespace dv {
 
-namespace {
-
-const char* const kTrayNote = "Kein Infobereich: Dorvalen kommt im Stand By nach dem Intervall zurück";
-
-} // namespace
-
 void MainWindow::timer1_tick() {
   if (state_.quit_requested) {
     parts_.engine.settings.Standby = false;
@@ -37,10 +31,6 @@ void MainWindow::update_side_panel() {
   if (state_.shown_days_ahead >= 0)
     status =
         QString("Anzeige einmalig für die nächsten %1 Tage: %2").arg(state_.shown_days_ahead).arg(status);
-  if (tray_note_ticks_ > 0) {
-    --tray_note_ticks_;
-    status = kTrayNote;
-  }
   show_status(status);
 
   const Date day = engine.reference_date;
