@@ -66,6 +66,8 @@ public:
   }
   // Runs instead of the default close for the window of that object name.
   std::map<QString, std::function<void(QWidget*)>> actions;
+  // Runs for every window that comes, before its action or close.
+  std::function<void(QWidget*)> inspect;
   QStringList seen;
   // Whether the main window was visible when each window came up.
   QList<bool> main_visible;
@@ -82,6 +84,7 @@ private:
     last_ = modal;
     seen << modal->objectName();
     main_visible << (main && main->isVisible());
+    if (inspect) inspect(modal);
     const auto action = actions.find(modal->objectName());
     if (action != actions.end()) {
       action->second(modal);

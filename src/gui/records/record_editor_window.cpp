@@ -108,15 +108,15 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
       editor_(context.engine, context.registry, file, record) {
   setObjectName("RecordEdit");
   setWindowTitle("Datensatzeditor");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   if (parent) setWindowIcon(parent->window()->windowIcon());
 
   text_ = new QPlainTextEdit;
   text_->setObjectName("RTBox1");
   text_->setToolTip("Rechtsklick für Einfügemenü");
   text_->setContextMenuPolicy(Qt::CustomContextMenu);
-  text_->setMinimumSize(560, 150);
+  // Small minimums, so that the window fits a small screen; it opens larger where there is room.
+  text_->setMinimumSize(360, 72);
   new PlaceholderHighlighter(text_->document());
   menu_ = new InsertionMenu(
       insertion_texts_, [this](const QString& text) { insert_text(text); }, this);
@@ -128,7 +128,7 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
   preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
   preview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  preview_->setMinimumHeight(110);
+  preview_->setMinimumHeight(56);
   QPalette read_only = preview_->palette();
   read_only.setColor(QPalette::Base, palette().color(QPalette::Window).lighter(104));
   preview_->setPalette(read_only);
@@ -154,12 +154,12 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
   layout->addWidget(label("Label2", "Vorschau:"));
   layout->addWidget(preview_, 2);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   show_values();
   set_box_text(*text_, qt(editor_.values().text));
   connect_boxes();
   update_preview();
+  resize_within_screen(this, sizeHint().expandedTo(QSize(582, 672)));
 }
 
 RecordEditorWindow::~RecordEditorWindow() = default;

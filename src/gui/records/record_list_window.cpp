@@ -40,11 +40,11 @@ RecordListWindow::RecordListWindow(const RecordListParts& parts, QWidget* parent
     : QDialog(parent), parts_(parts) {
   setObjectName("RecordList");
   setWindowTitle("Datensatz Liste");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   if (parent) setWindowIcon(parent->windowIcon());
   build();
-  setFixedSize(px(kWindowWidth), px(kWindowHeight));
+  // The design's size where the screen has room; a small screen gets a smaller window.
+  resize_within_screen(this, QSize(px(kWindowWidth), px(kWindowHeight)));
   move_to_screen_centre(this);
 
   read_column_widths(parts_.registry, parts_.engine.settings);

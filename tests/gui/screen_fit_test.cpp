@@ -1,0 +1,172 @@
+// Every window on a small screen (1024 x 600) and on a large one at scale 2 (3200 x 2000 pixels):
+// each fits the screen and each of its buttons lies inside it. The screen comes from the offscreen
+// platform's configuration file, set by the test's command (tests/gui/screens/).
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QtTest>
+#include <set>
+
+#include "gui/shell/help_browser.hpp"
+#include "program_fixture.hpp"
+#include "test_locale.hpp"
+
+namespace dv {
+
+using test::ProgramFixture;
+using test::record;
+
+namespace {
+
+// The title bar a window manager adds above a window; the offscreen platform draws none.
+constexpr int kTitleBar = 32;
+
+bool in_scroll_area(const QWidget* widget, const QWidget* window) {
+  for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+    if (qobject_cast<const QScrollArea*>(w)) return true;
+  return false;
+}
+
+// What does not fit of one window, as it shows each of its tab pages.
+QStringList misfits(QWidget* window) {
+  QStringList found;
+  QApplication::processEvents();
+  const QRect area = window->screen()->availableGeometry();
+  const QString name = window->objectName();
+  if (window->frameGeometry().width() > area.width() ||
+      window->frameGeometry().height() + kTitleBar > area.height())
+    found << QString("%1 is %2 x %3")
+                 .arg(name)
+                 .arg(window->frameGeometry().width())
+                 .arg(window->frameGeometry().height());
+  if (window->minimumWidth() > area.width() || window->minimumHeight() + kTitleBar > area.height())
+    found << QString("%1 cannot be made smaller than %2 x %3")
+                 .arg(name)
+                 .arg(window->minimumWidth())
+                 .arg(window->minimumHeight());
+  const auto check_buttons = [&](const QString& page) {
+    QApplication::processEvents();
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+      if (!b->isVisibleTo(window) || in_scroll_area(b, window)) continue;
+      const QRect at(b->mapToGlobal(QPoint(0, 0)), b->size());
+      if (!area.contains(at) || !window->rect().contains(QRect(b->mapTo(window, QPoint(0, 0)), b->size())))
+        found << QString("%1%2: button %3 \"%4\" at %5,%6 %7x%8")
+                     .arg(name, page, b->objectName(), b->text())
+                     .arg(at.x())
+                     .arg(at.y())
+                     .arg(at.width())
+                     .arg(at.height());
+    }
+  };
+  check_buttons({});
+  for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+    const int shown = tabs->currentIndex();
+    for (int i = 0; i < tabs->count(); ++i) {
+      tabs->setCurrentIndex(i);
+      check_buttons(" page " + tabs->tabText(i));
+    }
+    tabs->setCurrentIndex(shown);
+  }
+  return found;
+}
+
+} // namespace
+
+class ScreenFitTest : public QObject {
+  Q_OBJECT
+
+public:
+  static void initMain() { test::use_test_locale(); }
+
+private slots:
+  void the_screen_is_one_of_the_two() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+    QVERIFY2(
+        pixels == QSize(1024, 600) || pixels == QSize(3200, 2000),
+        qPrintable(QString("the screen has %1 x %2 pixels; the test's command sets 1024 x 600 or 3200 x 2000")
+                       .arg(pixels.width())
+                       .arg(pixels.height())));
+  }
+
+  void every_window_and_its_buttons_fit_the_screen() {
+    ProgramFixture f;
+    // A first start after missed events, so that start-up shows all of its windows.
+    f.registry.registry_delete_value(kProgramKey, "Version");
+    write_number_value(f.registry, "MissedEvents", 1);
+    write_text_value(f.registry, "Date", "01.05.2026");
+    f.write_file("beispiel.dvx",
+                 record(make_date(1970, 5, 5), 0, "Vergangen") +
+                     record(make_date(1990, 5, 10), 3, "Anna hat heute Geburtstag", "Geburtstage"));
+    QStringList found;
+    QStringList shown;
+    f.closer.inspect = [&found, &shown](QWidget* w) {
+      shown << w->objectName();
+      found << misfits(w);
+    };
+    std::set<QString> opened;
+    // The windows that open others from inside: each once, from the window's own event loop, as the
+    // closer's timer does not fire again while it runs an action.
+    const auto once = [&opened](const QString& name, const std::function<void(QWidget*)>& open) {
+      return [&opened, name, open](QWidget* w) {
+        const auto close = [](QWidget* window) {
+          if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+          else
+            window->close();
+        };
+        if (!opened.insert(name).second) return close(w);
+        QTimer::singleShot(0, w, [w, open, close] {
+          open(w);
+          close(w);
+        });
+      };
+    };
+    const auto click = [](const char* button) {
+      return [button](QWidget* w) {
+        auto* b = w->findChild<QAbstractButton*>(button);
+        QVERIFY2(b, button);
+        b->click();
+      };
+    };
+    f.closer.actions["Intro"] = [](QWidget* w) { w->close(); };
+    f.closer.actions["RecordList"] = once("RecordList", click("Neu_Button"));
+    f.closer.actions["RecordEdit"] = once("RecordEdit", click("Command1"));
+    f.closer.actions["GebForm"] = once("GebForm", click("Command1"));
+    QVERIFY(f.make("").start());
+    MainWindow& w = f.window();
+    found << misfits(&w);
+
+    const QStringList skipped = {"file_open", "export",        "export_ics",   "printRTbox",
+                                 "standby",   "exit_programm", "start_editor", "helpcontents"};
+    for (QAction* menu : w.menuBar()->actions()) {
+      for (QAction* command : menu->menu()->actions()) {
+        if (command->isSeparator() || !command->isEnabled() || skipped.contains(command->objectName()))
+          continue;
+        f.closer.seen.clear();
+        command->trigger();
+        QVERIFY2(!f.closer.seen.isEmpty() || command->objectName() == "FromTill",
+                 qPrintable(command->objectName() + " opened no window"));
+      }
+    }
+    w.dispatch_toolbar_key("next");
+    w.findChild<QAction*>("helpcontents")->trigger();
+    auto* help = w.findChild<HelpBrowser*>();
+    QVERIFY(help);
+    found << misfits(help);
+
+    for (const char* name : {"Intro", "FirstStart", "DisplayMissed", "RecordList", "RecordEdit",
+                             "Datumseingabe", "FormOptions", "GlobalActiveSet", "FormAbout"})
+      QVERIFY2(shown.contains(name), name);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+  }
+};
+
+} // namespace dv
+
+QTEST_MAIN(dv::ScreenFitTest)
+#include "screen_fit_test.moc"
