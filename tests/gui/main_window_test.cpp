@@ -92,11 +92,13 @@ private slots:
     ProgramFixture f;
     QVERIFY(QDir(f.path("once")).mkpath("Meine Daten"));
     const QString file = f.path("once/Meine Daten/unload=1 no_events.dvx");
-    f.write_file("once/Meine Daten/unload=1 no_events.dvx", record(make_date(1990, 5, 10), 3, "Aus der Datei"));
+    f.write_file("once/Meine Daten/unload=1 no_events.dvx",
+                 record(make_date(1990, 5, 10), 3, "Aus der Datei"));
     for (const QString& argument : {file, "/file=" + file}) {
       ProgramFixture g;
       write_text_value(g.registry, "Date", "10.05.2026");
-      QVERIFY2(g.make_with(read_switches({"/no_logo", argument.toStdString()})).start(), qPrintable(argument));
+      QVERIFY2(g.make_with(read_switches({"/no_logo", argument.toStdString()})).start(),
+               qPrintable(argument));
       QCOMPARE(QString::fromStdString(g.engine().data_files[1]), file);
       QVERIFY(display_text(g.window()).contains("Aus der Datei"));
       g.window().timer2_tick();
@@ -603,8 +605,35 @@ private slots:
         {"file_open", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"printRTbox", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"export", QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {"exit_programm", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+        {"exit_programm", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"datensatz_eingeben", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"datensatzliste", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"options", QKeySequence(Qt::CTRL | Qt::Key_Comma)}};
     for (const auto& [name, keys] : cases) QCOMPARE(f.window().findChild<QAction*>(name)->shortcut(), keys);
+
+    // No two commands share keys, and none takes a menu's mnemonic (Alt and a letter).
+    QMap<QKeySequence, QString> taken;
+    for (const QAction* action : f.window().findChildren<QAction*>()) {
+      if (action->shortcut().isEmpty()) continue;
+      QVERIFY2(!taken.contains(action->shortcut()),
+               qPrintable(action->objectName() + " and " + taken.value(action->shortcut())));
+      QVERIFY(!(action->shortcut()[0].keyboardModifiers() & Qt::AltModifier));
+      taken[action->shortcut()] = action->objectName();
+    }
+
+    // Pressed in the window, the keys open their windows.
+    MainWindow& w = f.window();
+    const std::pair<QKeyCombination, const char*> opened[] = {{Qt::CTRL | Qt::Key_N, "RecordEdit"},
+                                                              {Qt::CTRL | Qt::Key_L, "RecordList"},
+                                                              {Qt::CTRL | Qt::Key_Comma, "FormOptions"}};
+    for (const auto& [keys, window] : opened) {
+      f.closer.seen.clear();
+      // Shortcuts act in the active window; a closed dialog leaves none active here.
+      w.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&w, 5000));
+      QTest::keyClick(&w, keys.key(), keys.keyboardModifiers());
+      QCOMPARE(f.closer.seen, QStringList({window}));
+    }
   }
 
   void large_auto_close_counts_in_plain_digits() {

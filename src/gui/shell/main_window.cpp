@@ -225,8 +225,8 @@ void MainWindow::build_menus() {
   add_command(records, "import_vcard", {}, 0, &MainWindow::import_vcard);
   add_command(records, "TermEingabe", {}, 10, &MainWindow::enter_appointment);
   add_command(records, "start_editor", {}, 11, &MainWindow::start_editor);
-  add_command(records, "datensatz_eingeben", {}, 12, &MainWindow::enter_record);
-  add_command(records, "datensatzliste", {}, 13, &MainWindow::record_list);
+  add_command(records, "datensatz_eingeben", {}, 12, &MainWindow::enter_record)->setShortcut(QKeySequence::New);
+  add_command(records, "datensatzliste", {}, 13, &MainWindow::record_list)->setShortcut(Qt::CTRL | Qt::Key_L);
   add_command(records, "FromTill", {}, 14, nullptr)->setVisible(false);
 
   QMenu* calculations = add_menu("berechnungen", 22);
@@ -238,7 +238,7 @@ void MainWindow::build_menus() {
   add_command(tools, "convert", {}, 23, &MainWindow::convert_file);
   add_command(tools, "Kalender", {}, 24, &MainWindow::overview_calendar);
   add_command(tools, "monats_liste", {}, 25, &MainWindow::month_list);
-  add_command(tools, "options", {}, 17, &MainWindow::options);
+  add_command(tools, "options", {}, 17, &MainWindow::options)->setShortcut(Qt::CTRL | Qt::Key_Comma);
 
   QMenu* help = add_menu("help", 3);
   add_command(help, "helpcontents", {}, 18, &MainWindow::help_contents)
