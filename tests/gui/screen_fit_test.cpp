@@ -1,4 +1,5 @@
 // Every window on a small screen (1024 x 600) and on a large one at scale 2 (3200 x 2000 pixels):
+// each shows where the keyboard focus is, as Tab moves it;
 // each fits the screen and each of its buttons lies inside it. The screen comes from the offscreen
 // platform's configuration file, set by the test's command (tests/gui/screens/).
 #include <QAbstractButton>
@@ -74,6 +75,33 @@ QStringList misfits(QWidget* window) {
   return found;
 }
 
+// The widgets that Tab reaches in `window` around which nothing changes when the focus leaves them.
+QStringList invisible_focus(QWidget* window) {
+  QStringList found;
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window, 5000)) return {window->objectName() + " never became active"};
+  QWidget* first = nullptr;
+  for (int step = 0; step < 60; ++step) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) {
+      QTest::keyClick(window, Qt::Key_Tab);
+      continue;
+    }
+    if (focus == first || focus->isWindow()) break; // round, or a window without controls
+    if (!first) first = focus;
+    QApplication::processEvents();
+    const QRect around = QRect(focus->mapTo(window, QPoint(0, 0)), focus->size()).adjusted(-3, -3, 3, 3);
+    const QImage focused = window->grab(around).toImage();
+    QTest::keyClick(focus, Qt::Key_Tab);
+    if (QApplication::focusWidget() == focus) break;
+    QApplication::processEvents();
+    if (window->grab(around).toImage() == focused)
+      found << QString("%1: %2 (%3)")
+                   .arg(window->objectName(), focus->objectName(), focus->metaObject()->className());
+  }
+  return found;
+}
+
 } // namespace
 
 class ScreenFitTest : public QObject {
@@ -93,7 +121,7 @@ private slots:
                        .arg(pixels.height())));
   }
 
-  void every_window_and_its_buttons_fit_the_screen() {
+  void every_window_fits_the_screen_and_shows_the_focus() {
     ProgramFixture f;
     // A first start after missed events, so that start-up shows all of its windows.
     f.registry.registry_delete_value(kProgramKey, "Version");
@@ -107,6 +135,7 @@ private slots:
     f.closer.inspect = [&found, &shown](QWidget* w) {
       shown << w->objectName();
       found << misfits(w);
+      found << invisible_focus(w);
     };
     std::set<QString> opened;
     // The windows that open others from inside: each once, from the window's own event loop, as the
@@ -140,6 +169,7 @@ private slots:
     QVERIFY(f.make("").start());
     MainWindow& w = f.window();
     found << misfits(&w);
+    found << invisible_focus(&w);
 
     const QStringList skipped = {"file_open", "export",        "export_ics",   "printRTbox",
                                  "standby",   "exit_programm", "start_editor", "helpcontents"};

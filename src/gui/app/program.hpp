@@ -14,6 +14,7 @@
 #include "core/settings/autostart_entry.hpp"
 #include "core/settings/registry.hpp"
 #include "core/settings/settings.hpp"
+#include "gui/ui/focus_ring.hpp"
 
 namespace dv {
 
@@ -51,6 +52,7 @@ private:
   void show_missed_events();
 
   ProgramParts parts_;
+  FocusRing focus_ring_;
   Settings settings_;
   // Day and month names by the same rule as the command line's.
   LocaleNames names_;
