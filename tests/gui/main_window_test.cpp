@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -575,6 +576,19 @@ private slots:
       QVERIFY2(!w.findChild<QLabel*>("Label1")->toolTip().startsWith("Anzeige einmalig"), name);
       f.closer.seen.clear();
     }
+  }
+
+  void a_file_name_that_looks_like_markup_shows_as_it_is() {
+    ProgramFixture f;
+    f.write_file("<b>termine 2027<b>.dvx", record(make_date(1990, 5, 10), 3, "Anna"));
+    QVERIFY(f.make_with(read_switches({"/no_logo", f.path("<b>termine 2027<b>.dvx").toStdString()})).start());
+    auto* status = f.window().findChild<QLabel*>("Label1");
+    QCOMPARE(status->textFormat(), Qt::PlainText);
+    QVERIFY2(status->text().contains("<b>termine 2027<b>.dvx"), qPrintable(status->text()));
+    // The tooltip shows the same characters, not a bold text.
+    QTextDocument tip;
+    tip.setHtml(status->toolTip());
+    QVERIFY2(tip.toPlainText().contains("<b>termine 2027<b>.dvx"), qPrintable(status->toolTip()));
   }
 
   void days_ahead_override_shows_in_the_status_line_until_the_next_reload() {

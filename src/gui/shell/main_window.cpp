@@ -98,6 +98,7 @@ MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(p
 
   status_ = new QLabel(inner_);
   status_->setObjectName("Label1");
+  status_->setTextFormat(Qt::PlainText); // a file's name is no markup
   status_->setFrameShape(QFrame::Panel);
   status_->setFrameShadow(QFrame::Sunken);
   status_->setAlignment(Qt::AlignCenter);

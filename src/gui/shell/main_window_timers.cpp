@@ -1,6 +1,7 @@
 // The main window's timers: the side panel each second, the refresh at its interval and at
 // midnight, and the automatic close.
 #include <QLabel>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "core/astro/moon.hpp"
@@ -51,7 +52,9 @@ void MainWindow::show_status(const QString& text) {
   // Cut in the middle, where a path is least telling; the whole text is the tooltip.
   const int room = status_->contentsRect().width() - 2 * status_->margin() - 4;
   status_->setText(status_->fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(room, 0)));
-  status_->setToolTip(text);
+  // A tooltip decides for itself whether its text is markup: a path that looks like some is escaped.
+  status_->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap)
+                                                : text);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
