@@ -23,7 +23,7 @@ Version|${version//./\\.}
 Architecture|$(dpkg --print-architecture)
 Maintainer|Dorvalen developers <dev@dorvalen\.invalid>
 Section|utils
-Depends|.*libc6 .*libqt6widgets6 .*
+Depends|fonts-dejavu-core, .*libc6 .*libqt6widgets6 .*
 Description|reminder of birthdays, name days and appointments.+ Dorvalen keeps .+
 EOF_FIELDS
 

@@ -48,4 +48,13 @@ for _ in $(seq 50); do [ -e "$work/args" ] && break; sleep 0.1; done
 [ "$(cat "$work/args")" = "[$work/home/Meine Daten/Meine Termine.dvx]" ] ||
   fail "xdg-open ran the program with $(cat "$work/args")"
 
+# An install into a prefix registers the type there; a staged install (DESTDIR, as for the package)
+# leaves the database to the package's trigger.
+cmake --install "$build" --prefix "$work/prefix" >"$work/out" 2>&1 || fail "cmake --install: $(cat "$work/out")"
+[ -f "$work/prefix/share/mime/mime.cache" ] || fail "the install did not update the prefix's MIME database"
+got="$(XDG_DATA_HOME="$work/none" XDG_DATA_DIRS="$work/prefix/share" xdg-mime query filetype "$work/beispiel.dvx")"
+[ "$got" = application/x-dorvalen-records ] || fail "after the install beispiel.dvx is [$got]"
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/out" 2>&1 || fail "staged install: $(cat "$work/out")"
+[ -e "$work/stage/usr/share/mime/mime.cache" ] && fail "a staged install wrote a MIME database"
+
 finish "desktop file"
