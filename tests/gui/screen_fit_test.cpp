@@ -1,8 +1,12 @@
 // Every window on a small screen (1024 x 600) and on a large one at scale 2 (3200 x 2000 pixels):
-// each shows where the keyboard focus is, as Tab moves it;
+// each shows where the keyboard focus is, as Tab moves it, and names its boxes for screen readers;
 // each fits the screen and each of its buttons lies inside it. The screen comes from the offscreen
 // platform's configuration file, set by the test's command (tests/gui/screens/).
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -102,6 +106,26 @@ QStringList invisible_focus(QWidget* window) {
   return found;
 }
 
+// The boxes of `window` that a screen reader cannot name: no label names them and they have no
+// name of their own.
+QStringList unnamed_boxes(QWidget* window) {
+  QStringList found;
+  for (QWidget* box : window->findChildren<QWidget*>()) {
+    const bool input = qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box) ||
+                       qobject_cast<QAbstractScrollArea*>(box) || qobject_cast<QAbstractSpinBox*>(box);
+    if (!input || !box->isVisibleTo(window) || box->focusPolicy() == Qt::NoFocus ||
+        box->objectName().startsWith("qt_"))
+      continue; // Qt's own parts of its widgets name themselves
+    if (qobject_cast<QComboBox*>(box->parentWidget()) || qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+      continue; // the box's own line edit
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(box);
+    if (!item || item->text(QAccessible::Name).trimmed().isEmpty())
+      found << QString("%1: %2 (%3)")
+                   .arg(window->objectName(), box->objectName(), box->metaObject()->className());
+  }
+  return found;
+}
+
 } // namespace
 
 class ScreenFitTest : public QObject {
@@ -136,6 +160,7 @@ private slots:
       shown << w->objectName();
       found << misfits(w);
       found << invisible_focus(w);
+      found << unnamed_boxes(w);
     };
     std::set<QString> opened;
     // The windows that open others from inside: each once, from the window's own event loop, as the

@@ -15,6 +15,7 @@
 #include "core/settings/registry.hpp"
 #include "core/settings/settings.hpp"
 #include "gui/ui/focus_ring.hpp"
+#include "gui/ui/label_buddies.hpp"
 
 namespace dv {
 
@@ -53,6 +54,7 @@ private:
 
   ProgramParts parts_;
   FocusRing focus_ring_;
+  LabelBuddies label_buddies_;
   Settings settings_;
   // Day and month names by the same rule as the command line's.
   LocaleNames names_;
