@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/base/path.hpp"
+#include "core/base/steps.hpp"
 #include "core/settings/window_values.hpp"
 
 namespace dv {
@@ -13,11 +14,9 @@ ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock
   ReadRegistryResult result;
   // Each step stands alone: a fault is reported and the next step still runs.
   const auto step = [&](auto&& body) {
-    try {
-      body();
-    } catch (const std::exception&) {
+    run_step(body, [&] {
       engine.prompts.message("Fehler read_registry bitte Autor benachrichtigen", Icon::Critical);
-    }
+    });
   };
 
   step([&] { registry.registry_create_key(kProgramKey, kProgramKeyClass); });

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/base/steps.hpp"
 #include "core/base/text.hpp"
 #include "core/base/version.hpp"
 #include "core/display/groups.hpp"
@@ -21,8 +22,8 @@
 #include "gui/ui/message_prompts.hpp"
 #include "platform/autostart.hpp"
 #include "platform/data_folder.hpp"
-#include "platform/qsettings_registry.hpp"
 #include "platform/qt_translations.hpp"
+#include "platform/settings_file_registry.hpp"
 #include "platform/single_instance.hpp"
 #include "platform/sound.hpp"
 #include "platform/system_clock.hpp"
@@ -81,11 +82,7 @@ bool Program::start() {
 bool Program::set_parameter() {
   // Each step reports its own failure and the next one still runs.
   const auto step = [this](const std::function<void()>& work) {
-    try {
-      work();
-    } catch (const std::exception&) {
-      report_routine_error(parts_.prompts, "set_parameter");
-    }
+    run_step(work, [this] { report_routine_error(parts_.prompts, "set_parameter"); });
   };
   const Date today = parts_.clock.today();
   bool end = false;
@@ -157,7 +154,7 @@ int program_start(QApplication& app) {
   const QString folder = data_folder_path();
   seed_data_folder(folder, shipped_resources_path());
 
-  QSettingsRegistry registry;
+  SettingsFileRegistry registry;
   SystemClock clock;
   MessagePrompts prompts;
   prompts.set_start_folder(folder.toStdString());

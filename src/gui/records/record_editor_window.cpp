@@ -43,7 +43,7 @@ const OptionText kOptions[5] = {
      "Ereignis wird nur zum Datum (und entsprechend Vorlaufzeit davor) angezeigt"},
     {Recurrence::Periodic, "OptionPeriodisch", "periodisch",
      "Ereignis wird in einem festen Abstand von Tagen angezeigt"},
-    {Recurrence::Monthly, "OptionMonatlich", "monatlich",
+    {Recurrence::MonthlyDay, "OptionMonatlich", "monatlich",
      "Ereignis wird monatlich wiederholt (z.B. 15. des Monats oder 2.Sonntag im Monat)"},
 };
 
@@ -420,6 +420,7 @@ void RecordEditorWindow::save() {
     text_->setFocus();
     break;
   case EditorResult::WriteFailed:
+  case EditorResult::FileChanged:
     break;
   }
 }
@@ -446,10 +447,12 @@ bool RecordEditorWindow::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-bool edit_record(QWidget* parent, EditorContext& context, const std::string& file, int record) {
+std::optional<std::string> edit_record(QWidget* parent, EditorContext& context, const std::string& file,
+                                       int record) {
   RecordEditorWindow window(context, file, record, parent);
   window.exec();
-  return window.wrote_file();
+  if (!window.wrote_file()) return std::nullopt;
+  return window.rewrite_guard();
 }
 
 } // namespace dv

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "core/engine/engine_fixture.hpp"
+#include "core/engine/reader.hpp"
 
 namespace dv {
 namespace {
@@ -109,7 +113,7 @@ TEST_F(CalendarEventsTest, OccurrencesAreTheDaysTheDisplayShowsWithTheirTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     use_files({record(c.record)});
-    const CalendarEvents result = collect_calendar_events(engine, c.from, c.days);
+    const CalendarEvents result = collect_calendar_events(engine, c.from, c.days, "p1");
     EXPECT_EQ(occurrences(result), c.expected);
     EXPECT_EQ(result.undated_records, c.undated);
   }
@@ -117,12 +121,83 @@ TEST_F(CalendarEventsTest, OccurrencesAreTheDaysTheDisplayShowsWithTheirTexts) {
   EXPECT_EQ(engine.reference_date, d(10, 3, 2001));
 }
 
+// The display built on `day` from the main file and its linked files, as show_data reads them:
+// the entries it shows for their own event day (every template here says "heute" there), each with its
+// text as the export holds it.
+std::vector<Occurrence> event_day_entries(Settings& settings, Prompts& prompts, const std::string& main,
+                                          Date day) {
+  Engine display(settings, prompts);
+  display.reference_date = day;
+  display.data_files[1] = main;
+  for (int f = 1; f <= display.data_file_count; ++f)
+    read_data_file(display, std::string(display.data_files[f]));
+  std::vector<Occurrence> out;
+  for (int i = 1; i < display.next_entry; ++i) {
+    std::string text = display.display[i].text;
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+    if (text.find("heute") != std::string::npos) out.push_back({day, text});
+  }
+  return out;
+}
+
+TEST_F(CalendarEventsTest, EveryEventDayTheDisplayShowsAndNothingElse) {
+  const struct {
+    const char* what;
+    Lines record;
+    Feb29Day feb29 = Feb29Day::March1;
+  } cases[] = {
+      {"yearly", {"<date=24.12.1970>", "Anna wird <years_after_date> <days_before_event_text>"}},
+      {"29 February, 1 March in common years",
+       {"<date=29.02.1984>", "<years_after_date> <full_years_after_date> <days_before_event_text>"}},
+      {"29 February, 28 February in common years",
+       {"<date=29.02.1984>", "<years_after_date> <full_years_after_date> <days_before_event_text>"},
+       Feb29Day::February28},
+      {"once", {"<active=once>", "<date=20.04.2027>", "Termin <days_before_event_text>"}},
+      {"periodic",
+       {"<active=periodic>", "<periodic_repeat=9>", "<date=01.12.2026>", "Filter <days_before_event_text>"}},
+      {"monthly by day, no date line",
+       {"<active=monthly>", "<active_day=15>", "<active_before=3>",
+        "Miete <event_d.m.yyyy> <days_before_event_text>"}},
+      {"monthly on the 31st", {"<active=monthly>", "<active_day=31>", "Abrechnung <days_before_event_text>"}},
+      {"second Tuesday, as the example's regulars' table",
+       {"<active=monthly>", "<active_day=tuesday>", "<active_week=2>", "<active_before=6>",
+        "Stammtisch am zweiten Dienstag im Monat: <event_ddd>, <event_d.m.> - <days_before_event_text>."}},
+      {"fifth Friday",
+       {"<active=monthly>", "<active_day=friday>", "<active_week=5>", "Treffen <days_before_event_text>"}},
+      {"monthly and periodic",
+       {"<active=monthly>", "<active_day=15>", "<active=periodic>", "<periodic_repeat=20>",
+        "<date=05.01.2027>", "Beides <event_d.m.yyyy> <days_before_event_text>"}},
+  };
+  const Date today = d(4, 1, 2027);
+  engine.reference_date = today;
+  const Date from = today - kExportDaysBack;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings.Feb29InCommonYears = c.feb29;
+    // The same record once in the main file and once in a linked file.
+    const std::string linked = write("linked.dvx", record(c.record));
+    use_files({"<add_file=linked.dvx>\r\n" + record(c.record)});
+    engine.data_files.push_back(linked);
+    engine.data_file_count = 2;
+    std::vector<Occurrence> shown;
+    for (Date day = from; day < from + 800; day = day + 1)
+      for (const auto& o : event_day_entries(settings, prompts, engine.data_files[1], day))
+        shown.push_back(o);
+    const CalendarEvents exported = collect_calendar_events(engine, from, 800, "p1");
+    std::vector<Occurrence> events = occurrences(exported);
+    std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.date < b.date; });
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(events, shown);
+    EXPECT_EQ(exported.undated_records, 0);
+  }
+}
+
 TEST_F(CalendarEventsTest, EveryFileInReadingOrderWithGroupAndLeadTime) {
   engine.group_list = {"", "Familie"};
   use_files({record({"<date=15.03.1970>", "<active_before=7>", "<group=familie>", "Anna", "zweite Zeile"}) +
                  record({"<date=12.03.1980>", "Ben"}),
              record({"<date=11.03.1990>", "Cleo"})});
-  const CalendarEvents result = collect_calendar_events(engine, d(10, 3, 2001), 10);
+  const CalendarEvents result = collect_calendar_events(engine, d(10, 3, 2001), 10, "p1");
   ASSERT_EQ(result.events.size(), 3u);
   EXPECT_EQ(result.events[0].text, "Anna\r\nzweite Zeile");
   EXPECT_EQ(result.events[0].group, "Familie");
@@ -134,36 +209,117 @@ TEST_F(CalendarEventsTest, EveryFileInReadingOrderWithGroupAndLeadTime) {
   EXPECT_EQ(result.events[2].text, "Cleo");
 }
 
-TEST_F(CalendarEventsTest, UidsStayWhileTheRecordStaysAndChangeWithIt) {
-  const std::string anna = record({"<date=15.05.1970>", "Anna"});
+TEST_F(CalendarEventsTest, UidsSurviveEditsOfTextColourLeadAndGroupAndChangeWithDateAndRecurrence) {
+  engine.group_list = {"", "Familie"};
+  const Lines anna = {"<date=15.05.1970>", "Anna"};
   const std::string ben = record({"<date=16.05.1970>", "Ben"});
-  use_files({anna + ben});
-  const auto first = uids(collect_calendar_events(engine, d(10, 3, 2001), 800));
-  const auto again = uids(collect_calendar_events(engine, d(10, 3, 2001), 800));
+  use_files({record(anna) + ben});
+  const auto first = collect_calendar_events(engine, d(10, 3, 2001), 800, "p1").events;
   ASSERT_EQ(first.size(), 6u);
-  EXPECT_EQ(first, again);
-  for (const auto& uid : first) EXPECT_TRUE(uid.ends_with("@dorvalen")) << uid;
-  EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), first.size());
-
-  use_files({record({"<date=15.05.1970>", "Anna Maria"}) + ben});
-  const auto changed = uids(collect_calendar_events(engine, d(10, 3, 2001), 800));
-  ASSERT_EQ(changed.size(), 6u);
-  for (size_t i = 0; i < changed.size(); ++i) {
-    SCOPED_TRACE(i);
-    // Anna's three come first, Ben's three after them.
-    if (i < 3)
-      EXPECT_NE(changed[i], first[i]);
-    else
-      EXPECT_EQ(changed[i], first[i]);
+  std::set<std::string> distinct;
+  for (const auto& e : first) {
+    EXPECT_TRUE(e.uid.ends_with("@p1.dorvalen")) << e.uid;
+    EXPECT_TRUE(e.earlier_uid.ends_with("@dorvalen") && !e.earlier_uid.ends_with(".dorvalen"))
+        << e.earlier_uid;
+    distinct.insert(e.uid);
   }
+  EXPECT_EQ(distinct.size(), first.size());
+  EXPECT_EQ(uids(collect_calendar_events(engine, d(10, 3, 2001), 800, "p1")), [&] {
+    std::vector<std::string> out;
+    for (const auto& e : first) out.push_back(e.uid);
+    return out;
+  }());
+
+  struct Edit {
+    const char* what;
+    Lines anna;
+    bool stays;
+  };
+  const Edit edits[] = {
+      {"another text", {"<date=15.05.1970>", "Anna Maria wird <years_after_date>"}, true},
+      {"a colour, a lead time and a group",
+       {"<date=15.05.1970>", "<color=255>", "<active_before=7>", "<group=familie>", "Anna"},
+       true},
+      {"another date", {"<date=15.06.1970>", "Anna"}, false},
+      {"another recurrence", {"<date=15.05.1970>", "<active=monthly>", "<active_day=15>", "Anna"}, false},
+  };
+  for (const Edit& c : edits) {
+    SCOPED_TRACE(c.what);
+    use_files({record(c.anna) + ben});
+    const auto changed = collect_calendar_events(engine, d(10, 3, 2001), 800, "p1").events;
+    std::set<std::string> anna_before, anna_now;
+    for (size_t i = 0; i < changed.size(); ++i)
+      if (changed[i].text.starts_with("Anna")) anna_now.insert(changed[i].uid);
+    for (const auto& e : first)
+      if (e.text.starts_with("Anna")) anna_before.insert(e.uid);
+    EXPECT_EQ(anna_now == anna_before, c.stays);
+    // Ben's stay whatever happens to Anna.
+    for (const auto& e : first) {
+      if (e.text != "Ben") continue;
+      EXPECT_NE(std::find_if(changed.begin(), changed.end(), [&](const auto& x) { return x.uid == e.uid; }),
+                changed.end());
+    }
+  }
+  // The earlier rule took the text: it changes with it, so that an earlier event is only ever taken
+  // over by the record that wrote it.
+  use_files({record({"<date=15.05.1970>", "Anna Maria"}) + ben});
+  EXPECT_NE(collect_calendar_events(engine, d(10, 3, 2001), 800, "p1").events[0].earlier_uid,
+            first[0].earlier_uid);
+  // Another publisher writes other UIDs for the same records.
+  use_files({record(anna) + ben});
+  EXPECT_NE(collect_calendar_events(engine, d(10, 3, 2001), 800, "p2").events[0].uid, first[0].uid);
 }
 
-TEST_F(CalendarEventsTest, EqualRecordsGetTheirOwnUids) {
+TEST_F(CalendarEventsTest, UidsAreUniqueForEqualRecordsFilesOfOneNameAndDaysMetTwice) {
   const std::string anna = record({"<date=15.05.1970>", "Anna"});
   use_files({anna + anna});
-  const auto all = uids(collect_calendar_events(engine, d(10, 3, 2001), 100));
-  ASSERT_EQ(all.size(), 2u);
-  EXPECT_NE(all[0], all[1]);
+  const auto equal = uids(collect_calendar_events(engine, d(10, 3, 2001), 100, "p1"));
+  ASSERT_EQ(equal.size(), 2u);
+  EXPECT_NE(equal[0], equal[1]);
+
+  // Two linked files of one name in two folders.
+  std::filesystem::create_directories(dir / "a");
+  std::filesystem::create_directories(dir / "b");
+  engine.data_file_count = 2;
+  engine.data_files = {"", write("a/termine.dvx", anna), write("b/termine.dvx", anna)};
+  const auto same_name = uids(collect_calendar_events(engine, d(10, 3, 2001), 100, "p1"));
+  ASSERT_EQ(same_name.size(), 2u);
+  EXPECT_NE(same_name[0], same_name[1]);
+
+  // Monthly and periodic at once: each day once, each UID once.
+  use_files({record({"<date=01.01.2001>", "<active=monthly>", "<active_day=15>", "<active=periodic>",
+                     "<periodic_repeat=14>", "Beides"})});
+  const auto both = collect_calendar_events(engine, d(1, 1, 2001), 400, "p1").events;
+  ASSERT_FALSE(both.empty());
+  std::set<std::string> distinct;
+  std::set<Date> days;
+  for (const auto& e : both) distinct.insert(e.uid), days.insert(e.date);
+  EXPECT_EQ(distinct.size(), both.size());
+  EXPECT_EQ(days.size(), both.size());
+}
+
+TEST_F(CalendarEventsTest, RecordsWithoutTextAreLeftOutAndCounted) {
+  use_files({record({"<date=15.05.1970>", "Anna"}) + record({"<date=16.05.1970>", " "}) +
+             record({"<date=18.05.1970>"})});
+  const CalendarEvents result = collect_calendar_events(engine, d(10, 3, 2001), 100, "p1");
+  ASSERT_EQ(result.events.size(), 1u);
+  EXPECT_EQ(result.events[0].text, "Anna");
+  EXPECT_EQ(result.textless_records, 2);
+  EXPECT_EQ(textless_records_text(2, 0), "2 Datensätze ohne Text ausgelassen");
+  EXPECT_EQ(textless_records_text(1, 1000), "1 record without text left out");
+  EXPECT_EQ(textless_records_text(0, 0), "");
+}
+
+TEST_F(CalendarEventsTest, OnlyTheConfiguredMainFileIsPublished) {
+  engine.program_folder = write("termine.dvx", record({"<date=15.05.1970>", "Anna"}));
+  engine.program_folder = engine.program_folder.substr(0, engine.program_folder.rfind('/'));
+  engine.settings.DataFilename = "termine.dvx";
+  engine.data_files = {"", engine.program_folder + "/termine.dvx"};
+  EXPECT_TRUE(shows_configured_main_file(engine));
+  engine.data_files[1] = engine.program_folder + "/./termine.dvx";
+  EXPECT_TRUE(shows_configured_main_file(engine));
+  engine.data_files[1] = write("feiertage-2027.dvx", record({"<date=01.01.2027>", "Neujahr"}));
+  EXPECT_FALSE(shows_configured_main_file(engine));
 }
 
 TEST_F(CalendarEventsTest, UndatedRecordsMessage) {
