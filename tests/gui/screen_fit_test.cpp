@@ -1,11 +1,13 @@
 // Every window on a small screen (1024 x 600) and on a large one at scale 2 (3200 x 2000 pixels):
-// each shows where the keyboard focus is, as Tab moves it, and names its boxes for screen readers;
+// each shows where the keyboard focus is, as Tab moves it, names its boxes for screen readers and
+// shows its status lines as plain text;
 // each fits the screen and each of its buttons lies inside it. The screen comes from the offscreen
 // platform's configuration file, set by the test's command (tests/gui/screens/).
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -126,6 +128,17 @@ QStringList unnamed_boxes(QWidget* window) {
   return found;
 }
 
+// The status labels of `window` that would read a file's name or a record's text as markup.
+QStringList markup_status_labels(QWidget* window) {
+  QStringList found;
+  for (const QLabel* label : window->findChildren<QLabel*>())
+    if ((label->objectName() == "Statuslabel" ||
+         (window->objectName() == "Form1" && label->objectName() == "Label1")) &&
+        label->textFormat() != Qt::PlainText)
+      found << window->objectName() + ": " + label->objectName() + " is not plain text";
+  return found;
+}
+
 } // namespace
 
 class ScreenFitTest : public QObject {
@@ -161,6 +174,7 @@ private slots:
       found << misfits(w);
       found << invisible_focus(w);
       found << unnamed_boxes(w);
+      found << markup_status_labels(w);
     };
     std::set<QString> opened;
     // The windows that open others from inside: each once, from the window's own event loop, as the
@@ -195,6 +209,7 @@ private slots:
     MainWindow& w = f.window();
     found << misfits(&w);
     found << invisible_focus(&w);
+    found << markup_status_labels(&w);
 
     const QStringList skipped = {"file_open", "export",        "export_ics",   "printRTbox",
                                  "standby",   "exit_programm", "start_editor", "helpcontents"};
