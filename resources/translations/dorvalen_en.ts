@@ -320,10 +320,6 @@
         <translation>Export</translation>
     </message>
     <message>
-        <source>Kein Infobereich: Dorvalen kommt im Stand By nach dem Intervall zurück</source>
-        <translation>No notification area: in Stand By Dorvalen comes back after the interval</translation>
-    </message>
-    <message>
         <source>Anzeige einmalig für die nächsten %1 Tage: %2</source>
         <translation>Shown once for the next %1 days: %2</translation>
     </message>
@@ -856,6 +852,22 @@
         <source>Farbe:</source>
         <translation>Colour:</translation>
     </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Einfügemenü (Umschalt+F10)</source>
+        <translation>Insertion menu (Shift+F10)</translation>
+    </message>
+    <message>
+        <source>Einfügemenü</source>
+        <translation>Insertion menu</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Weekday</translation>
+    </message>
 </context>
 <context>
     <name>dv::RecordListWindow</name>
@@ -988,6 +1000,10 @@ Save them now?</translation>
     <message>
         <source>Farbe:</source>
         <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Datensätze</source>
+        <translation>Records</translation>
     </message>
 </context>
 <context>

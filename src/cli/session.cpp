@@ -72,7 +72,7 @@ Session::Session(const Options& options)
 
   seed_data_folder(QString::fromStdString(home), shipped_resources_path(), engine.language);
   const Date today = clock->today();
-  read_registry(*registry, engine, *clock, "", home);
+  read_registry(*registry, engine, *clock, {}, home);
   // --set wins over the settings as read, also over the default place for an empty `location`.
   read_place_values(registry->overrides(), settings);
   if (const auto file = options.value("file"))

@@ -11,6 +11,7 @@
 #include "core/base/language.hpp"
 #include "core/base/locale.hpp"
 #include "core/base/prompts.hpp"
+#include "core/settings/switches.hpp"
 #include "core/settings/settings.hpp"
 
 namespace dv {
@@ -88,8 +89,8 @@ struct Engine {
   Language language = Language::German;
   // Where file names without a folder live (the data folder).
   std::string program_folder;
-  // The whole command line; switches are found in it as plain substrings.
-  std::string command_line;
+  // The program's switches.
+  Switches switches;
 
   // Display list: entries 1..next_entry-1 used; it grows with the due records (see current_entry).
   std::vector<DisplayEntry> display = std::vector<DisplayEntry>(2);

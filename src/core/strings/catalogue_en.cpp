@@ -344,6 +344,11 @@ const Catalogue& english_catalogue() {
       {"%1 hat keinen Datensatz %2", "%1 has no record %2"},
       {"Die Passwortdatei %1 ist für andere lesbar (chmod 600)",
        "the password file %1 can be read by others (chmod 600)"},
+      {"Der Desktop hat keinen Infobereich für das Symbol von Dorvalen. Im Stand By bleibt das Fenster "
+       "deshalb "
+       "minimiert in der Taskleiste, statt sich zu verstecken.",
+       "The desktop has no notification area for Dorvalen's icon. In Stand By the window therefore stays "
+       "minimised in the taskbar instead of hiding."},
   };
   return entries;
 }

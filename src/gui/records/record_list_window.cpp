@@ -33,8 +33,11 @@ constexpr int kWindowWidth = 15000;
 constexpr int kWindowHeight = 8700;
 constexpr int kEmptyColumnWidth = 5000;
 
-QLabel* caption(const char* text, QWidget* parent) {
-  return new QLabel(QCoreApplication::translate("dv::RecordListWindow", text), parent);
+// A label that names `buddy` for screen readers.
+QLabel* caption(const char* text, QWidget* parent, QWidget* buddy = nullptr) {
+  auto* label = new QLabel(QCoreApplication::translate("dv::RecordListWindow", text), parent);
+  label->setBuddy(buddy);
+  return label;
 }
 
 } // namespace
@@ -43,11 +46,11 @@ RecordListWindow::RecordListWindow(const RecordListParts& parts, QWidget* parent
     : QDialog(parent), parts_(parts) {
   setObjectName("RecordList");
   setWindowTitle(tr("Datensatz Liste"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   if (parent) setWindowIcon(parent->windowIcon());
   build();
-  setFixedSize(px(kWindowWidth), px(kWindowHeight));
+  // The design's size where the screen has room; a small screen gets a smaller window.
+  resize_within_screen(this, QSize(px(kWindowWidth), px(kWindowHeight)));
   move_to_screen_centre(this);
 
   read_column_widths(parts_.registry, parts_.engine.settings);
@@ -111,7 +114,7 @@ void RecordListWindow::build() {
   });
 
   auto* files = new QGridLayout;
-  files->addWidget(caption(QT_TR_NOOP("Dateiname:"), this), 0, 0);
+  files->addWidget(caption(QT_TR_NOOP("Dateiname:"), this, file_name_), 0, 0);
   files->addWidget(file_name_, 0, 1);
   files->addWidget(button("Datei_wählen_Button", QT_TR_NOOP("Öffnen"), QT_TR_NOOP("Öffnet eine neue Datei"),
                           &RecordListWindow::open_file),
@@ -119,12 +122,12 @@ void RecordListWindow::build() {
   files->addWidget(button("Speichern_Button", QT_TR_NOOP("Speichern unter"),
                           QT_TR_NOOP("Speichert die Datei unter neuem Namen"), &RecordListWindow::save_as),
                    0, 3);
-  files->addWidget(caption(QT_TR_NOOP("Angezeigt wird:"), this), 1, 0);
+  files->addWidget(caption(QT_TR_NOOP("Angezeigt wird:"), this, shown_), 1, 0);
   files->addWidget(shown_, 1, 1);
   files->addWidget(button("HauptDatAnzeigen", QT_TR_NOOP("Anzeigen"), QT_TR_NOOP("Zeigt Hauptdatei an"),
                           &RecordListWindow::show_main_file),
                    1, 2);
-  files->addWidget(caption(QT_TR_NOOP("Verbundene Dateien:"), this), 2, 0);
+  files->addWidget(caption(QT_TR_NOOP("Verbundene Dateien:"), this, linked_), 2, 0);
   files->addWidget(linked_, 2, 1);
   files->addWidget(button("VerbDatAnzeigen", QT_TR_NOOP("Anzeigen"), QT_TR_NOOP("Zeigt verbundene Datei an"),
                           &RecordListWindow::show_linked_file),
@@ -137,7 +140,7 @@ void RecordListWindow::build() {
                                  QT_TR_NOOP("Trennt verbunden Datei von Hauptdatei"),
                                  &RecordListWindow::remove_link));
   files->addLayout(link_buttons, 2, 3);
-  files->addWidget(caption(QT_TR_NOOP("Filter:"), this), 3, 0);
+  files->addWidget(caption(QT_TR_NOOP("Filter:"), this, filter_), 3, 0);
   files->addWidget(filter_, 3, 1);
   files->setColumnStretch(1, 1);
 
@@ -145,6 +148,9 @@ void RecordListWindow::build() {
   // "Nr." is the grid's fixed column: it stays in sight when the grid scrolls sideways.
   table_ = new FrozenColumnTable(this);
   table_->setObjectName("Tabelle");
+  table_->setAccessibleName(tr("Datensätze"));
+  // Tab leaves the grid for the buttons; the arrow keys move within it.
+  table_->setTabKeyNavigation(false);
   table_->setToolTip(tr("Zum Bearbeiten auf die 1. Spalte, zum Sortieren auf die Kopfzeile klicken"));
   table_->verticalHeader()->setMinimumSectionSize(1);
   table_->verticalHeader()->setDefaultSectionSize(px(kTwipsPerLine));
@@ -185,7 +191,7 @@ void RecordListWindow::build() {
                             QT_TR_NOOP("Löscht automatisch abgelaufen Datensätze "),
                             &RecordListWindow::auto_delete));
   actions->addStretch();
-  actions->addWidget(caption(QT_TR_NOOP("Farbe:"), this));
+  actions->addWidget(caption(QT_TR_NOOP("Farbe:"), this, color_label_));
   actions->addWidget(color_label_);
   actions->addStretch();
   actions->addWidget(ok_button);
@@ -194,6 +200,20 @@ void RecordListWindow::build() {
   layout->addLayout(files);
   layout->addWidget(table_, 1);
   layout->addLayout(actions);
+
+  // Delete in the grid removes the current record, as the button does.
+  auto* remove =
+      new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  connect(remove, &QShortcut::activated, this, &RecordListWindow::delete_record);
+  // Tab follows the layout: the file rows, the filter, the grid, then the buttons below it.
+  QWidget* previous = nullptr;
+  for (const char* name : {"Text1", "Datei_wählen_Button", "Speichern_Button", "Anzeige", "HauptDatAnzeigen",
+                           "DateiCombo", "VerbDatAnzeigen", "VerDatAdd", "VerDatDelete", "Filter", "Tabelle",
+                           "Neu_Button", "Löschen_Button", "Undo_Button", "AutoDelete", "OK_Button"}) {
+    QWidget* next = findChild<QWidget*>(QString::fromUtf8(name));
+    if (previous) setTabOrder(previous, next);
+    previous = next;
+  }
 }
 
 // The grid

@@ -84,6 +84,8 @@ Answer MessagePrompts::message(const std::string& text, Icon icon, Buttons butto
   box.setObjectName("MessageBox");
   box.setWindowTitle(title.empty() ? QString("Dorvalen")
                                    : QString::fromStdString(translated_message(language, title)));
+  // Messages name files and quote records: never markup, whatever their first line looks like.
+  box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(translated_message(language, text)).replace("\r\n", "\n"));
   switch (icon) {
   case Icon::Critical:
