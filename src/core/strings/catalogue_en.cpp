@@ -349,6 +349,35 @@ const Catalogue& english_catalogue() {
        "minimiert in der Taskleiste, statt sich zu verstecken.",
        "The desktop has no notification area for Dorvalen's icon. In Stand By the window therefore stays "
        "minimised in the taskbar instead of hiding."},
+      // The desktop program's switches.
+      {"dorvalen: unbekannte Option \"%1\"; dorvalen --help zeigt die Schalter",
+       "dorvalen: unknown option \"%1\"; dorvalen --help shows the switches"},
+      {"Aufruf: dorvalen [SCHALTER] [DATEI]\n"
+       "Zeigt, was aus den Datendateien heute und in den nächsten Tagen fällig ist.\n"
+       "\n"
+       "  DATEI, /file=DATEI  die Hauptdatei dieses Laufs (ein Name ohne Ordner liegt im\n"
+       "                      Datenordner)\n"
+       "  /no_logo            ohne Startbild\n"
+       "  /once               nur einmal am Tag: ein weiterer Start am selben Tag endet sofort\n"
+       "  /no_events          endet, wenn nichts fällig ist\n"
+       "  /unload=SEKUNDEN    schließt das Fenster nach SEKUNDEN Sekunden\n"
+       "  --help              gibt diese Hilfe aus und endet\n"
+       "  --version           gibt die Version aus und endet\n"
+       "\n"
+       "Jeder Schalter ist ein ganzes Argument, mit oder ohne \"/\" (außer /file= und /unload=).\n",
+       "usage: dorvalen [SWITCHES] [FILE]\n"
+       "Shows what the data files have due today and in the next days.\n"
+       "\n"
+       "  FILE, /file=FILE    the main file of this run (a name without a folder is in the\n"
+       "                      data folder)\n"
+       "  /no_logo            no splash screen\n"
+       "  /once               once a day only: another start on the same day ends at once\n"
+       "  /no_events          ends when nothing is due\n"
+       "  /unload=SECONDS     closes the window after SECONDS seconds\n"
+       "  --help              prints this help and ends\n"
+       "  --version           prints the version and ends\n"
+       "\n"
+       "Each switch is a whole argument, with or without \"/\" (except /file= and /unload=).\n"},
   };
   return entries;
 }

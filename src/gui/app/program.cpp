@@ -15,6 +15,7 @@
 #include "core/records/entry_formats.hpp"
 #include "core/settings/language_setting.hpp"
 #include "core/settings/window_values.hpp"
+#include "core/strings/catalogue.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/first_start_dialog.hpp"
 #include "gui/shell/main_window.hpp"
@@ -142,8 +143,10 @@ int program_start(QApplication& app) {
   for (const QString& argument : app.arguments().mid(1)) arguments.push_back(argument.toStdString());
   const Switches switches = read_switches(arguments);
   if (!switches.unknown_options.empty()) {
-    std::fprintf(stderr, "dorvalen: unbekannte Option \"%s\"; dorvalen --help zeigt die Schalter\n",
-                 switches.unknown_options.front().c_str());
+    const std::string refusal = translated_message(
+        desktop_language(), "dorvalen: unbekannte Option \"" + switches.unknown_options.front() +
+                                "\"; dorvalen --help zeigt die Schalter");
+    std::fprintf(stderr, "%s\n", refusal.c_str());
     return 2;
   }
   SingleInstance instance;
