@@ -1,0 +1,36 @@
+#pragma once
+// The setting `ReminderStages`: per group, the days before an event on which the desktop is told
+// of it ("geburtstage:14,7,1,0;termine:1,0;*:0"; "*" for every group not named, records without a
+// group included). Empty: every group follows `NotifyWhen`.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dv {
+
+inline constexpr int kFurthestStage = 365;
+
+struct GroupStages {
+  std::string group;     // as written; "*" for the others
+  std::vector<int> days; // days before the event, furthest first, each once
+  bool operator==(const GroupStages&) const = default;
+};
+
+using ReminderStages = std::vector<GroupStages>;
+
+// Nothing for a text that is no stage list: a part without ":", a day that is no whole number
+// from 0 to 365, or a group named twice (case ignored).
+std::optional<ReminderStages> parse_reminder_stages(std::string_view text);
+std::string reminder_stages_text(const ReminderStages& stages);
+
+// The days of `group` (case ignored), else those of "*"; nothing when the group follows `NotifyWhen`.
+const std::vector<int>* stages_of_group(const ReminderStages& stages, std::string_view group);
+
+// Whether a stage of `days` falls on a day `days_to_event` before the event.
+bool stage_falls_on(const std::vector<int>& days, int days_to_event);
+
+// The most days before an event that any stage reaches; 0 for none.
+int furthest_stage(const ReminderStages& stages);
+
+} // namespace dv
