@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/base/text.hpp"
+#include "core/strings/string_table.hpp"
 
 namespace dv {
 namespace {
@@ -85,6 +86,43 @@ int furthest_stage(const ReminderStages& stages) {
   for (const GroupStages& g : stages)
     for (const int day : g.days) furthest = std::max(furthest, day);
   return furthest;
+}
+
+std::vector<StageLine> stage_lines(const std::vector<std::string>& groups, const ReminderStages& stages) {
+  std::vector<StageLine> lines;
+  const auto days_text = [&stages](const std::string& group) {
+    std::string text;
+    for (const GroupStages& g : stages) {
+      if (!equal_ignoring_case(g.group, group)) continue;
+      for (size_t i = 0; i < g.days.size(); ++i) text += (i ? ", " : "") + std::to_string(g.days[i]);
+      // A group that is never told keeps that as "-".
+      if (g.days.empty()) text = "-";
+    }
+    return text;
+  };
+  for (size_t i = 1; i < groups.size(); ++i)
+    if (!groups[i].empty()) lines.push_back({groups[i], days_text(groups[i])});
+  lines.push_back({"*", days_text("*")});
+  return lines;
+}
+
+StagesFromLines stages_from_lines(const std::vector<StageLine>& lines, int language_offset) {
+  ReminderStages stages;
+  for (const StageLine& line : lines) {
+    const std::string_view days = trim_blanks(line.days);
+    if (days.empty()) continue;
+    const auto one = parse_reminder_stages("x:" + std::string(days == "-" ? "" : days));
+    if (!one) {
+      const bool english = language_offset == kEnglishOffset;
+      const std::string group =
+          line.group == "*" ? (english ? "other groups" : "andere Gruppen") : line.group;
+      return {std::nullopt, (english ? "Reminders for " : "Erinnerungen für ") + group +
+                                (english ? ": days before the event from 0 to 365, separated by commas"
+                                         : ": Tage vor dem Ereignis von 0 bis 365, durch Kommas getrennt")};
+    }
+    stages.push_back({line.group, one->front().days});
+  }
+  return {stages, {}};
 }
 
 } // namespace dv

@@ -33,4 +33,21 @@ bool stage_falls_on(const std::vector<int>& days, int days_to_event);
 // The most days before an event that any stage reaches; 0 for none.
 int furthest_stage(const ReminderStages& stages);
 
+// One line of the options' table: a group (or "*") and its days as typed, "14, 7, 1, 0"; empty
+// days for a group that follows `NotifyWhen`.
+struct StageLine {
+  std::string group;
+  std::string days;
+  bool operator==(const StageLine&) const = default;
+};
+
+// The table's lines: every group of `groups` (index 0 unused), then "*", each with its stages.
+std::vector<StageLine> stage_lines(const std::vector<std::string>& groups, const ReminderStages& stages);
+// The setting of the table's lines, or the message naming the first line whose days are no list.
+struct StagesFromLines {
+  std::optional<ReminderStages> stages;
+  std::string refusal;
+};
+StagesFromLines stages_from_lines(const std::vector<StageLine>& lines, int language_offset);
+
 } // namespace dv

@@ -15,6 +15,7 @@
 #include "core/settings/option_fields.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/calendar_options_page.hpp"
+#include "gui/shell/reminder_stages_page.hpp"
 #include "gui/ui/language.hpp"
 #include "gui/ui/screen_centre.hpp"
 #include "platform/data_folder.hpp"
@@ -81,6 +82,8 @@ OptionsDialog::OptionsDialog(const OptionsParts& parts, QWidget* parent)
   tabs_->addTab(language_page(), "Sprache");
   calendar_ = new CalendarOptionsPage(parts.engine);
   tabs_->addTab(calendar_, CalendarOptionsPage::title(parts.engine.language_offset));
+  stages_ = new ReminderStagesPage(parts.engine);
+  tabs_->addTab(stages_, ReminderStagesPage::title(parts.engine.language_offset));
   tabs_->setCurrentIndex(0);
 
   auto* ok = new QPushButton("OK");
@@ -432,12 +435,18 @@ void OptionsDialog::store() {
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
     return;
   }
+  if (const auto refusal = stages_->refusal()) {
+    tabs_->setCurrentWidget(stages_);
+    parts_.engine.prompts.message(*refusal, Icon::Exclamation);
+    return;
+  }
   if (const auto refusal = take_option_fields(fields, settings_)) {
     tabs_->setCurrentIndex(2);
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
     return;
   }
   calendar_->take(settings_);
+  stages_->take(settings_);
   write_options(parts_.registry, parts_.autostart, settings_, autostart_, parts_.program_folder);
   accept();
 }
