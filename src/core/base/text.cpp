@@ -407,10 +407,4 @@ bool write_text_file(const std::string& path, const std::vector<std::string>& li
   return ok;
 }
 
-Encoding file_encoding(const std::string& path) {
-  LineReader reader;
-  if (!reader.open(path)) return Encoding::Utf8;
-  return reader.encoding();
-}
-
 } // namespace dv

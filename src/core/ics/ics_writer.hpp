@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "core/base/clock.hpp"
 #include "core/ics/calendar_events.hpp"
 
 namespace dv {
@@ -13,6 +14,9 @@ namespace dv {
 // `stamp` is the DTSTAMP, a UTC date-time such as "20261218T120000Z". Lines end in CR LF and are
 // folded at 75 octets.
 std::string write_ics(std::span<const CalendarEvent> events, const std::string& stamp);
+
+// A UTC moment as DTSTAMP writes it, "20261218T120000Z".
+std::string ics_stamp(DateTime utc);
 
 // The hash written as X-DORVALEN-HASH: of everything the event says but its stamp.
 std::string event_hash(const CalendarEvent& event);

@@ -6,6 +6,7 @@
 #include "core/base/path.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
+#include "core/engine/record_parser.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/records/yearless_date.hpp"
 
@@ -32,18 +33,19 @@ BirthdayTexts birthdays_of(const std::string& path) {
     } catch (const TagLineError&) {
       break; // the reader stops here too
     }
+    const RecordTag tag = parts.tag ? tag_of(parts.key) : RecordTag::None;
     if (!parts.tag) {
       text.append(parts.line).append("\n");
-    } else if (equal_ignoring_case(parts.key, "record")) {
+    } else if (tag == RecordTag::Record) {
       date.reset();
       birthday = false;
       text.clear();
-    } else if (equal_ignoring_case(parts.key, "date")) {
+    } else if (tag == RecordTag::Date) {
       // Any leap year, so that a day and month alone read as every day has one.
       date = parse_date_text(parts.value, 2000);
-    } else if (equal_ignoring_case(parts.key, "group")) {
+    } else if (tag == RecordTag::Group) {
       birthday = equal_ignoring_case(parts.value, "geburtstage");
-    } else if (equal_ignoring_case(parts.key, "/record") && birthday && date) {
+    } else if (tag == RecordTag::EndRecord && birthday && date) {
       const Ymd d = to_ymd(*date);
       found[{d.month, d.day}].push_back(text);
     }

@@ -40,7 +40,7 @@ const OptionText kOptions[5] = {
      "Ereignis wird nur zum Datum (und entsprechend Vorlaufzeit davor) angezeigt"},
     {Recurrence::Periodic, "OptionPeriodisch", "periodisch",
      "Ereignis wird in einem festen Abstand von Tagen angezeigt"},
-    {Recurrence::Monthly, "OptionMonatlich", "monatlich",
+    {Recurrence::MonthlyDay, "OptionMonatlich", "monatlich",
      "Ereignis wird monatlich wiederholt (z.B. 15. des Monats oder 2.Sonntag im Monat)"},
 };
 

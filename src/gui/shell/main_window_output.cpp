@@ -1,5 +1,4 @@
 // The main window's commands that put the display out: export to a file, as a calendar, and printing.
-#include <QDateTime>
 #include <QFile>
 #include <QPrinter>
 #include <QTextCursor>
@@ -42,8 +41,7 @@ void MainWindow::export_calendar() {
   if (!choice) return;
   const CalendarEvents events =
       collect_calendar_events(engine, engine.reference_date - kExportDaysBack, kExportDays);
-  const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
-  const std::string content = write_ics(events.events, stamp);
+  const std::string content = write_ics(events.events, ics_stamp(parts_.clock.utc_now()));
   QFile file(QString::fromStdString(choice->path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
   file.write(content.data(), static_cast<qint64>(content.size()));

@@ -107,3 +107,23 @@ TEST(IcsWriter, OneEventPerOccurrenceAndAHashThatFollowsTheContent) {
 
 } // namespace
 } // namespace dv
+
+namespace dv {
+namespace {
+
+TEST(IcsWriter, StampOfAMoment) {
+  const Date day = make_date(2026, 12, 18);
+  const struct {
+    DateTime utc;
+    const char* stamp;
+  } cases[] = {
+      {make_datetime(day, 12, 0), "20261218T120000Z"},
+      {make_datetime(day, 0, 0), "20261218T000000Z"},
+      {make_datetime(day, 23, 59, 59), "20261218T235959Z"},
+      {make_datetime(day, 9, 5, 7), "20261218T090507Z"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ics_stamp(c.utc), c.stamp);
+}
+
+} // namespace
+} // namespace dv
