@@ -7,6 +7,7 @@
 #include "core/engine/expand.hpp"
 #include "core/engine/occurrences.hpp"
 #include "core/engine/record_parser.hpp"
+#include "core/notify/reminder_stages.hpp"
 #include "core/records/file_fingerprint.hpp"
 
 namespace dv {
@@ -57,12 +58,14 @@ bool left_out(const Record& r, Date today) {
 void add_record_events(Engine& e, const Record& r, const std::string& key, Date from, Date end,
                        CalendarEvents& out) {
   const std::string group = e.settings.Groups ? r.group : std::string();
+  const auto stages = parse_reminder_stages(e.settings.ReminderStages).value_or(ReminderStages{});
+  const std::vector<int> alarms = alarm_days(stages, r.group, r.lead);
   for (const Occurrence& o : occurrences(r, from, end - 1, {e.settings.Feb29InCommonYears})) {
     e.reference_date = o.day;
     Date event_date = o.event_date;
     out.events.push_back(
         {o.day, without_trailing_line_ends(expand_template(e, r.template_text, o.record_date, event_date)),
-         group, r.lead, uid_of(key, o.day)});
+         group, alarms, uid_of(key, o.day)});
   }
 }
 

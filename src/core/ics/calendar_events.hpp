@@ -18,8 +18,10 @@ struct CalendarEvent {
   Date date;
   std::string text;  // the expanded template, lines joined by CR LF
   std::string group; // the group heading; empty without groups
-  int lead = 0;      // days of lead time
-  std::string uid;   // stable: file name, record content and date
+  // Days before the event of its alarms, furthest first: the reminder stages of its group, else
+  // the lead time (none for 0).
+  std::vector<int> alarms;
+  std::string uid; // stable: file name, record content and date
 };
 
 struct CalendarEvents {

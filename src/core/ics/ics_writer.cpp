@@ -56,8 +56,11 @@ std::string_view first_line(std::string_view text) { return text.substr(0, text.
 } // namespace
 
 std::string event_hash(const CalendarEvent& event) {
-  const std::string what = event.uid + '\n' + ics_date(event.date) + '\n' + event.text + '\n' + event.group +
-                           '\n' + std::to_string(event.lead);
+  // A single alarm hashes as the lead time did before stages, so published events stay as they are.
+  std::string alarms = event.alarms.empty() ? "0" : "";
+  for (size_t i = 0; i < event.alarms.size(); ++i) alarms += (i ? "," : "") + std::to_string(event.alarms[i]);
+  const std::string what =
+      event.uid + '\n' + ics_date(event.date) + '\n' + event.text + '\n' + event.group + '\n' + alarms;
   char text[24];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(content_hash(what)));
   return text;
@@ -81,11 +84,11 @@ std::string write_ics(std::span<const CalendarEvent> events, const std::string& 
     if (first_line(e.text).size() < e.text.size()) add_line(out, "DESCRIPTION:" + escaped(e.text));
     if (!e.group.empty()) add_line(out, "CATEGORIES:" + escaped(e.group));
     add_line(out, "X-DORVALEN-HASH:" + event_hash(e));
-    if (e.lead > 0) {
+    for (const int days : e.alarms) {
       add_line(out, "BEGIN:VALARM");
       add_line(out, "ACTION:DISPLAY");
       add_line(out, "DESCRIPTION:" + summary);
-      add_line(out, "TRIGGER:-P" + std::to_string(e.lead) + "D");
+      add_line(out, "TRIGGER:-P" + std::to_string(days) + "D");
       add_line(out, "END:VALARM");
     }
     add_line(out, "END:VEVENT");

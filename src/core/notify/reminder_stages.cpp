@@ -88,6 +88,11 @@ int furthest_stage(const ReminderStages& stages) {
   return furthest;
 }
 
+std::vector<int> alarm_days(const ReminderStages& stages, std::string_view group, int lead) {
+  if (const std::vector<int>* days = stages_of_group(stages, group)) return *days;
+  return lead > 0 ? std::vector<int>{lead} : std::vector<int>{};
+}
+
 std::vector<StageLine> stage_lines(const std::vector<std::string>& groups, const ReminderStages& stages) {
   std::vector<StageLine> lines;
   const auto days_text = [&stages](const std::string& group) {

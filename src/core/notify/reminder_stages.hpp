@@ -33,6 +33,10 @@ bool stage_falls_on(const std::vector<int>& days, int days_to_event);
 // The most days before an event that any stage reaches; 0 for none.
 int furthest_stage(const ReminderStages& stages);
 
+// The days before an event on which a calendar outside the program warns of it: the stages of
+// `group`, else the lead time when it is positive.
+std::vector<int> alarm_days(const ReminderStages& stages, std::string_view group, int lead);
+
 // One line of the options' table: a group (or "*") and its days as typed, "14, 7, 1, 0"; empty
 // days for a group that follows `NotifyWhen`.
 struct StageLine {

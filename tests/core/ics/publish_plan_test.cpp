@@ -12,7 +12,7 @@ namespace {
 const std::string kStamp = "20261218T120000Z";
 
 CalendarEvent event(int day, const std::string& text) {
-  return {make_date(2026, 1, day), text, "", 0, "e" + std::to_string(day) + "@dorvalen"};
+  return {make_date(2026, 1, day), text, "", {}, "e" + std::to_string(day) + "@dorvalen"};
 }
 
 // A resource as the server holds it after an earlier publish of the event.
