@@ -5,7 +5,7 @@
 
 #include "core/display/groups.hpp"
 #include "core/engine/read_registry.hpp"
-#include "core/notify/reminder_stages.hpp"
+#include "core/settings/reminder_stages.hpp"
 #include "core/settings/window_values.hpp"
 #include "core/strings/string_table.hpp"
 #include "platform/data_folder.hpp"

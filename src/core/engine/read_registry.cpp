@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "core/base/path.hpp"
-#include "core/notify/reminder_stages.hpp"
+#include "core/settings/reminder_stages.hpp"
 #include "core/settings/window_values.hpp"
 
 namespace dv {

@@ -7,7 +7,7 @@
 #include "core/engine/expand.hpp"
 #include "core/engine/occurrences.hpp"
 #include "core/engine/record_parser.hpp"
-#include "core/notify/reminder_stages.hpp"
+#include "core/settings/reminder_stages.hpp"
 #include "core/records/file_fingerprint.hpp"
 
 namespace dv {

@@ -4,7 +4,7 @@
 
 #include "core/display/show_data.hpp"
 #include "core/engine/state.hpp"
-#include "core/notify/reminder_stages.hpp"
+#include "core/settings/reminder_stages.hpp"
 
 namespace dv {
 

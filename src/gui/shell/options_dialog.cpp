@@ -80,10 +80,10 @@ OptionsDialog::OptionsDialog(const OptionsParts& parts, QWidget* parent)
   tabs_->addTab(astronomy_page(), "Astronomisches");
   tabs_->addTab(display_page(), "Diverses");
   tabs_->addTab(language_page(), "Sprache");
-  calendar_ = new CalendarOptionsPage(parts.engine);
-  tabs_->addTab(calendar_, CalendarOptionsPage::title(parts.engine.language_offset));
   stages_ = new ReminderStagesPage(parts.engine);
   tabs_->addTab(stages_, ReminderStagesPage::title(parts.engine.language_offset));
+  calendar_ = new CalendarOptionsPage(parts.engine);
+  tabs_->addTab(calendar_, CalendarOptionsPage::title(parts.engine.language_offset));
   tabs_->setCurrentIndex(0);
 
   auto* ok = new QPushButton("OK");

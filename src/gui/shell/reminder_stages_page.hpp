@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/engine/state.hpp"
-#include "core/notify/reminder_stages.hpp"
+#include "core/settings/reminder_stages.hpp"
 
 class QTableWidget;
 

@@ -6,7 +6,7 @@
 
 #include "core/display/show_data.hpp"
 #include "core/notify/due_notification.hpp"
-#include "core/notify/reminder_stages.hpp"
+#include "core/settings/reminder_stages.hpp"
 #include "support/recording_prompts.hpp"
 
 namespace dv {

@@ -1,4 +1,4 @@
-#include "core/notify/reminder_stages.hpp"
+#include "core/settings/reminder_stages.hpp"
 
 #include <algorithm>
 #include <charconv>
