@@ -84,6 +84,7 @@ ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock
     // A text that is no stage list counts as none: every group follows NotifyWhen.
     const auto stages = parse_reminder_stages(read_text_or(registry, "ReminderStages", ""));
     s.ReminderStages = stages ? reminder_stages_text(*stages) : std::string();
+    s.CalendarRepeats = read_int32_or(registry, "CalendarRepeats", 1) != 0;
   });
   step([&] {
     s.CalendarUrl = read_text_or(registry, "CalendarUrl", "");

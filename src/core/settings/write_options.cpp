@@ -57,6 +57,7 @@ void write_options(Registry& registry, AutostartEntry& entry, const Settings& s,
   write_number_value(registry, "Notifications", s.Notifications ? 1 : 0);
   write_number_value(registry, "NotifyWhen", s.NotifyWhen);
   write_text_value(registry, "ReminderStages", s.ReminderStages);
+  write_number_value(registry, "CalendarRepeats", s.CalendarRepeats ? 1 : 0);
   write_number_value(registry, "Feb29InCommonYears", static_cast<int32_t>(s.Feb29InCommonYears));
   write_text_value(registry, "CalendarUrl", s.CalendarUrl);
   write_text_value(registry, "CalendarUser", s.CalendarUser);

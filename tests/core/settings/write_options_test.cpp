@@ -122,6 +122,7 @@ struct WriteOptions : ::testing::Test {
     s.Notifications = false;
     s.NotifyWhen = 2;
     s.ReminderStages = "geburtstage:14,7,1,0;*:0";
+    s.CalendarRepeats = false;
     s.Feb29InCommonYears = Feb29Day::February28;
     s.CalendarUrl = "https://cal.example.org/ute/geburtstage/";
     s.CalendarUser = "ute";
@@ -140,39 +141,23 @@ struct WriteOptions : ::testing::Test {
 TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
   write_options(registry, autostart, s, {true, true, false}, kBin);
   EXPECT_EQ(autostart.command, "/opt/dorvalen/bin/dorvalen /once /no_logo");
-  EXPECT_EQ(registry.written, (std::vector<std::string>{"DataFilename",
-                                                        "EditorFilename",
-                                                        "RecordColor",
-                                                        "BackgroundColor",
-                                                        "TextFilename",
-                                                        "SupressSpace",
-                                                        "Groups",
-                                                        "location",
-                                                        "latitude-degree",
-                                                        "latitude-minute",
-                                                        "latitude-second",
-                                                        "latitude-direction",
-                                                        "longitude-degree",
-                                                        "longitude-minute",
-                                                        "longitude-second",
-                                                        "longitude-direction",
-                                                        "Diff to GMT",
-                                                        "NN",
-                                                        "FontName",
-                                                        "FontSize",
-                                                        "FontItalic",
-                                                        "FontBold",
-                                                        "PlaySound",
-                                                        "SoundFile",
-                                                        "MissedEvents",
-                                                        "Intervall",
-                                                        "Standby",
-                                                        "Notifications",
-                                                        "NotifyWhen",
-                                                        "ReminderStages",
-                                                        "Feb29InCommonYears",
-                                                        "CalendarUrl",
-                                                        "CalendarUser",
+  EXPECT_EQ(registry.written, (std::vector<std::string>{"DataFilename",     "EditorFilename",
+                                                        "RecordColor",      "BackgroundColor",
+                                                        "TextFilename",     "SupressSpace",
+                                                        "Groups",           "location",
+                                                        "latitude-degree",  "latitude-minute",
+                                                        "latitude-second",  "latitude-direction",
+                                                        "longitude-degree", "longitude-minute",
+                                                        "longitude-second", "longitude-direction",
+                                                        "Diff to GMT",      "NN",
+                                                        "FontName",         "FontSize",
+                                                        "FontItalic",       "FontBold",
+                                                        "PlaySound",        "SoundFile",
+                                                        "MissedEvents",     "Intervall",
+                                                        "Standby",          "Notifications",
+                                                        "NotifyWhen",       "ReminderStages",
+                                                        "CalendarRepeats",  "Feb29InCommonYears",
+                                                        "CalendarUrl",      "CalendarUser",
                                                         "CalendarPublish"}));
   EXPECT_EQ(stored("RecordColor"), RegistryValue{int32_t{255}});
   EXPECT_EQ(stored("SupressSpace"), RegistryValue{std::string("true")});
@@ -189,6 +174,7 @@ TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
   EXPECT_EQ(stored("Notifications"), RegistryValue{int32_t{0}});
   EXPECT_EQ(stored("NotifyWhen"), RegistryValue{int32_t{2}});
   EXPECT_EQ(stored("ReminderStages"), RegistryValue{std::string("geburtstage:14,7,1,0;*:0")});
+  EXPECT_EQ(stored("CalendarRepeats"), RegistryValue{int32_t{0}});
   EXPECT_EQ(stored("Feb29InCommonYears"), RegistryValue{int32_t{1}});
   EXPECT_EQ(stored("CalendarUrl"), RegistryValue{std::string("https://cal.example.org/ute/geburtstage/")});
   EXPECT_EQ(stored("CalendarUser"), RegistryValue{std::string("ute")});
