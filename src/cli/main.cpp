@@ -57,6 +57,7 @@ const HelpText kUsage = {
     "  --set NAME=WERT     eine Einstellung nur für diesen Aufruf ändern (mehrfach möglich)\n"
     "  --file PFAD         Hauptdatei\n"
     "  --version           die Version ausgeben\n"
+    "Werte auch als --NAME=WERT (bis zum ersten \"=\"), etwa --set=Groups=false\n"
     "Daten: JJJJ-MM-TT oder tt.mm.jjjj\n",
     "usage: dorvalen-cli COMMAND [OPTIONS]\n"
     "\n"
@@ -96,6 +97,7 @@ const HelpText kUsage = {
     "  --set NAME=VALUE    override one setting for this run (repeatable)\n"
     "  --file PATH         main record file\n"
     "  --version           print the version\n"
+    "values also as --NAME=VALUE (up to the first \"=\"), such as --set=Groups=false\n"
     "dates: YYYY-MM-DD or dd.mm.yyyy\n"};
 
 const HelpText kRecordOptions = {
@@ -310,12 +312,14 @@ const std::map<std::string, HelpText> kCommandHelp = {
      {"Aufruf: dorvalen-cli publish --url URL [--user NAME] [--password-file DATEI] [--from DATUM] [--days "
       "N]\n"
       "Legt die Ereignisse des Exports einzeln in den CalDAV-Kalender URL (https://, oder http:// zu diesem\n"
-      "Rechner), ändert geänderte und entfernt die früher veröffentlichten, die es nicht mehr gibt; andere\n"
-      "Termine bleiben. Das Passwort ist die erste Zeile von DATEI.\n",
+      "Rechner), ändert geänderte und entfernt die früher veröffentlichten, die es nicht mehr gibt; Termine\n"
+      "anderer Datenordner und Programme bleiben. Das Passwort ist die erste Zeile von DATEI, die nur Sie\n"
+      "lesen dürfen (chmod 600).\n",
       "usage: dorvalen-cli publish --url URL [--user NAME] [--password-file FILE] [--from DATE] [--days N]\n"
       "Puts the export's events one by one into the CalDAV calendar URL (https://, or http:// to this\n"
-      "machine), changes changed ones and removes those published earlier that are gone; other events\n"
-      "stay. The password is the first line of FILE.\n"}},
+      "machine), changes changed ones and removes those published earlier that are gone; events of other\n"
+      "data folders and programs stay. The password is the first line of FILE, which only you may read\n"
+      "(chmod 600).\n"}},
 };
 
 const std::set<std::string> kValuedOptions = {

@@ -9,7 +9,7 @@
 #include "core/settings/window_values.hpp"
 #include "core/strings/string_table.hpp"
 #include "platform/data_folder.hpp"
-#include "platform/qsettings_registry.hpp"
+#include "platform/settings_file_registry.hpp"
 #include "platform/system_clock.hpp"
 #include "platform/system_locale.hpp"
 
@@ -60,7 +60,7 @@ Session::Session(const Options& options)
     : home(options.value("home")
                ? QDir(QString::fromStdString(*options.value("home"))).absolutePath().toStdString()
                : data_folder_path().toStdString()),
-      names(locale_names(options)), store(std::make_unique<QSettingsRegistry>()),
+      names(locale_names(options)), store(std::make_unique<SettingsFileRegistry>()),
       registry(std::make_unique<OverlayRegistry>(*store)), clock(clock_for(options)),
       engine(settings, prompts, names) {
   language_offset = interface_language_offset(options);
@@ -75,7 +75,7 @@ Session::Session(const Options& options)
 
   seed_data_folder(QString::fromStdString(home), shipped_resources_path());
   const Date today = clock->today();
-  read_registry(*registry, engine, *clock, "", home);
+  read_registry(*registry, engine, *clock, {}, home);
   // --set wins over the settings as read, also over the default place for an empty `location`.
   read_place_values(registry->overrides(), settings);
   if (const auto file = options.value("file"))

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -13,6 +14,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "cli_run.hpp"
 #include "core/base/clock.hpp"
 #include "gui/records/record_editor_window.hpp"
 #include "gui/ui/rich_text_view.hpp"
@@ -85,6 +87,53 @@ public:
   static void initMain() { test::use_test_locale(); }
 
 private slots:
+  void the_keyboard_reaches_the_insertion_menu_and_saves() {
+    EditorFixture f;
+    RecordEditorWindow w(f.context, f.file(), 1);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w, 5000));
+    auto* text = child<QPlainTextEdit>(w, "RTBox1");
+    auto* menu = child<QMenu>(w, "einfügen");
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"the context-menu key", [text] { QTest::keyClick(text, Qt::Key_Menu); }},
+        {"Shift+F10", [text] { QTest::keyClick(text, Qt::Key_F10, Qt::ShiftModifier); }},
+        {"the button beside the text", [&w] { child<QAbstractButton>(w, "InsertMenuButton")->click(); }},
+    };
+    for (const auto& [name, open] : openings) {
+      text->setFocus();
+      open();
+      QVERIFY2(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000), name);
+      // At the caret, where the text goes.
+      const QPoint caret = text->viewport()->mapToGlobal(text->cursorRect().bottomLeft());
+      QVERIFY2((menu->pos() - caret).manhattanLength() <= 4, name);
+      menu->hide();
+    }
+
+    // Ctrl+S saves as "Speichern" does.
+    text->selectAll();
+    QTest::keyClicks(text, "Neu gesagt");
+    QTest::keyClick(text, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(w.wrote_file());
+    QVERIFY(file_bytes(f.dir.filePath("main.dvx")).contains("Neu gesagt"));
+  }
+
+  void every_box_has_a_name_for_screen_readers() {
+    EditorFixture f;
+    RecordEditorWindow w(f.context, f.file(), 0);
+    w.show();
+    for (QWidget* box : w.findChildren<QWidget*>()) {
+      if (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QComboBox*>(box) &&
+          !qobject_cast<QPlainTextEdit*>(box))
+        continue;
+      if (qobject_cast<QComboBox*>(box->parentWidget())) continue; // a combo box's own line edit
+      QAccessibleInterface* item = QAccessible::queryAccessibleInterface(box);
+      QVERIFY2(item && !item->text(QAccessible::Name).isEmpty(), qPrintable(box->objectName()));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QLineEdit>(w, "Text3"))->text(QAccessible::Name),
+             QString("Datum:"));
+  }
+
   void options_empty_and_restore_the_boxes() {
     EditorFixture f;
     RecordEditorWindow w(f.context, f.file(), 0);
@@ -121,6 +170,28 @@ private slots:
     QCOMPARE(weekday->currentText(), QString("Sonntag"));
     child<QRadioButton>(w, "Option3")->click();
     QCOMPARE(date->text(), QString("24.12.1970"));
+  }
+
+  void a_message_about_the_file_keeps_no_other_program_waiting() {
+    EditorFixture f;
+    RecordEditorWindow w(f.context, f.file(), 1);
+    const QByteArray changed = "<record>\r\n<active=always>\r\nVom Cron\r\n</record>\r\n";
+    f.write("main.dvx", changed);
+    child<QPlainTextEdit>(w, "RTBox1")->setPlainText("Hallo Welt");
+    // While "Die Datei wurde inzwischen geändert" waits for OK, a cron job adds a record.
+    int cron_exit = -2;
+    f.prompts.while_shown = [&f, &cron_exit](const std::string&) {
+      cron_exit = test::run_cli({"add", "--kind", "always", "--text", "Noch ein Cron", "--file",
+                                 QString::fromStdString(f.file()), "--home", f.dir.path()});
+    };
+    child<QPushButton>(w, "Button_Speichern")->click();
+    QCOMPARE(f.prompts.texts(),
+             std::vector<std::string>{"Die Datei wurde inzwischen geändert:\n" + f.file()});
+    QCOMPARE(cron_exit, 0);
+    const QByteArray now = file_bytes(QString::fromStdString(f.file()));
+    QVERIFY(now.startsWith(changed));
+    QVERIFY(now.contains("Noch ein Cron"));
+    QVERIFY(!now.contains("Hallo Welt"));
   }
 
   void preview_follows_the_text_and_the_date() {

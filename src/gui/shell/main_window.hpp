@@ -94,6 +94,8 @@ public:
   void file_open();
   void export_display();
   void export_calendar();
+  // Through the safe writer; a failure is shown.
+  void write_export(const std::string& path, const std::string& content);
   void print_display();
   void start_editor();
   void help_contents();
@@ -163,10 +165,8 @@ private:
   FormattedText shown_text_;
   QString status_text_;
   int shown_moon_ = 0;
-  // Without a notification area the first stand-by is explained once, when the window comes back.
-  bool tray_note_pending_ = false;
+  // Without a notification area the first stand-by says once why the window is only minimised.
   bool tray_note_given_ = false;
-  int tray_note_ticks_ = 0;
 
   QWidget* inner_;
   QToolBar* toolbar_;

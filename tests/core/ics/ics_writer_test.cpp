@@ -1,5 +1,7 @@
 #include "core/ics/ics_writer.hpp"
 
+#include "core/base/text.hpp"
+
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
@@ -87,30 +89,22 @@ TEST(IcsWriter, BytesThatAreNoUtf8AreFoldedToo) {
   EXPECT_NE(text.find(std::string(60, '\xAA')), std::string::npos);
 }
 
-TEST(IcsWriter, OneEventPerOccurrenceAndAHashThatFollowsTheContent) {
+TEST(IcsWriter, OneEventPerOccurrenceEachFreeTime) {
   std::vector<CalendarEvent> events;
   for (int i = 0; i < 3; ++i)
     events.push_back(
-        {make_date(2026, 1, 1) + i, "Tag " + std::to_string(i), "", {}, std::to_string(i) + "@dorvalen"});
+        {make_date(2026, 1, 1) + i, "Tag " + std::to_string(i), "", {}, std::to_string(i) + "@dorvalen", ""});
   const Component calendar = parse(write_ics(events, "20261218T120000Z"));
   ASSERT_TRUE(calendar);
   EXPECT_EQ(icalcomponent_count_components(calendar.get(), ICAL_VEVENT_COMPONENT), 3);
-
-  CalendarEvent changed = events[0];
-  EXPECT_EQ(event_hash(changed), event_hash(events[0]));
-  changed.text = "Tag 0!";
-  EXPECT_NE(event_hash(changed), event_hash(events[0]));
-  changed = events[0];
-  changed.alarms = {2};
-  EXPECT_NE(event_hash(changed), event_hash(events[0]));
-  CalendarEvent staged = changed;
-  staged.alarms = {2, 0};
-  EXPECT_NE(event_hash(staged), event_hash(changed));
+  for (icalcomponent* e = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); e;
+       e = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
+    EXPECT_EQ(text_of(e, ICAL_TRANSP_PROPERTY), "TRANSPARENT");
 }
 
 TEST(IcsWriter, OneAlarmPerStageReadBackInOrder) {
-  const CalendarEvent event{
-      make_date(2027, 3, 20), "Anna wird 40", "Geburtstage", {14, 7, 1, 0}, "a@dorvalen"};
+  const CalendarEvent event{make_date(2027, 3, 20), "Anna wird 40", "Geburtstage",
+                            {14, 7, 1, 0},          "a@dorvalen",   ""};
   const Component calendar = parse(write_ics(std::span(&event, 1), "20261218T120000Z"));
   ASSERT_TRUE(calendar);
   EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
@@ -125,6 +119,58 @@ TEST(IcsWriter, OneAlarmPerStageReadBackInOrder) {
     days_before.push_back(-icaldurationtype_as_int(trigger.duration) / 86400);
   }
   EXPECT_EQ(days_before, (std::vector<int>{14, 7, 1, 0}));
+}
+
+TEST(IcsWriter, ControlCharactersButTheTabAreLeftOutOfEveryText) {
+  std::string controls;
+  for (int c = 1; c < 0x20; ++c)
+    if (c != '\r' && c != '\n') controls += static_cast<char>(c);
+  controls += '\x7f';
+  const CalendarEvent e{
+      make_date(2026, 1, 1), "A" + controls + "B\r\nC\x0b", "G\x0brup\x01pe", {2}, "x@dorvalen", ""};
+  const std::string text = write_ics(std::span(&e, 1), "20261218T120000Z");
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    EXPECT_TRUE(u >= 0x20 || c == '\t' || c == '\r' || c == '\n') << static_cast<int>(u);
+    EXPECT_NE(u, 0x7f);
+  }
+  const Component calendar = parse(text);
+  ASSERT_TRUE(calendar);
+  icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+  EXPECT_EQ(text_of(event, ICAL_SUMMARY_PROPERTY), "A\tB");
+  EXPECT_EQ(text_of(event, ICAL_DESCRIPTION_PROPERTY), "A\tB\\nC");
+  EXPECT_EQ(text_of(event, ICAL_CATEGORIES_PROPERTY), "Gruppe");
+}
+
+// What a client reads is the raw text: libical's value strings escape again on output, so a writer
+// that never escaped, cut a character at a fold or ended an event on its own first day would look
+// right through them.
+TEST(IcsWriter, RawLinesAreEscapedFoldedWholeAndEndTheNextDay) {
+  std::string umlauts, euros;
+  for (int i = 0; i < 40; ++i) umlauts += "ä";
+  for (int i = 0; i < 30; ++i) euros += "€";
+  // "SUMMARY:xx" puts the first fold inside an "ä", later folds fall inside a "€".
+  const CalendarEvent event{make_date(2026, 12, 31),
+                            "xx" + umlauts + "; Bea, Ben\\" + euros,
+                            "Familie, Freunde; Nachbarn",
+                            {},
+                            "e@dorvalen"};
+  const std::string text = write_ics(std::span(&event, 1), "20261218T120000Z");
+  std::string unfolded;
+  for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    const std::string_view line(text.data() + at, end - at);
+    EXPECT_LE(line.size(), 75u) << line;
+    EXPECT_TRUE(is_valid_utf8(line)) << "a fold split a character: " << line;
+    if (line.starts_with(' '))
+      unfolded.append(line.substr(1));
+    else
+      unfolded.append("\n").append(line);
+  }
+  EXPECT_NE(unfolded.find("\nSUMMARY:xx" + umlauts + "\\; Bea\\, Ben\\\\" + euros + "\n"), std::string::npos)
+      << unfolded;
+  EXPECT_NE(unfolded.find("\nCATEGORIES:Familie\\, Freunde\\; Nachbarn\n"), std::string::npos) << unfolded;
+  EXPECT_NE(unfolded.find("\nDTSTART;VALUE=DATE:20261231\n"), std::string::npos) << unfolded;
+  EXPECT_NE(unfolded.find("\nDTEND;VALUE=DATE:20270101\n"), std::string::npos) << unfolded;
 }
 
 } // namespace
