@@ -1054,6 +1054,44 @@ Save them now?</translation>
     </message>
 </context>
 <context>
+    <name>dv::ReminderStagesPage</name>
+    <message>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Tage vorher</source>
+        <translation>Days before</translation>
+    </message>
+    <message>
+        <source>alle anderen</source>
+        <translation>all others</translation>
+    </message>
+    <message>
+        <source>zum Beispiel 14, 7, 1, 0</source>
+        <translation>for example 14, 7, 1, 0</translation>
+    </message>
+    <message>
+        <source>Tage vor dem Ereignis, an denen der Desktop benachrichtigt wird. Leer: wie unter Diverses eingestellt; &quot;-&quot;: nie.</source>
+        <translation>Days before the event on which the desktop is notified. Empty: as set under Miscellaneous; &quot;-&quot;: never.</translation>
+    </message>
+    <message>
+        <source>Erinnerungen</source>
+        <translation>Reminders</translation>
+    </message>
+</context>
+<context>
+    <name>dv::RepeatsBox</name>
+    <message>
+        <source>Wiederholungen anzeigen</source>
+        <translation>Show repetitions</translation>
+    </message>
+    <message>
+        <source>Jeden Tag zeigen, auf den ein Datensatz fällt, nicht nur seinen Jahrestag</source>
+        <translation>Show every day a record falls on, not only its anniversary</translation>
+    </message>
+</context>
+<context>
     <name>dv::SplashScreen</name>
     <message>
         <source>Ihr persönlicher Erinnerungskalender</source>

@@ -46,9 +46,11 @@ expect_output missed 0 "20.04.2001: Vorbei am 20. 4." -- missed "${common[@]}" -
 english=(--home "$home" --file "$home/main.dvx" --today 2001-05-01 --locale en)
 expect_output show-text-en 0 "$(printf 'Tuesday, 1.5.2001, May Day\n\nImmer\n\nGeburtstage:\n\nAnna in 2 days\n\nBert 31\n')" \
   -- show "${english[@]}" --last-start 2001-04-01
-expect_output month-en 0 "$(printf '01.: \nImmer\n03.: Anna today\n12.: Bert 31\n')" -- month 2001 5 "${english[@]}"
+expect_output month-en 0 "$(printf '01.: \nImmer\n03.: Anna today\n12.: Bert 31\n')" \
+  -- month 2001 5 "${english[@]}" --set CalendarRepeats=0
 # The month view keeps "<active=always>" in the template, where it expands to an empty line.
-expect_output month 0 "$(printf '01.: \nImmer\n03.: Anna heute\n12.: Bert 31\n')" -- month 2001 5 "${common[@]}"
+expect_output month 0 "$(printf '01.: \nImmer\n03.: Anna heute\n12.: Bert 31\n')" \
+  -- month 2001 5 "${common[@]}" --set CalendarRepeats=0
 
 # A missing main file: the reading error naming the file on stderr, no display, exit 1.
 "$cli" show --home "$home" --file "$work/none.dvx" --today 2001-05-01 >/dev/null 2>"$work/stderr" &&

@@ -4,6 +4,7 @@
 
 #include "core/base/path.hpp"
 #include "core/base/steps.hpp"
+#include "core/settings/reminder_stages.hpp"
 #include "core/settings/window_values.hpp"
 
 namespace dv {
@@ -78,6 +79,10 @@ ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock
     s.Notifications = read_int32_or(registry, "Notifications", 1) != 0;
     const int32_t when = read_int32_or(registry, "NotifyWhen", 1);
     s.NotifyWhen = when >= 0 && when <= 2 ? when : 1;
+    // A text that is no stage list counts as none: every group follows NotifyWhen.
+    const auto stages = parse_reminder_stages(read_text_or(registry, "ReminderStages", ""));
+    s.ReminderStages = stages ? reminder_stages_text(*stages) : std::string();
+    s.CalendarRepeats = read_int32_or(registry, "CalendarRepeats", 1) != 0;
   });
   step([&] {
     s.CalendarUrl = read_text_or(registry, "CalendarUrl", "");

@@ -92,6 +92,8 @@ std::vector<OptionValue> option_values(const Settings& s) {
       {"Standby", flag_number(s.Standby)},
       {"Notifications", flag_number(s.Notifications)},
       {"NotifyWhen", number(s.NotifyWhen)},
+      {"ReminderStages", text(s.ReminderStages)},
+      {"CalendarRepeats", flag_number(s.CalendarRepeats)},
       {"Feb29InCommonYears", number(static_cast<int32_t>(s.Feb29InCommonYears))},
       {"CalendarUrl", text(s.CalendarUrl)},
       {"CalendarUser", text(s.CalendarUser)},

@@ -378,6 +378,10 @@ const Catalogue& english_catalogue() {
        "  --version           prints the version and ends\n"
        "\n"
        "Each switch is a whole argument, with or without \"/\" (except /file= and /unload=).\n"},
+      // Reminder stages.
+      {"andere Gruppen", "other groups"},
+      {"Erinnerungen für %1: Tage vor dem Ereignis von 0 bis 365, durch Kommas getrennt",
+       "Reminders for %1: days before the event from 0 to 365, separated by commas"},
   };
   return entries;
 }

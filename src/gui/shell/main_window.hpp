@@ -122,6 +122,7 @@ public:
   void convert_file();
   void overview_calendar();
   void month_list();
+  void keep_calendar_repeats();
   void options();
 
   // Timer handlers, public so that tests can tick with their own clock.

@@ -17,6 +17,7 @@
 #include "core/settings/option_fields.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/calendar_options_page.hpp"
+#include "gui/shell/reminder_stages_page.hpp"
 #include "gui/ui/language.hpp"
 #include "gui/ui/screen_centre.hpp"
 #include "platform/data_folder.hpp"
@@ -81,6 +82,8 @@ OptionsDialog::OptionsDialog(const OptionsParts& parts, QWidget* parent)
   tabs_->addTab(astronomy_page(), tr("Astronomisches"));
   tabs_->addTab(display_page(), tr("Diverses"));
   tabs_->addTab(language_page(), tr("Sprache"));
+  stages_ = new ReminderStagesPage(parts.engine);
+  tabs_->addTab(stages_, ReminderStagesPage::title());
   calendar_ = new CalendarOptionsPage(parts.engine);
   tabs_->addTab(calendar_, CalendarOptionsPage::title());
   tabs_->setCurrentIndex(0);
@@ -438,15 +441,21 @@ void OptionsDialog::store() {
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
     return;
   }
+  if (const auto refusal = stages_->refusal()) {
+    tabs_->setCurrentWidget(stages_);
+    parts_.engine.prompts.message(*refusal, Icon::Exclamation);
+    return;
+  }
   if (const auto refusal = take_option_fields(fields, settings_)) {
     tabs_->setCurrentIndex(2);
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
     return;
   }
   calendar_->take(settings_);
+  stages_->take(settings_);
   // The settings apply for this session even when they could not be stored.
-  const bool options_saved = write_options(parts_.registry, parts_.autostart, opened_with_, settings_, autostart_,
-                                           parts_.program_folder);
+  const bool options_saved = write_options(parts_.registry, parts_.autostart, opened_with_, settings_,
+                                           autostart_, parts_.program_folder);
   if (!write_language_setting(parts_.registry, parts_.engine.language) || !options_saved)
     parts_.engine.prompts.message(parts_.registry.save_failure_text(), Icon::Critical);
   accept();

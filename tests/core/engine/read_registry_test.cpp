@@ -230,6 +230,26 @@ TEST_F(ReadRegistry, NotificationValues) {
   }
 }
 
+TEST_F(ReadRegistry, ReminderStagesAsAStageListOrNone) {
+  struct Case {
+    const char* what;
+    RegistryValue stored;
+    std::string read;
+  };
+  const Case cases[] = {
+      {"a list, written tidy", std::string("Geburtstage: 0, 7,14 ,1; *:0"), "Geburtstage:14,7,1,0;*:0"},
+      {"empty", std::string(""), ""},
+      {"no stage list", std::string("geburtstage=14"), ""},
+      {"a number", int32_t{3}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store("ReminderStages", c.stored);
+    start();
+    EXPECT_EQ(settings.ReminderStages, c.read);
+  }
+}
+
 TEST_F(ReadRegistry, WindowStateTwoMarksTheWindowMaximised) {
   store("WindowState", int32_t{2});
   start();

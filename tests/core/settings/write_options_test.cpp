@@ -143,6 +143,8 @@ struct WriteOptions : ::testing::Test {
     s.Standby = true;
     s.Notifications = false;
     s.NotifyWhen = 2;
+    s.ReminderStages = "geburtstage:14,7,1,0;*:0";
+    s.CalendarRepeats = false;
     s.Feb29InCommonYears = Feb29Day::February28;
     s.CalendarUrl = "https://cal.example.org/ute/geburtstage/";
     s.CalendarUser = "ute";
@@ -179,7 +181,8 @@ TEST_F(WriteOptions, EveryOptionInItsOrderAndForm) {
                                              "PlaySound",        "SoundFile",
                                              "MissedEvents",     "Intervall",
                                              "Standby",          "Notifications",
-                                             "NotifyWhen",       "Feb29InCommonYears",
+                                             "NotifyWhen",       "ReminderStages",
+                                             "CalendarRepeats",  "Feb29InCommonYears",
                                              "CalendarUrl",      "CalendarUser",
                                              "CalendarPublish"}));
   EXPECT_EQ(values["RecordColor"], RegistryValue{int32_t{255}});
@@ -196,6 +199,8 @@ TEST_F(WriteOptions, EveryOptionInItsOrderAndForm) {
   EXPECT_EQ(values["Standby"], RegistryValue{int32_t{1}});
   EXPECT_EQ(values["Notifications"], RegistryValue{int32_t{0}});
   EXPECT_EQ(values["NotifyWhen"], RegistryValue{int32_t{2}});
+  EXPECT_EQ(values["ReminderStages"], RegistryValue{std::string("geburtstage:14,7,1,0;*:0")});
+  EXPECT_EQ(values["CalendarRepeats"], RegistryValue{int32_t{0}});
   EXPECT_EQ(values["Feb29InCommonYears"], RegistryValue{int32_t{1}});
   EXPECT_EQ(values["CalendarUrl"], RegistryValue{std::string("https://cal.example.org/ute/geburtstage/")});
   EXPECT_EQ(values["CalendarUser"], RegistryValue{std::string("ute")});
