@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <string_view>
 
@@ -16,7 +15,7 @@ namespace dv {
 namespace {
 
 // Raised when the main file links more files than data_files holds.
-struct TooManyFilesError : std::runtime_error {
+struct TooManyFilesError : std::runtime_error, Failure {
   TooManyFilesError() : std::runtime_error("too many linked files") {}
 };
 
@@ -328,7 +327,7 @@ void read_data_file(Engine& engine, const std::string& path, LineReader& reader)
       }
       read_line(engine, main_file, file, split_tag_parts(raw));
     }
-  } catch (const std::exception&) {
+  } catch (const Failure&) {
     engine.prompts.message(file_read_error_text(file, engine.lines_read), Icon::Critical);
     engine.file_read = false;
   }
@@ -367,7 +366,7 @@ int index_records(LineReader& reader, std::vector<int>& starts, std::vector<int>
   std::string_view raw;
   try {
     while (reader.next(raw)) index.take(raw);
-  } catch (const std::exception&) {
+  } catch (const Failure&) {
   }
   starts = std::move(index.starts);
   ends = std::move(index.ends);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/failure.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/state.hpp"
 
@@ -16,7 +17,7 @@ inline constexpr int kTagLine = 1;
 inline constexpr int kTextLine = 2;
 
 // Raised for a tag line that cannot be split ("<" alone, or ending right after its first "=").
-struct TagLineError : std::runtime_error {
+struct TagLineError : std::runtime_error, Failure {
   TagLineError() : std::runtime_error("tag line cannot be split") {}
 };
 
