@@ -5,11 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include "platform/qsettings_registry.hpp"
+#include "core/records/record_file_writer.hpp"
+#include "platform/settings_file_registry.hpp"
 
 // GLib names a struct member `signals`, which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -28,16 +27,6 @@ const SecretSchema* calendar_schema() {
       SECRET_SCHEMA_NONE,
       {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
   return &schema;
-}
-
-bool write_all(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 } // namespace
@@ -75,18 +64,14 @@ bool PasswordStore::save(const std::string& password) {
 bool PasswordStore::save_to_file(const std::string& password) const {
   const QString folder = QFileInfo(file_path_).absolutePath();
   if (!QDir().mkpath(folder)) return false;
-  // mkstemp creates the file for the user alone, so the password is never readable by others;
-  // the rename then replaces the old one whole.
-  std::string temp = (folder + "/.calendar-password-XXXXXX").toStdString();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  const bool written = write_all(fd, password + "\n") && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), file_path_.toStdString().c_str()) != 0) {
-    ::unlink(temp.c_str());
+  // The file is for the user alone, so the password is never readable by others (a replaced file
+  // takes the mode of the old one); the rename then replaces the old one whole.
+  const std::string path = file_path_.toStdString();
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0077) != 0 &&
+      ::chmod(path.c_str(), 0600) != 0)
     return false;
-  }
-  return true;
+  return write_whole_file(path, password + "\n", Links::Refuse, 0600).ok;
 }
 
 std::string PasswordStore::load() const {

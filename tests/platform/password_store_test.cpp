@@ -54,9 +54,10 @@ TEST_F(NoSecretService, TheFileHoldsThePasswordForTheUserAlone) {
     EXPECT_EQ(mode_of(path()), 0600u);
     EXPECT_EQ(PasswordStore(path()).load(), password);
   }
-  // Nothing left beside it.
+  // Nothing left beside it but its lock, which gives others no access either.
   EXPECT_EQ(QDir(dir.path() + "/config/dorvalen").entryList(QDir::Files | QDir::Hidden),
-            QStringList({"calendar-password"}));
+            QStringList({".calendar-password.lock", "calendar-password"}));
+  EXPECT_EQ(mode_of(dir.path() + "/config/dorvalen/.calendar-password.lock") & 0007, 0u);
 }
 
 TEST_F(NoSecretService, AFileOthersCouldReadIsReplacedByOneTheyCannot) {

@@ -128,8 +128,5 @@ struct TextFile {
 std::optional<TextFile> read_text_file(const std::string& path);
 // The same from an opened reader, to its end.
 TextFile read_text_file(LineReader& reader);
-// Writes lines with CR LF endings in the given encoding; false on failure.
-bool write_text_file(const std::string& path, const std::vector<std::string>& lines,
-                     Encoding encoding = Encoding::Utf8);
 
 } // namespace dv
