@@ -72,7 +72,7 @@ bool apply_tag(Engine& engine, RecordTag tag, std::string_view value) {
     return true;
   case RecordTag::Priority:
     r.priority = read_int16(value);
-    set_sort_key(engine, r.priority, r.record_date);
+    r.sort_date = sort_key(engine, r.priority, r.record_date);
     return true;
   case RecordTag::Date:
     set_record_date(engine, value);
@@ -251,13 +251,13 @@ void begin_record(Engine& engine) {
   r.priority = 1;
   r.record_date = engine.reference_date;
   r.event_date = engine.reference_date;
-  current_entry(engine).sort_date = engine.reference_date;
+  r.sort_date = engine.reference_date;
   r.no_date = true;
   r.missed = false;
   r.group.clear();
   r.color = engine.settings.RecordColor;
   r.active_after = 0;
-  current_entry(engine).prefix.clear();
+  r.prefix.clear();
 }
 
 namespace {

@@ -199,11 +199,8 @@ TEST_F(EngineTest, SortKeyByPriority) {
     Date expected;
   } cases[] = {
       {1, d(12, 5, 2001)}, {2, d(1, 1, 1980)}, {3, d(1, 1, 1970)}, {0, d(1, 1, 1970)}, {-1, d(1, 1, 1970)}};
-  engine.next_entry = 4;
-  for (const auto& c : cases) {
-    set_sort_key(engine, c.priority, d(12, 5, 1970));
-    EXPECT_EQ(engine.display[4].sort_date, c.expected) << c.priority;
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(sort_key(engine, c.priority, d(12, 5, 1970)), c.expected) << c.priority;
 }
 
 TEST_F(EngineTest, SortDateFollowsTheOrderOfTheLines) {
