@@ -85,17 +85,22 @@ bool apply_tag(Engine& engine, RecordTag tag, std::string_view value) {
     r.active_after = read_int16(value);
     return true;
   case RecordTag::Active:
-    if (value == "always")
+    switch (active_kind(value).value_or(Recurrence::Yearly)) {
+    case Recurrence::Always:
       r.always = true;
-    else if (value == "once")
+      return true;
+    case Recurrence::Once:
       r.once = true;
-    else if (value == "periodic")
+      return true;
+    case Recurrence::Periodic:
       r.periodic = true;
-    else if (value == "monthly")
+      return true;
+    case Recurrence::MonthlyDay:
       r.monthly = true;
-    else
-      return false;
-    return true;
+      return true;
+    default:
+      return false; // a value no kind has is template text
+    }
   case RecordTag::PeriodicRepeat:
     r.repeat = read_int16(value);
     return true;
