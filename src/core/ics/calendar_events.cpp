@@ -1,12 +1,14 @@
 #include "core/ics/calendar_events.hpp"
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 
+#include "core/base/path.hpp"
 #include "core/engine/expand.hpp"
 #include "core/engine/occurrences.hpp"
 #include "core/engine/record_parser.hpp"
+#include "core/ics/event_uid.hpp"
 #include "core/records/file_fingerprint.hpp"
 
 namespace dv {
@@ -26,17 +28,15 @@ Engine evaluation_engine(const Engine& engine) {
   return e;
 }
 
-std::string uid_of(const std::string& key, Date date) {
-  const Ymd d = to_ymd(date);
-  char text[64];
-  std::snprintf(text, sizeof text, "%016llx-%04d%02d%02d@dorvalen",
-                static_cast<unsigned long long>(content_hash(key)), d.year, d.month, d.day);
-  return text;
-}
-
 std::string without_trailing_line_ends(std::string text) {
   while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
   return text;
+}
+
+// Blank, as far as a calendar shows it: blanks and control characters only.
+bool blank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; });
 }
 
 // Records the display never shows on an event day of their own: a date it cannot read, or none
@@ -54,32 +54,51 @@ bool left_out(const Record& r, Date today) {
   }
 }
 
-void add_record_events(Engine& e, const Record& r, const std::string& key, Date from, Date end,
-                       CalendarEvents& out) {
+// Where the record's UIDs come from: its place now, and what earlier versions took.
+struct RecordIdentity {
+  RecordPlace place;
+  std::string file_name;
+  int equal = 0;
+};
+
+void add_record_events(Engine& e, const Record& r, const RecordIdentity& id, const std::string& publisher,
+                       Date from, Date end, CalendarEvents& out) {
   const std::string group = e.settings.Groups ? r.group : std::string();
+  bool textless = false;
   for (const Occurrence& o : occurrences(r, from, end - 1, {e.settings.Feb29InCommonYears})) {
     e.reference_date = o.day;
     Date event_date = o.event_date;
-    out.events.push_back(
-        {o.day, without_trailing_line_ends(expand_template(e, r.template_text, o.record_date, event_date)),
-         group, r.lead, uid_of(key, o.day)});
+    std::string text =
+        without_trailing_line_ends(expand_template(e, r.template_text, o.record_date, event_date));
+    if (blank(text)) {
+      textless = true;
+      continue;
+    }
+    out.events.push_back({o.day, std::move(text), group, r.lead, event_uid(id.place, o.day, publisher),
+                          earlier_event_uid(id.file_name, r.content, id.equal, o.day)});
   }
+  if (textless) ++out.textless_records;
 }
 
 // Reads one file with the parser where the last file left it, as the display reads its files.
-void read_file(Engine& e, RecordParser& parser, const std::string& path, Date today, Date from, Date end,
-               CalendarEvents& out) {
+void read_file(Engine& e, RecordParser& parser, const std::string& path, const std::string& publisher,
+               Date today, Date from, Date end, CalendarEvents& out) {
   const std::string file_name = std::filesystem::path(path).filename().string();
-  const int undated_at_start = out.undated_records;
+  const std::string full_path = std::filesystem::absolute(path).lexically_normal().string();
+  const CalendarEvents at_start = {{}, out.undated_records, out.textless_records};
   const size_t events_at_start = out.events.size();
   // Two records of the same content in one file keep apart by their number among equals.
   std::unordered_map<uint64_t, int> equal_records;
+  // Records of the same date and recurrence keep apart by their place among them.
+  std::unordered_map<std::string, int> same_dates;
   ParsedFile file = parse_record_file(path, parser, [&](const Record* r) {
     if (!r) {
       // Read again from its start: what the first reading found goes.
       out.events.resize(events_at_start);
-      out.undated_records = undated_at_start;
+      out.undated_records = at_start.undated_records;
+      out.textless_records = at_start.textless_records;
       equal_records.clear();
+      same_dates.clear();
       return;
     }
     // An end mark without its start ends no record of its own.
@@ -88,24 +107,40 @@ void read_file(Engine& e, RecordParser& parser, const std::string& path, Date to
       ++out.undated_records;
       return;
     }
-    const int equal = equal_records[content_hash(r->content)]++;
-    add_record_events(e, *r, file_name + "\n" + r->content + "\n" + std::to_string(equal), from, end, out);
+    RecordIdentity id;
+    id.place.file_path = full_path;
+    id.place.date_text = r->date.text;
+    id.place.recurrence = recurrence_text(*r);
+    id.place.place = same_dates[id.place.date_text + '\n' + id.place.recurrence]++;
+    id.file_name = file_name;
+    id.equal = equal_records[content_hash(r->content)]++;
+    add_record_events(e, *r, id, publisher, from, end, out);
   });
   if (file.opened) parser = std::move(file.parser);
 }
 
 } // namespace
 
-CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days) {
+CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days,
+                                       const std::string& publisher) {
   Engine e = evaluation_engine(engine);
   CalendarEvents out;
   const Date today = engine.reference_date;
   RecordParser parser(engine.group_list, engine.settings.RecordColor, true);
   for (int i = 1; i <= engine.data_file_count; ++i) {
     parser.set_main_file(i == 1);
-    read_file(e, parser, engine.data_files[static_cast<size_t>(i)], today, from, from + days, out);
+    read_file(e, parser, engine.data_files[static_cast<size_t>(i)], publisher, today, from, from + days, out);
   }
   return out;
+}
+
+bool shows_configured_main_file(const Engine& engine) {
+  if (engine.data_files.size() < 2 || engine.settings.DataFilename.empty()) return false;
+  const auto normal = [](const std::string& path) {
+    return std::filesystem::absolute(path).lexically_normal();
+  };
+  return normal(engine.data_files[1]) ==
+         normal(resolve_in_folder(engine.program_folder, engine.settings.DataFilename));
 }
 
 std::string undated_records_text(int count, int language_offset) {
@@ -114,6 +149,13 @@ std::string undated_records_text(int count, int language_offset) {
   if (language_offset != 0)
     return n + (count == 1 ? " record" : " records") + " without a valid date left out";
   return n + (count == 1 ? " Datensatz" : " Datensätze") + " ohne gültiges Datum ausgelassen";
+}
+
+std::string textless_records_text(int count, int language_offset) {
+  if (count == 0) return {};
+  const std::string n = std::to_string(count);
+  if (language_offset != 0) return n + (count == 1 ? " record" : " records") + " without text left out";
+  return n + (count == 1 ? " Datensatz" : " Datensätze") + " ohne Text ausgelassen";
 }
 
 } // namespace dv

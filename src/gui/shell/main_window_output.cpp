@@ -12,6 +12,7 @@
 #include "gui/shell/main_window.hpp"
 #include "gui/ui/printer_setup.hpp"
 #include "gui/ui/rich_text_view.hpp"
+#include "platform/publisher_identity.hpp"
 
 namespace dv {
 
@@ -42,11 +43,20 @@ void MainWindow::export_calendar() {
   const auto choice = engine.prompts.save_file(german ? "Als Kalender exportieren" : "Export as calendar",
                                                "iCalendar (*.ics)|*.ics", 1, "ics");
   if (!choice) return;
+  const auto publisher = publisher_identity(QString::fromStdString(engine.program_folder));
+  if (!publisher) {
+    engine.prompts.message(german ? "Der Datenordner ist nicht beschreibbar."
+                                  : "The data folder cannot be written.",
+                           Icon::Critical);
+    return;
+  }
   const CalendarEvents events =
-      collect_calendar_events(engine, engine.reference_date - kExportDaysBack, kExportDays);
-  write_export(choice->path, write_ics(events.events, ics_stamp(parts_.clock.utc_now())));
-  const std::string left_out = undated_records_text(events.undated_records, engine.language_offset);
-  if (!left_out.empty()) engine.prompts.message(left_out, Icon::Information);
+      collect_calendar_events(engine, engine.reference_date - kExportDaysBack, kExportDays, *publisher);
+  const std::string content = write_ics(events.events, ics_stamp(parts_.clock.utc_now()));
+  write_export(choice->path, content);
+  for (const std::string& left_out : {undated_records_text(events.undated_records, engine.language_offset),
+                                      textless_records_text(events.textless_records, engine.language_offset)})
+    if (!left_out.empty()) engine.prompts.message(left_out, Icon::Information);
 }
 
 void MainWindow::print_display() {
