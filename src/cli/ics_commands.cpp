@@ -15,7 +15,6 @@
 #include "platform/caldav_publisher.hpp"
 #include "platform/publisher_identity.hpp"
 
-
 namespace dv::cli {
 namespace {
 
@@ -99,7 +98,8 @@ int command_publish(const Options& options) {
     account.password = password_of_file(*file, s.language_offset);
   const std::string publisher = publisher_of(s);
   const CalendarEvents events = events_of_options(options, s, publisher);
-  const PublishOutcome outcome = publish_events(events.events, publisher, account, s.language_offset);
+  const PublishOutcome outcome =
+      publish_events(events.events, publisher, account, s.language_offset, ics_stamp(s.clock->utc_now()));
   write_to(outcome.ok ? stdout : stderr, outcome.message + "\n");
   return outcome.ok ? 0 : 1;
 }

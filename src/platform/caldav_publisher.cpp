@@ -1,6 +1,5 @@
 #include "platform/caldav_publisher.hpp"
 
-#include <QDateTime>
 #include <algorithm>
 
 namespace dv {
@@ -62,7 +61,8 @@ std::chrono::milliseconds publish_deadline(size_t event_count) {
 }
 
 PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const std::string& publisher,
-                              const DavAccount& account, int language_offset, const std::atomic<bool>* stop) {
+                              const DavAccount& account, int language_offset, const std::string& stamp,
+                              const std::atomic<bool>* stop) {
   const bool english = language_offset != 0;
   DavLimits limits;
   limits.run = publish_deadline(events.size());
@@ -86,7 +86,6 @@ PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const st
   for (const DavResource& r : listing->resources)
     if (r.path != collection) remote.push_back({r.path, r.etag, r.data});
 
-  const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
   const PublishPlan plan = plan_publish(events, remote, collection, stamp, publisher);
   for (const PublishStep& step : plan.steps) {
     const DavReply r = step.kind == PublishStep::Kind::Remove
