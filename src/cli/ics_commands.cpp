@@ -38,8 +38,7 @@ CalendarEvents events_of_options(const Options& options, Session& s, const std::
   }
   const std::string main = s.engine.data_files[1];
   if (!file_exists(main)) s.engine.prompts.message(file_not_found_text(main), Icon::Critical);
-  s.engine.data_files = linked_files(main);
-  s.engine.data_file_count = static_cast<int>(s.engine.data_files.size()) - 1;
+  use_linked_files(s.engine);
   CalendarEvents events = collect_calendar_events(s.engine, from, days, publisher);
   for (const std::string& left_out : {undated_records_text(events.undated_records, s.language_offset),
                                       textless_records_text(events.textless_records, s.language_offset)})

@@ -181,6 +181,11 @@ std::vector<std::string> linked_files(const std::string& main) {
   return files;
 }
 
+void use_linked_files(Engine& engine) {
+  engine.data_files = linked_files(engine.data_files[1]);
+  engine.data_file_count = static_cast<int>(engine.data_files.size()) - 1;
+}
+
 bool apply_record_tag(Engine& engine, const TagLineParts& p) {
   return p.tag && apply_tag(engine, tag_of(p.key), p.value);
 }
