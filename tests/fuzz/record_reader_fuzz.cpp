@@ -26,14 +26,13 @@ namespace fs = std::filesystem;
 // folder where a file is expected.
 const fs::path& link_folder() {
   static const fs::path folder = [] {
-    const fs::path f = fs::temp_directory_path() / ("dorvalen_fuzz_" + std::to_string(::getpid()));
+    const fs::path f = dv::fuzz::scratch_folder();
     fs::create_directories(f / "sub");
     fs::create_directories(f / "folder.dvx");
     std::ofstream(f / "a.dvx", std::ios::binary) << "<record>\r\n<date=1.1.1960>\r\nA <d>\r\n</record>\r\n";
     std::ofstream(f / "sub" / "b.dvx", std::ios::binary)
         << "<record>\r\n<active=always>\r\n<group=termine>\r\nB\r\n</record>\r\n<add_file=../a.dvx>\r\n";
     std::ofstream(f / "c.dvx", std::ios::binary) << "<record>\r\n<date=xx>\r\n\xE4rger\r\n</record>";
-    std::atexit([] { fs::remove_all(link_folder()); });
     return f;
   }();
   return folder;

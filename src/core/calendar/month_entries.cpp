@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/base/text.hpp"
+#include "core/calendar/month_occurrences.hpp"
 #include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
 #include "core/engine/record_parser.hpp"
@@ -110,14 +111,14 @@ void read_month_file(Engine& engine, MonthView& view, MonthReader& r, const std:
   }
 }
 
+} // namespace
+
 void report_calendar_error(Prompts& prompts) {
   prompts.message(std::string(kCalendarErrorText) +
                       "\r\nBitte schicken Sie dem Autor eine kurze Beschreibung, was Sie gerade getan "
                       "haben.\r\nDie Kontaktadressen stehen im Info-Fenster des Programms.",
                   Icon::Critical);
 }
-
-} // namespace
 
 void move_view_month(MonthView& view, int months) {
   const int index = view.view_year * 12 + view.view_month - 1 + months;
@@ -127,6 +128,7 @@ void move_view_month(MonthView& view, int months) {
 
 bool collect_month_entries(Engine& engine, MonthView& view, Date today) {
   for (auto& day : view.month_entries) day.clear();
+  if (engine.settings.CalendarRepeats) return collect_month_occurrences(engine, view, today);
   MonthReader reader;
   bool complete = true;
   try {

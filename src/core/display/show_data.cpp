@@ -120,7 +120,7 @@ ShowDataResult show_data(Engine& engine) {
   engine.data_file_count = 1;
   engine.data_files.resize(2);
   routine_step(engine, "show_data", [&] {
-    if (auto file = file_switch_value(engine.command_line); file && !engine.main_file_replaced)
+    if (const auto& file = engine.switches.file; file && !engine.main_file_replaced)
       engine.data_files[1] = resolve_in_folder(engine.program_folder, *file);
   });
   for (DisplayEntry& entry : engine.display) entry.text.clear();
@@ -130,7 +130,7 @@ ShowDataResult show_data(Engine& engine) {
     const std::string path = engine.data_files[f];
     routine_step(engine, "show_data", [&] { read_data_file(engine, path); });
   }
-  if (has_switch(engine.command_line, "no_events") && engine.next_entry == 1) {
+  if (engine.switches.no_events && engine.next_entry == 1) {
     result.end_program = true;
     return result;
   }

@@ -10,6 +10,7 @@
 #include "core/engine/record_parser.hpp"
 #include "core/ics/event_uid.hpp"
 #include "core/records/file_fingerprint.hpp"
+#include "core/settings/reminder_stages.hpp"
 
 namespace dv {
 namespace {
@@ -65,6 +66,8 @@ void add_record_events(Engine& e, const Record& r, const RecordIdentity& id, con
                        Date from, Date end, CalendarEvents& out) {
   const std::string group = e.settings.Groups ? r.group : std::string();
   bool textless = false;
+  const auto stages = parse_reminder_stages(e.settings.ReminderStages).value_or(ReminderStages{});
+  const std::vector<int> alarms = alarm_days(stages, r.group, r.lead);
   for (const Occurrence& o : occurrences(r, from, end - 1, {e.settings.Feb29InCommonYears})) {
     e.reference_date = o.day;
     Date event_date = o.event_date;
@@ -74,7 +77,7 @@ void add_record_events(Engine& e, const Record& r, const RecordIdentity& id, con
       textless = true;
       continue;
     }
-    out.events.push_back({o.day, std::move(text), group, r.lead, event_uid(id.place, o.day, publisher),
+    out.events.push_back({o.day, std::move(text), group, alarms, event_uid(id.place, o.day, publisher),
                           earlier_event_uid(id.file_name, r.content, id.equal, o.day)});
   }
   if (textless) ++out.textless_records;

@@ -16,9 +16,11 @@ inline constexpr int kExportDays = kExportDaysBack + 730 + 1;
 
 struct CalendarEvent {
   Date date;
-  std::string text;        // the expanded template, lines joined by CR LF
-  std::string group;       // the group heading; empty without groups
-  int lead = 0;            // days of lead time
+  std::string text;  // the expanded template, lines joined by CR LF
+  std::string group; // the group heading; empty without groups
+  // Days before the event of its alarms, furthest first: the reminder stages of its group, else
+  // the lead time (none for 0).
+  std::vector<int> alarms;
   std::string uid;         // event_uid: the record's place, the day and the publisher
   std::string earlier_uid; // what earlier versions wrote for it (earlier_event_uid)
 };

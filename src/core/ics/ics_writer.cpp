@@ -75,11 +75,11 @@ std::string write_ics(std::span<const CalendarEvent> events, const std::string& 
     if (!e.group.empty()) add_line(out, "CATEGORIES:" + escaped(e.group));
     // A birthday is no busy day.
     add_line(out, "TRANSP:TRANSPARENT");
-    if (e.lead > 0) {
+    for (const int days : e.alarms) {
       add_line(out, "BEGIN:VALARM");
       add_line(out, "ACTION:DISPLAY");
       add_line(out, "DESCRIPTION:" + summary);
-      add_line(out, "TRIGGER:-P" + std::to_string(e.lead) + "D");
+      add_line(out, "TRIGGER:-P" + std::to_string(days) + "D");
       add_line(out, "END:VALARM");
     }
     add_line(out, "END:VEVENT");

@@ -15,6 +15,7 @@
 #include "core/settings/option_fields.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/calendar_options_page.hpp"
+#include "gui/shell/reminder_stages_page.hpp"
 #include "gui/ui/language.hpp"
 #include "gui/ui/screen_centre.hpp"
 #include "platform/data_folder.hpp"
@@ -79,6 +80,8 @@ OptionsDialog::OptionsDialog(const OptionsParts& parts, QWidget* parent)
   tabs_->addTab(astronomy_page(), "Astronomisches");
   tabs_->addTab(display_page(), "Diverses");
   tabs_->addTab(language_page(), "Sprache");
+  stages_ = new ReminderStagesPage(parts.engine);
+  tabs_->addTab(stages_, ReminderStagesPage::title(parts.engine.language_offset));
   calendar_ = new CalendarOptionsPage(parts.engine);
   tabs_->addTab(calendar_, CalendarOptionsPage::title(parts.engine.language_offset));
   tabs_->setCurrentIndex(0);
@@ -432,12 +435,18 @@ void OptionsDialog::store() {
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
     return;
   }
+  if (const auto refusal = stages_->refusal()) {
+    tabs_->setCurrentWidget(stages_);
+    parts_.engine.prompts.message(*refusal, Icon::Exclamation);
+    return;
+  }
   if (const auto refusal = take_option_fields(fields, settings_)) {
     tabs_->setCurrentIndex(2);
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
     return;
   }
   calendar_->take(settings_);
+  stages_->take(settings_);
   // The settings apply for this session even when they could not be stored.
   if (!write_options(parts_.registry, parts_.autostart, opened_with_, settings_, autostart_,
                      parts_.program_folder))

@@ -23,6 +23,7 @@ class QTabWidget;
 namespace dv {
 
 class CalendarOptionsPage;
+class ReminderStagesPage;
 class SoundPlayer;
 
 struct OptionsParts {
@@ -91,6 +92,7 @@ private:
   QRadioButton* german_;
   QRadioButton* english_;
   CalendarOptionsPage* calendar_;
+  ReminderStagesPage* stages_;
 };
 
 } // namespace dv

@@ -201,12 +201,29 @@ TEST_F(CalendarEventsTest, EveryFileInReadingOrderWithGroupAndLeadTime) {
   ASSERT_EQ(result.events.size(), 3u);
   EXPECT_EQ(result.events[0].text, "Anna\r\nzweite Zeile");
   EXPECT_EQ(result.events[0].group, "Familie");
-  EXPECT_EQ(result.events[0].lead, 7);
+  EXPECT_EQ(result.events[0].alarms, std::vector<int>{7});
   // The lead time carries over to the next record, as in the display.
   EXPECT_EQ(result.events[1].text, "Ben");
-  EXPECT_EQ(result.events[1].lead, 7);
+  EXPECT_EQ(result.events[1].alarms, std::vector<int>{7});
   EXPECT_EQ(result.events[1].group, "");
   EXPECT_EQ(result.events[2].text, "Cleo");
+}
+
+TEST_F(CalendarEventsTest, TheAlarmsAreTheStagesOfTheRecordsGroupElseItsLeadTime) {
+  engine.group_list = {"", "Familie"};
+  // Groups off: the stages still go by the record's group.
+  settings.Groups = false;
+  settings.ReminderStages = "Familie:14,0";
+  use_files({record({"<date=15.03.1970>", "<active_before=7>", "<group=familie>", "Anna"}) +
+             record({"<date=16.03.1980>", "<active_before=3>", "Ben"}) +
+             record({"<date=17.03.1980>", "<active_before=0>", "Cleo"})});
+  const CalendarEvents result = collect_calendar_events(engine, d(10, 3, 2001), 10, "p1");
+  ASSERT_EQ(result.events.size(), 3u);
+  EXPECT_EQ(result.events[0].alarms, (std::vector<int>{14, 0}));
+  EXPECT_EQ(result.events[1].alarms, std::vector<int>{3});
+  EXPECT_EQ(result.events[2].alarms, std::vector<int>{});
+  settings.ReminderStages = "*:1";
+  EXPECT_EQ(collect_calendar_events(engine, d(10, 3, 2001), 10, "p1").events[2].alarms, std::vector<int>{1});
 }
 
 TEST_F(CalendarEventsTest, UidsSurviveEditsOfTextColourLeadAndGroupAndChangeWithDateAndRecurrence) {

@@ -14,7 +14,7 @@ const std::string kStamp = "20261218T120000Z";
 // An event of the publisher "p1"; what earlier versions wrote for it had the UID "oN@dorvalen".
 CalendarEvent event(int day, const std::string& text) {
   const std::string n = std::to_string(day);
-  return {make_date(2026, 1, day), text, "", 0, "e" + n + "@p1.dorvalen", "o" + n + "@dorvalen"};
+  return {make_date(2026, 1, day), text, "", {}, "e" + n + "@p1.dorvalen", "o" + n + "@dorvalen"};
 }
 
 // The same event as another data folder publishes it.
