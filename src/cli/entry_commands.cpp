@@ -163,7 +163,7 @@ int command_import_vcard(const Options& options) {
   for (const UnreadableCard& card : plan.unreadable) write_to(stderr, unreadable_card_text(card) + "\n");
   if (options.has("dry-run")) {
     if (!plan.source_read) {
-      s.engine.prompts.message("Fehler beim Import", Icon::Critical);
+      s.engine.prompts.message(plan.source_problem, Icon::Critical);
       return 1;
     }
     if (json) {

@@ -7,6 +7,7 @@
 #include "core/engine/reader.hpp"
 #include "core/records/quick_entry.hpp"
 #include "core/records/record_file_writer.hpp"
+#include "core/records/text_line_check.hpp"
 
 namespace dv {
 
@@ -130,7 +131,7 @@ ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
       return stop("Falsches Datum in Importdatei!\r\nZeile " + std::to_string(date_line) + ": " +
                   decode_text(source_lines.line(date_line)));
     const EntryRecord record{EntryKind::Birthday, *date, request.color, request.lead_text,
-                             entry_text_line(format, name)};
+                             entry_text_line(format, literal_template_text(name))};
     if (const auto bad = unsafe_entry_line(record)) return stop(structure_refusal_text(*bad));
     append_entry_record(lines, record, engine.settings.RecordColor);
     if (progress) progress("Importiere Datensatz " + with_sign_blank(counter));

@@ -1,5 +1,6 @@
 #include "core/records/vcard_import.hpp"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -7,21 +8,26 @@
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
 #include "core/records/record_file_writer.hpp"
+#include "core/records/text_line_check.hpp"
 #include "core/records/yearless_date.hpp"
 
 namespace dv {
 
 namespace {
 
-// The texts of the target's birthday records by day and month.
-using BirthdayTexts = std::map<std::pair<int, int>, std::vector<std::string>>;
+bool is_anniversary_group(std::string_view group) {
+  return equal_ignoring_case(group, "jahrestage") || equal_ignoring_case(group, "hochzeitstage");
+}
 
-BirthdayTexts birthdays_of(const std::string& path) {
-  BirthdayTexts found;
+} // namespace
+
+KnownDates known_dates_of(const Engine& engine, const std::string& path) {
+  KnownDates found;
   RecordFileLines lines;
   if (!file_exists(path) || !lines.load(path)) return found;
+  const std::string anniversaries = anniversary_group(engine.group_list);
   std::optional<Date> date;
-  bool birthday = false;
+  bool wanted = false;
   std::string text;
   for (size_t n = 1; n <= lines.count(); ++n) {
     std::string line = lines.text(n);
@@ -36,20 +42,29 @@ BirthdayTexts birthdays_of(const std::string& path) {
       text.append(parts.line).append("\n");
     } else if (equal_ignoring_case(parts.key, "record")) {
       date.reset();
-      birthday = false;
+      wanted = false;
       text.clear();
     } else if (equal_ignoring_case(parts.key, "date")) {
       // Any leap year, so that a day and month alone read as every day has one.
       date = parse_date_text(parts.value, 2000);
     } else if (equal_ignoring_case(parts.key, "group")) {
-      birthday = equal_ignoring_case(parts.value, "geburtstage");
-    } else if (equal_ignoring_case(parts.key, "/record") && birthday && date) {
+      wanted =
+          equal_ignoring_case(parts.value, "geburtstage") || equal_ignoring_case(parts.value, anniversaries);
+    } else if (equal_ignoring_case(parts.key, "/record") && wanted && date) {
       const Ymd d = to_ymd(*date);
       found[{d.month, d.day}].push_back(text);
     }
   }
   return found;
 }
+
+std::string anniversary_group(const std::vector<std::string>& group_list) {
+  for (size_t i = 1; i < group_list.size(); ++i)
+    if (is_anniversary_group(group_list[i])) return group_list[i];
+  return "geburtstage";
+}
+
+namespace {
 
 bool is_word_character(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
@@ -67,7 +82,7 @@ bool holds_word(std::string_view text, std::string_view name) {
   return false;
 }
 
-bool holds_name(const BirthdayTexts& birthdays, const CardDate& date, const std::string& name) {
+bool holds_name(const KnownDates& birthdays, const CardDate& date, const std::string& name) {
   const auto texts = birthdays.find({date.month, date.day});
   if (texts == birthdays.end()) return false;
   for (const std::string& text : texts->second)
@@ -75,26 +90,19 @@ bool holds_name(const BirthdayTexts& birthdays, const CardDate& date, const std:
   return false;
 }
 
-const EntryFormat* format_labelled(const std::vector<EntryFormat>& formats, std::string_view label) {
-  for (const EntryFormat& f : formats)
-    if (equal_ignoring_case(f.label, label)) return &f;
-  return nullptr;
-}
-
 std::string text_line_of(const Engine& engine, const VcardImportRequest& request, const std::string& name,
                          const CardDate& date) {
-  const std::vector<EntryFormat> formats = engine.birthday_formats.value_or(std::vector<EntryFormat>{});
-  if (date.label.empty())
+  if (date.label.empty()) {
+    const std::vector<EntryFormat> formats = engine.birthday_formats.value_or(std::vector<EntryFormat>{});
     return date.year ? entry_text_line(chosen_format(formats, request.selected_format), name)
                      : name + " " + request.yearless_text;
-  if (!date.year) return date.label + ": " + name + " <days_before_event_text>";
-  // Anniversaries read as appointments; the record stays a yearly one.
-  const std::vector<EntryFormat> appointments =
-      engine.appointment_formats.value_or(std::vector<EntryFormat>{});
-  if (!appointments.empty()) return entry_text_line(appointments.front(), name + " (" + date.label + ")");
-  if (const EntryFormat* f = format_labelled(formats, "Jahrestag"))
-    return entry_text_line(*f, date.label == "Jahrestag" ? name : name + " (" + date.label + ")");
-  return entry_text_line(chosen_format(formats, request.selected_format), name + " (" + date.label + ")");
+  }
+  // The record date is the day it began; the texts name the coming day, never that one.
+  const std::string label = literal_template_text(date.label);
+  const std::string coming = " am <event_dddd>, <event_d.mmmm> - <days_before_event_text>";
+  if (!date.year) return name + ": " + label + coming;
+  if (date.label == "Jahrestag") return name + ": " + request.anniversary_text;
+  return name + ": <years_after_date>. " + label + coming;
 }
 
 std::string counted(long long n, const char* one, const char* many) {
@@ -107,22 +115,41 @@ VcardPlan plan_vcard_import(const Engine& engine, const VcardImportRequest& requ
   VcardPlan plan;
   RecordFileLines source;
   const std::string source_path = resolve_in_folder(engine.program_folder, request.source);
-  if (!file_exists(source_path) || !source.load(source_path)) return plan;
+  if (!file_exists(source_path) || !source.load(source_path)) {
+    plan.source_problem = file_not_found_text(source_path);
+    return plan;
+  }
+  const std::vector<Card> cards = read_vcards(source.bytes());
+  if (cards.empty()) {
+    plan.source_problem = "Die Datei enthält keine vCard:\r\n" + source_path;
+    return plan;
+  }
   plan.source_read = true;
-  BirthdayTexts known = birthdays_of(resolve_in_folder(engine.program_folder, request.target));
-  for (const Card& card : read_vcards(source.bytes())) {
+  KnownDates known = known_dates_of(engine, resolve_in_folder(engine.program_folder, request.target));
+  plan_cards(engine, request, cards, known, plan);
+  return plan;
+}
+
+void plan_cards(const Engine& engine, const VcardImportRequest& request, const std::vector<Card>& cards,
+                KnownDates& known, VcardPlan& plan) {
+  const std::string anniversaries = anniversary_group(engine.group_list);
+  for (const Card& card : cards) {
     if (!card.problem.empty()) {
       plan.unreadable.push_back({card.name, card.problem});
       continue;
     }
-    if (card.dates.empty()) ++plan.without_date;
+    for (const std::string& problem : card.date_problems)
+      plan.unreadable.push_back({card.name, problem, !card.dates.empty()});
+    if (card.dates.empty() && card.date_problems.empty()) ++plan.without_date;
+    const std::string name = literal_template_text(card.name);
     for (const CardDate& date : card.dates) {
-      const std::string text_line = text_line_of(engine, request, card.name, date);
-      if (holds_name(known, date, card.name)) {
+      const std::string text_line = text_line_of(engine, request, name, date);
+      if (holds_name(known, date, name)) {
         ++plan.present;
         continue;
       }
       EntryRecord record{EntryKind::Birthday, Date{}, request.color, request.lead_text, text_line};
+      if (!date.label.empty()) record.group = anniversaries;
       if (date.year) {
         record.date = make_date(date.year, date.month, date.day);
       } else {
@@ -136,14 +163,14 @@ VcardPlan plan_vcard_import(const Engine& engine, const VcardImportRequest& requ
       plan.records.push_back({card.name, date, std::move(record)});
     }
   }
-  return plan;
 }
 
 VcardImportResult import_vcard(Engine& engine, const VcardImportRequest& request, const VcardPlan& plan,
                                FileSteps& steps) {
   VcardImportResult result;
   if (!plan.source_read) {
-    engine.prompts.message("Fehler beim Import", Icon::Critical);
+    engine.prompts.message(plan.source_problem.empty() ? "Fehler beim Import" : plan.source_problem,
+                           Icon::Critical);
     result.status = "Fehler beim Import! " + vcard_summary_text(0, plan);
     return result;
   }
@@ -173,8 +200,11 @@ std::string vcard_summary_text(long long imported, const VcardPlan& plan) {
   std::string text = counted(imported, "Geburtstag", "Geburtstage") + " importiert, " +
                      std::to_string(plan.present) + " schon vorhanden, " +
                      counted(plan.without_date, "Karte", "Karten") + " ohne Datum";
-  if (!plan.unreadable.empty())
-    text += ", " + counted(static_cast<long long>(plan.unreadable.size()), "Karte", "Karten") + " unlesbar";
+  const auto dates = std::count_if(plan.unreadable.begin(), plan.unreadable.end(),
+                                   [](const UnreadableCard& c) { return c.card_imported; });
+  const auto cards = static_cast<long long>(plan.unreadable.size()) - dates;
+  if (cards) text += ", " + counted(cards, "Karte", "Karten") + " unlesbar";
+  if (dates) text += ", " + counted(dates, "Datum", "Daten") + " nicht lesbar";
   return text;
 }
 
