@@ -9,9 +9,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
   libgtest-dev
   libcanberra-dev
-  # libical reads back the exported calendars; Radicale is the CalDAV server of the publish test,
+  # libical reads back the exported calendars; Radicale and Xandikos are the CalDAV servers of the publish tests,
   # whose stored collection python3 reads back.
-  libical-dev radicale python3
+  libical-dev radicale xandikos python3
   clang libclang-rt-14-dev
   xvfb xauth
   # The notification tests: a private session bus and a real notification server on it.

@@ -67,7 +67,7 @@ int command_publish(const Options& options) {
   const auto url = options.value("url");
   if (!url) throw UsageError("publish needs --url");
   Session s(options);
-  CaldavAccount account{*url, options.value("user").value_or(""), ""};
+  DavAccount account{*url, options.value("user").value_or(""), ""};
   if (const auto file = options.value("password-file")) account.password = first_line_of_file(*file);
   const CalendarEvents events = events_of_options(options, s);
   const PublishOutcome outcome = publish_events(events.events, account, s.language_offset);

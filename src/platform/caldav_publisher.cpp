@@ -1,16 +1,15 @@
 #include "platform/caldav_publisher.hpp"
 
 #include <QDateTime>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QUrl>
-#include <QXmlStreamReader>
-#include <memory>
+#include <algorithm>
 
 namespace dv {
 namespace {
+
+const QByteArray kKindQuery = R"(<?xml version="1.0" encoding="utf-8"?>
+<d:propfind xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav">
+<d:prop><d:resourcetype/><c:supported-calendar-component-set/></d:prop>
+</d:propfind>)";
 
 const QByteArray kListing = R"(<?xml version="1.0" encoding="utf-8"?>
 <c:calendar-query xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav">
@@ -18,120 +17,88 @@ const QByteArray kListing = R"(<?xml version="1.0" encoding="utf-8"?>
 <c:filter><c:comp-filter name="VCALENDAR"/></c:filter>
 </c:calendar-query>)";
 
-struct Reply {
-  int status = 0;
-  QNetworkReply::NetworkError error = QNetworkReply::NoError;
-  QString error_text;
-  QByteArray body;
-};
-
-// Twenty seconds without a byte from the server ends the run.
-constexpr int kSilenceLimitMs = 20000;
-
-class Connection {
-public:
-  explicit Connection(const CaldavAccount& account) {
-    const QByteArray pair = QByteArray::fromStdString(account.user + ":" + account.password);
-    if (!account.user.empty()) authorization_ = "Basic " + pair.toBase64();
-  }
-
-  Reply send(const QUrl& url, const QByteArray& verb, const QByteArray& body,
-             const std::vector<std::pair<QByteArray, QByteArray>>& headers) {
-    QNetworkRequest request(url);
-    // A redirect would carry the password to wherever it points: it counts as a server error.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // A server that stops answering must not hold the program: closing waits for a running publish.
-    request.setTransferTimeout(kSilenceLimitMs);
-    if (!authorization_.isEmpty()) request.setRawHeader("Authorization", authorization_);
-    for (const auto& [name, value] : headers) request.setRawHeader(name, value);
-    std::unique_ptr<QNetworkReply> reply(manager_.sendCustomRequest(request, verb, body));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished()) loop.exec();
-    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->error(),
-            reply->errorString(),
-            // An aborted reply is closed; reading it only warns.
-            reply->isOpen() ? reply->readAll() : QByteArray()};
-  }
-
-private:
-  QNetworkAccessManager manager_;
-  QByteArray authorization_;
-};
-
-// The responses of a multistatus body: href, getetag and calendar-data of each.
-std::vector<RemoteResource> read_listing(const QByteArray& body) {
-  std::vector<RemoteResource> out;
-  QXmlStreamReader xml(body);
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    const auto name = xml.name();
-    if (name == u"response") out.emplace_back();
-    if (out.empty()) continue;
-    if (name == u"href")
-      out.back().href = xml.readElementText().toStdString();
-    else if (name == u"getetag")
-      out.back().etag = xml.readElementText().toStdString();
-    else if (name == u"calendar-data")
-      out.back().calendar_data = xml.readElementText().toStdString();
-  }
-  return out;
-}
-
-std::string failure_text(const Reply& r, bool english) {
-  if (r.status == 401 || r.status == 403) return english ? "Login refused" : "Anmeldung abgelehnt";
-  if (r.status == 404) return english ? "Calendar not found" : "Kalender nicht gefunden";
-  if (r.error == QNetworkReply::OperationCanceledError)
+std::string failure_text(const DavReply& r, int language_offset) {
+  const bool english = language_offset != 0;
+  using F = DavReply::Failure;
+  if (r.failure == F::Silent)
     return english ? "The calendar server does not answer" : "Der Kalenderserver antwortet nicht";
+  if (r.failure != F::None && r.failure != F::Network) return dav_failure_text(r, language_offset);
+  if (r.status == 401) return english ? "Login refused" : "Anmeldung abgelehnt";
+  if (r.status == 403)
+    return english ? "The server refused access to this calendar"
+                   : "Der Server verweigert den Zugriff auf diesen Kalender";
+  if (r.status == 404) return english ? "Calendar not found" : "Kalender nicht gefunden";
   const std::string what = r.status != 0 ? "HTTP " + std::to_string(r.status) : r.error_text.toStdString();
   return (english ? "Calendar server error: " : "Fehler des Kalenderservers: ") + what;
 }
 
-bool succeeded(const Reply& r) {
-  return r.error == QNetworkReply::NoError && r.status >= 200 && r.status < 300;
+std::string listing_refusal(int language_offset) {
+  return language_offset != 0 ? "The calendar's listing cannot be read"
+                              : "Die Liste des Kalenders ist nicht lesbar";
 }
 
-// The collection's address: a folder, so that its resources resolve inside it.
-QUrl collection_url(const std::string& text) {
-  QUrl url(QString::fromStdString(text));
-  if (!url.path().endsWith('/')) url.setPath(url.path() + '/');
-  return url;
+// Whether the Depth 0 answer shows a calendar collection taking events (a server need not list the
+// components it takes).
+bool event_calendar(const DavListing& listing, const std::string& collection_path) {
+  const auto self = std::find_if(listing.resources.begin(), listing.resources.end(),
+                                 [&](const DavResource& r) { return r.path == collection_path; });
+  if (self == listing.resources.end()) return false;
+  const auto has = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  return has(self->resource_types, "calendar") &&
+         (self->components.empty() || has(self->components, "VEVENT"));
 }
 
 } // namespace
 
 bool publish_url_accepted(const std::string& url) {
-  const QUrl u = collection_url(url);
-  return u.isValid() && publish_url_allowed(u.scheme().toStdString(), u.host().toStdString());
+  const auto address = parse_collection_address(url);
+  return address && publish_url_allowed(address->scheme, address->host);
 }
 
-PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const CaldavAccount& account,
-                              int language_offset) {
+std::chrono::milliseconds publish_deadline(size_t event_count) {
+  return std::chrono::milliseconds(120000 + 100 * static_cast<long long>(event_count));
+}
+
+PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const DavAccount& account,
+                              int language_offset, const std::atomic<bool>* stop) {
   const bool english = language_offset != 0;
-  if (!publish_url_accepted(account.url)) return {false, publish_url_refusal(language_offset)};
-  const QUrl url = collection_url(account.url);
-  Connection connection(account);
-  const Reply listing = connection.send(url, "REPORT", kListing,
-                                        {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}});
-  if (!succeeded(listing)) return {false, failure_text(listing, english)};
-  const std::vector<RemoteResource> remote = read_listing(listing.body);
+  DavLimits limits;
+  limits.run = publish_deadline(events.size());
+  DavSession session(account, limits, stop);
+  if (!session.valid()) return {false, publish_url_refusal(language_offset)};
+  const std::string collection = session.collection().path;
+
+  const DavReply kind = session.propfind("0", kKindQuery);
+  if (!kind.ok()) return {false, failure_text(kind, language_offset)};
+  const auto about = session.parse_multistatus(kind.body);
+  if (!about) return {false, listing_refusal(language_offset)};
+  if (!event_calendar(*about, collection))
+    return {false,
+            account.url + (english ? " is not a calendar for events" : " ist kein Kalender für Termine")};
+
+  const DavReply listed = session.report(kListing);
+  if (!listed.ok()) return {false, failure_text(listed, language_offset)};
+  const auto listing = session.parse_multistatus(listed.body);
+  if (!listing) return {false, listing_refusal(language_offset)};
+  std::vector<RemoteResource> remote;
+  for (const DavResource& r : listing->resources)
+    if (r.path != collection) remote.push_back({r.path, r.etag, r.data});
+
   const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
-  const PublishPlan plan = plan_publish(events, remote, url.path().toStdString(), stamp);
+  const PublishPlan plan = plan_publish(events, remote, collection, stamp);
   for (const PublishStep& step : plan.steps) {
-    const QUrl target = url.resolved(QUrl(QString::fromStdString(step.href)));
-    const QByteArray etag = QByteArray::fromStdString(step.etag);
-    Reply r;
-    if (step.kind == PublishStep::Kind::Remove)
-      r = connection.send(target, "DELETE", {}, {{"If-Match", etag}});
-    else
-      r = connection.send(target, "PUT", QByteArray::fromStdString(step.body),
-                          {{"Content-Type", "text/calendar; charset=utf-8"},
-                           step.kind == PublishStep::Kind::Create
-                               ? std::pair<QByteArray, QByteArray>{"If-None-Match", "*"}
-                               : std::pair<QByteArray, QByteArray>{"If-Match", etag}});
-    if (!succeeded(r)) return {false, failure_text(r, english)};
+    const DavReply r = step.kind == PublishStep::Kind::Remove
+                           ? session.remove(step.href, step.etag)
+                           : session.put(step.href, QByteArray::fromStdString(step.body),
+                                         "text/calendar; charset=utf-8", step.etag);
+    if (!r.ok()) return {false, failure_text(r, language_offset)};
   }
-  return {true, publish_summary(plan, language_offset)};
+  std::string summary = publish_summary(plan, language_offset);
+  if (const std::string foreign = foreign_hrefs_text(listing->foreign, language_offset); !foreign.empty())
+    summary += ", " + foreign;
+  return {true, summary};
 }
 
 } // namespace dv

@@ -1,32 +1,33 @@
 #pragma once
-// Publishing calendar events to a CalDAV collection over QtNetwork: one resource per event.
+// Publishing calendar events to a CalDAV collection over the DAV session: one resource per event.
+#include <atomic>
 #include <string>
 #include <vector>
 
 #include "core/ics/calendar_events.hpp"
 #include "core/ics/publish_plan.hpp"
+#include "platform/dav_http.hpp"
 
 namespace dv {
-
-struct CaldavAccount {
-  std::string url; // the collection
-  std::string user;
-  std::string password; // never printed or logged
-};
 
 struct PublishOutcome {
   bool ok = false;
   std::string message; // the summary, or what went wrong
 };
 
-// Lists the collection, then creates and changes events (If-None-Match / If-Match with the
-// listed ETags) and last removes the program's events that are gone. A refused login, a missing
-// collection or a server error stops the run before anything is removed. Certificates are checked
-// as usual. English messages with a nonzero language offset.
 // Whether publish_events takes this collection address (publish_url_allowed).
 bool publish_url_accepted(const std::string& url);
 
-PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const CaldavAccount& account,
-                              int language_offset);
+// The deadline of a whole run with this many events: two minutes and a little for each.
+std::chrono::milliseconds publish_deadline(size_t event_count);
+
+// Asks the collection whether it is a calendar for events, lists it, then creates and changes
+// events (If-None-Match / If-Match with the listed ETags) and last removes the program's events
+// that are gone. Not a calendar for events, a refused login, a missing collection, a listing that
+// does not parse or a server error stop the run before anything is written or removed. Listed
+// addresses outside the collection are skipped and counted in the summary. English messages with
+// a nonzero language offset. `stop`, when given, ends the run early from another thread.
+PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const DavAccount& account,
+                              int language_offset, const std::atomic<bool>* stop = nullptr);
 
 } // namespace dv

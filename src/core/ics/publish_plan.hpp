@@ -11,7 +11,7 @@ namespace dv {
 
 // A resource of the collection as its listing gives it.
 struct RemoteResource {
-  std::string href;
+  std::string href; // its path inside the collection
   std::string etag;
   std::string calendar_data;
 };
@@ -19,7 +19,7 @@ struct RemoteResource {
 struct PublishStep {
   enum class Kind { Create, Update, Remove };
   Kind kind;
-  std::string href;
+  std::string href; // its path inside the collection
   std::string etag; // Update and Remove: the ETag the resource must still have
   std::string body; // Create and Update: the resource, one event
 };

@@ -39,7 +39,7 @@ void CalendarPublishing::start() {
   // The events come from the engine here, in its own thread; only the network runs in the worker.
   std::vector<CalendarEvent> events =
       collect_calendar_events(engine_, engine_.reference_date - kExportDaysBack, kExportDays).events;
-  CaldavAccount account{engine_.settings.CalendarUrl, engine_.settings.CalendarUser, PasswordStore().load()};
+  DavAccount account{engine_.settings.CalendarUrl, engine_.settings.CalendarUser, PasswordStore().load()};
   const int offset = engine_.language_offset;
   thread_ = QThread::create([this, events = std::move(events), account = std::move(account), offset] {
     outcome_ = publish_events(events, account, offset);
