@@ -28,6 +28,7 @@ int command_add_birthday(const Options& options);
 int command_add_appointment(const Options& options);
 int command_import(const Options& options);
 int command_import_vcard(const Options& options);
+int command_sync_contacts(const Options& options);
 int command_new_file(const Options& options);
 int command_convert(const Options& options);
 int command_formats(const Options& options);
