@@ -1,7 +1,10 @@
 // Commands of calendars outside the program: the iCalendar export and publishing to CalDAV.
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <regex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/commands.hpp"
 #include "cli/output.hpp"
@@ -9,15 +12,23 @@
 #include "core/display/show_data.hpp"
 #include "core/ics/ics_writer.hpp"
 #include "platform/caldav_publisher.hpp"
+#include "platform/publisher_identity.hpp"
 
 #include <QDateTime>
 
 namespace dv::cli {
 namespace {
 
-// The events of --from and --days (default: 30 days back to 730 ahead), with the message about
+// The data folder's identity in the events it writes.
+std::string publisher_of(const Session& s) {
+  const auto publisher = publisher_identity(QString::fromStdString(s.home));
+  if (!publisher) throw std::runtime_error("cannot write " + s.home + "/kalender-kennung");
+  return *publisher;
+}
+
+// The events of --from and --days (default: 30 days back to 730 ahead), with the messages about
 // records left out on stderr.
-CalendarEvents events_of_options(const Options& options, Session& s) {
+CalendarEvents events_of_options(const Options& options, Session& s, const std::string& publisher) {
   const Date today = s.engine.reference_date;
   const Date from = options.value("from") ? parse_cli_date(*options.value("from")) : today - kExportDaysBack;
   int days = kExportDays;
@@ -27,17 +38,31 @@ CalendarEvents events_of_options(const Options& options, Session& s) {
     days = std::stoi(*text);
   }
   show_data(s.engine); // finds the linked files
-  CalendarEvents events = collect_calendar_events(s.engine, from, days);
-  const std::string left_out = undated_records_text(events.undated_records, s.language_offset);
-  if (!left_out.empty()) write_to(stderr, left_out + "\n");
+  CalendarEvents events = collect_calendar_events(s.engine, from, days, publisher);
+  for (const std::string& left_out : {undated_records_text(events.undated_records, s.language_offset),
+                                      textless_records_text(events.textless_records, s.language_offset)})
+    if (!left_out.empty()) write_to(stderr, left_out + "\n");
   return events;
 }
 
-std::string first_line_of_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::string line;
-  std::getline(in, line);
+// The first line of the password file, which others must not be able to read (as ssh keeps keys).
+std::string password_of_file(const std::string& path, int language_offset) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot read " + path);
+  struct stat st {};
+  const bool private_file = ::fstat(fd, &st) == 0 && (st.st_mode & 077) == 0;
+  std::string text;
+  char buffer[4096];
+  ssize_t n = 0;
+  while (private_file && text.find('\n') == std::string::npos && text.size() < 65536 &&
+         (n = ::read(fd, buffer, sizeof buffer)) > 0)
+    text.append(buffer, static_cast<size_t>(n));
+  ::close(fd);
+  if (!private_file)
+    throw std::runtime_error(language_offset != 0
+                                 ? "the password file " + path + " can be read by others (chmod 600)"
+                                 : "Die Passwortdatei " + path + " ist für andere lesbar (chmod 600)");
+  std::string line = text.substr(0, text.find('\n'));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
@@ -47,7 +72,7 @@ std::string first_line_of_file(const std::string& path) {
 int command_export_ics(const Options& options) {
   check_options(options, with_common({"from", "days", "output"}), 0, 0);
   Session s(options);
-  const CalendarEvents events = events_of_options(options, s);
+  const CalendarEvents events = events_of_options(options, s, publisher_of(s));
   const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
   const std::string text = write_ics(events.events, stamp);
   const auto output = options.value("output");
@@ -68,9 +93,11 @@ int command_publish(const Options& options) {
   if (!url) throw UsageError("publish needs --url");
   Session s(options);
   DavAccount account{*url, options.value("user").value_or(""), ""};
-  if (const auto file = options.value("password-file")) account.password = first_line_of_file(*file);
-  const CalendarEvents events = events_of_options(options, s);
-  const PublishOutcome outcome = publish_events(events.events, account, s.language_offset);
+  if (const auto file = options.value("password-file"))
+    account.password = password_of_file(*file, s.language_offset);
+  const std::string publisher = publisher_of(s);
+  const CalendarEvents events = events_of_options(options, s, publisher);
+  const PublishOutcome outcome = publish_events(events.events, publisher, account, s.language_offset);
   write_to(outcome.ok ? stdout : stderr, outcome.message + "\n");
   return outcome.ok ? 0 : 1;
 }

@@ -61,8 +61,8 @@ std::chrono::milliseconds publish_deadline(size_t event_count) {
   return std::chrono::milliseconds(120000 + 100 * static_cast<long long>(event_count));
 }
 
-PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const DavAccount& account,
-                              int language_offset, const std::atomic<bool>* stop) {
+PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const std::string& publisher,
+                              const DavAccount& account, int language_offset, const std::atomic<bool>* stop) {
   const bool english = language_offset != 0;
   DavLimits limits;
   limits.run = publish_deadline(events.size());
@@ -87,7 +87,7 @@ PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const Da
     if (r.path != collection) remote.push_back({r.path, r.etag, r.data});
 
   const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
-  const PublishPlan plan = plan_publish(events, remote, collection, stamp);
+  const PublishPlan plan = plan_publish(events, remote, collection, stamp, publisher);
   for (const PublishStep& step : plan.steps) {
     const DavReply r = step.kind == PublishStep::Kind::Remove
                            ? session.remove(step.href, step.etag)

@@ -24,10 +24,12 @@ std::chrono::milliseconds publish_deadline(size_t event_count);
 // Asks the collection whether it is a calendar for events, lists it, then creates and changes
 // events (If-None-Match / If-Match with the listed ETags) and last removes the program's events
 // that are gone. Not a calendar for events, a refused login, a missing collection, a listing that
-// does not parse or a server error stop the run before anything is written or removed. Listed
-// addresses outside the collection are skipped and counted in the summary. English messages with
-// a nonzero language offset. `stop`, when given, ends the run early from another thread.
-PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const DavAccount& account,
-                              int language_offset, const std::atomic<bool>* stop = nullptr);
+// does not parse or a server error stop the run before anything is written or removed. Only the
+// events of `publisher` are changed or removed (plan_publish). Listed addresses outside the
+// collection are skipped and counted in the summary. English messages with a nonzero language
+// offset. `stop`, when given, ends the run early from another thread.
+PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const std::string& publisher,
+                              const DavAccount& account, int language_offset,
+                              const std::atomic<bool>* stop = nullptr);
 
 } // namespace dv

@@ -26,7 +26,10 @@ const SecretSchema* calendar_schema() {
   static const SecretSchema schema = {
       "org.dorvalen.CalendarPassword",
       SECRET_SCHEMA_NONE,
-      {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+      {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING},
+       {"url", SECRET_SCHEMA_ATTRIBUTE_STRING},
+       {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
+       {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
   return &schema;
 }
 
@@ -57,22 +60,26 @@ PasswordPlace PasswordStore::place() const {
   return there ? PasswordPlace::SecretService : PasswordPlace::File;
 }
 
-bool PasswordStore::save(const std::string& password) {
+std::optional<PasswordPlace> PasswordStore::save(const std::string& password, const std::string& url,
+                                                 const std::string& user) {
   if (place() == PasswordPlace::SecretService) {
     GError* error = nullptr;
-    const bool stored =
-        secret_password_store_sync(calendar_schema(), SECRET_COLLECTION_DEFAULT, "Dorvalen: Kalender",
-                                   password.c_str(), nullptr, &error, "purpose", "calendar", nullptr);
+    const bool stored = secret_password_store_sync(calendar_schema(), SECRET_COLLECTION_DEFAULT, "Dorvalen: Kalender",
+                                                   password.c_str(), nullptr, &error, "purpose", "calendar", "url",
+                                                   url.c_str(), "user", user.c_str(), nullptr);
     if (error) g_error_free(error);
     if (stored) {
       QFile::remove(file_path_);
-      return true;
+      return PasswordPlace::SecretService;
     }
   }
-  return save_to_file(password);
+  if (save_to_file(password, url, user)) return PasswordPlace::File;
+  return std::nullopt;
 }
 
-bool PasswordStore::save_to_file(const std::string& password) const {
+// The file holds the address, the user and the password, a line each.
+bool PasswordStore::save_to_file(const std::string& password, const std::string& url,
+                                 const std::string& user) const {
   const QString folder = QFileInfo(file_path_).absolutePath();
   if (!QDir().mkpath(folder)) return false;
   // mkstemp creates the file for the user alone, so the password is never readable by others;
@@ -80,7 +87,7 @@ bool PasswordStore::save_to_file(const std::string& password) const {
   std::string temp = (folder + "/.calendar-password-XXXXXX").toStdString();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  const bool written = write_all(fd, password + "\n") && ::fsync(fd) == 0;
+  const bool written = write_all(fd, url + "\n" + user + "\n" + password + "\n") && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || std::rename(temp.c_str(), file_path_.toStdString().c_str()) != 0) {
     ::unlink(temp.c_str());
@@ -89,23 +96,42 @@ bool PasswordStore::save_to_file(const std::string& password) const {
   return true;
 }
 
-std::string PasswordStore::load() const {
-  if (place() == PasswordPlace::SecretService) {
-    GError* error = nullptr;
-    gchar* found =
-        secret_password_lookup_sync(calendar_schema(), nullptr, &error, "purpose", "calendar", nullptr);
-    if (error) g_error_free(error);
-    if (found) {
-      std::string password(found);
-      secret_password_free(found);
-      return password;
-    }
-  }
+std::optional<std::string> PasswordStore::load_from_secret_store(const std::string& url,
+                                                                 const std::string& user) const {
+  if (place() != PasswordPlace::SecretService) return std::nullopt;
+  GError* error = nullptr;
+  gchar* found = secret_password_lookup_sync(calendar_schema(), nullptr, &error, "purpose", "calendar", "url",
+                                             url.c_str(), "user", user.c_str(), nullptr);
+  if (error) g_error_free(error);
+  if (!found) return std::nullopt;
+  std::string password(found);
+  secret_password_free(found);
+  return password;
+}
+
+std::optional<std::string> PasswordStore::load_from_file(const std::string& url, const std::string& user) const {
   QFile file(file_path_);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QByteArray line = file.readLine();
-  if (line.endsWith('\n')) line.chop(1);
-  return line.toStdString();
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const auto line = [&file] {
+    QByteArray l = file.readLine();
+    if (l.endsWith('\n')) l.chop(1);
+    return l.toStdString();
+  };
+  const std::string stored_url = line();
+  const std::string stored_user = line();
+  if (stored_url != url || stored_user != user || file.atEnd()) return std::nullopt;
+  return line();
+}
+
+std::string PasswordStore::load(const std::string& url, const std::string& user) const {
+  if (auto password = load_from_secret_store(url, user)) return *password;
+  return load_from_file(url, user).value_or("");
+}
+
+std::optional<PasswordPlace> PasswordStore::stored_place(const std::string& url, const std::string& user) const {
+  if (load_from_secret_store(url, user)) return PasswordPlace::SecretService;
+  if (load_from_file(url, user)) return PasswordPlace::File;
+  return std::nullopt;
 }
 
 } // namespace dv

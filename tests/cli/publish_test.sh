@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs dorvalen-cli publish against a Radicale CalDAV server on 127.0.0.1: the first publish
 # creates the events, a second sends nothing, a changed and a deleted record replace and remove
-# theirs, a foreign event stays, a wrong password changes nothing. The stored collection is read
+# theirs, a foreign event stays, a wrong password changes nothing, another user's calendar is
+# refused, a password file others can read is not used. The stored collection is read
 # back with Python's standard library.
 # usage: publish_test.sh PATH/TO/dorvalen-cli PATH/TO/resources
 source "$(dirname "$0")/cli_support.sh"
@@ -9,6 +10,7 @@ source "$(dirname "$0")/../support/radicale.sh"
 mkdir -p "$work/home"
 echo 'geheim' >"$work/password"
 echo 'falsch' >"$work/wrong"
+chmod 600 "$work/password" "$work/wrong"
 start_radicale "$work/server"
 started=$?
 server=$radicale_pid
@@ -58,7 +60,7 @@ expect_output again 0 "0 neu, 0 geändert, 0 entfernt" -- publish --password-fil
 
 ben=("<record>" "<date=01.06.2019>" "Ben wird <years_after_date> Jahre alt" "</record>")
 crlf "${anna[@]}" "${ben[@]}" >"$work/main.dvx"
-expect_output changed 0 "1 neu, 0 geändert, 2 entfernt" -- publish --password-file "$work/password" "${common[@]}"
+expect_output changed 0 "0 neu, 1 geändert, 1 entfernt" -- publish --password-file "$work/password" "${common[@]}"
 [ "$(summaries)" = $'Anna wird 40\nBen wird 7 Jahre alt\nParty' ] || fail "changed: stored [$(summaries)]"
 
 crlf "${ben[@]}" >"$work/main.dvx"
@@ -68,6 +70,21 @@ expect_output_and_stderr wrong-password 1 "" "Anmeldung abgelehnt" -- publish --
 grep -q 'falsch' "$radicale_log" && fail "the password is in the server's log"
 expect_output_and_stderr plain-http 1 "" "Nur https://-Adressen oder http:// zu diesem Rechner" \
   -- publish --password-file "$work/password" "${common[@]}" --url "http://example.org/cal/"
+expect_output_and_stderr forbidden 1 "" "Der Server verweigert den Zugriff auf diesen Kalender" \
+  -- publish --password-file "$work/password" "${common[@]}" --url "http://127.0.0.1:$port/bob/cal/"
+expect_output_and_stderr forbidden-english 1 "" "The server refused access to this calendar" \
+  -- publish --password-file "$work/password" "${common[@]}" --url "http://127.0.0.1:$port/bob/cal/" --locale en
+cp "$work/password" "$work/shared"
+chmod 644 "$work/shared"
+requests="$(grep -c 'request for' "$radicale_log")"
+expect_output_and_stderr readable-password-file 1 "" \
+  "dorvalen-cli publish: Die Passwortdatei $work/shared ist für andere lesbar (chmod 600)" \
+  -- publish --password-file "$work/shared" "${common[@]}"
+chmod 640 "$work/shared"
+expect_output_and_stderr group-readable-password-file 1 "" \
+  "dorvalen-cli publish: the password file $work/shared can be read by others (chmod 600)" \
+  -- publish --password-file "$work/shared" "${common[@]}" --locale en
+[ "$(grep -c 'request for' "$radicale_log")" = "$requests" ] || fail "a refused password file was used"
 expect_output_and_stderr missing 1 "" "Kalender nicht gefunden" \
   -- publish --password-file "$work/password" "${common[@]}" --url "http://127.0.0.1:$port/anna/nix/"
 # A server that takes the connection and never answers: the run ends with a message.

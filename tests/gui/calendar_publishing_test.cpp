@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QElapsedTimer>
 #include <QTabWidget>
 #include <QtTest>
 #include <sys/stat.h>
@@ -66,7 +69,7 @@ void empty_collection() {
 // The events the program publishes for its files now.
 int event_count(Engine& engine) {
   return static_cast<int>(
-      collect_calendar_events(engine, engine.reference_date - kExportDaysBack, kExportDays).events.size());
+      collect_calendar_events(engine, engine.reference_date - kExportDaysBack, kExportDays, "test").events.size());
 }
 
 QString summary(int created, int updated, int removed) {
@@ -89,7 +92,21 @@ void publish_to_server(ProgramFixture& f, const std::string& password) {
   write_text_value(f.registry, "CalendarUrl", caldav_url());
   write_text_value(f.registry, "CalendarUser", "anna");
   write_number_value(f.registry, "CalendarPublish", 1);
-  QVERIFY(PasswordStore().save(password));
+  QVERIFY(PasswordStore().save(password, caldav_url(), "anna"));
+}
+
+// Enters `password` in the password dialog the page's button opens.
+void enter_password(QWidget* page_dialog, const QString& password) {
+  // The password dialog is modal inside the options dialog's own modal loop.
+  QTimer::singleShot(0, page_dialog, [password] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), QString("PasswordDialog"));
+    QCOMPARE(dialog->textEchoMode(), QLineEdit::Password);
+    dialog->setTextValue(password);
+    dialog->accept();
+  });
+  child<QPushButton>(page_dialog, "CalendarPassword")->click();
 }
 
 } // namespace
@@ -196,38 +213,89 @@ private slots:
     }
   }
 
-  void the_password_goes_where_the_page_says() {
+  void the_password_is_stored_with_ok_for_its_url_and_user_where_the_page_says() {
     // The private bus of this run has a secret service when $EXPECT_SECRET_SERVICE is set.
     const bool service = qEnvironmentVariableIsSet("EXPECT_SECRET_SERVICE");
+    const QString there = service ? QString("Das Passwort liegt im Schlüsselbund des Desktops.")
+                                  : "Das Passwort liegt in einer nur für Sie lesbaren Datei: " + password_file_path();
+    const std::string url = caldav_url();
     ProgramFixture f;
+    write_text_value(f.registry, "CalendarUrl", url);
+    write_text_value(f.registry, "CalendarUser", "anna");
     QVERIFY(start(f));
-    QString place_before, place_after;
+    QString before, entered;
+    // "Abbrechen" stores nothing.
     with_dialog(f, [&](QWidget* d) {
-      place_before = child<QLabel>(d, "CalendarPasswordPlace")->text();
-      // The password dialog is modal inside the options dialog's own modal loop.
-      QTimer::singleShot(0, d, [] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        QCOMPARE(dialog->objectName(), QString("PasswordDialog"));
-        QCOMPARE(dialog->textEchoMode(), QLineEdit::Password);
-        dialog->setTextValue("geheim");
-        dialog->accept();
-      });
-      child<QPushButton>(d, "CalendarPassword")->click();
-      place_after = child<QLabel>(d, "CalendarPasswordPlace")->text();
+      before = child<QLabel>(d, "CalendarPasswordPlace")->text();
+      enter_password(d, "geheim");
+      entered = child<QLabel>(d, "CalendarPasswordPlace")->text();
       static_cast<QDialog*>(d)->reject();
     });
+    QCOMPARE(before, QString("Kein Passwort gespeichert."));
+    QCOMPARE(entered, QString("Das Passwort wird mit OK gespeichert."));
+    QCOMPARE(PasswordStore().load(url, "anna"), std::string());
+    QVERIFY(!QFileInfo::exists(password_file_path()));
+
+    // OK stores it for the address and user on the page, and the page says where it is.
+    with_dialog(f, [&](QWidget* d) {
+      enter_password(d, "geheim");
+      child<QLineEdit>(d, "CalendarUser")->setText("ben");
+      child<QPushButton>(d, "OK")->click();
+    });
     QVERIFY(f.prompts.messages.empty());
-    QCOMPARE(place_after, place_before);
-    QCOMPARE(PasswordStore().load(), std::string("geheim"));
-    if (service) {
-      QCOMPARE(place_after, QString("Das Passwort liegt im Schlüsselbund des Desktops."));
+    QCOMPARE(PasswordStore().load(url, "ben"), std::string("geheim"));
+    QCOMPARE(PasswordStore().load(url, "anna"), std::string());
+    QString after;
+    with_dialog(f, [&](QWidget* d) {
+      after = child<QLabel>(d, "CalendarPasswordPlace")->text();
+      static_cast<QDialog*>(d)->reject();
+    });
+    QCOMPARE(after, there);
+    if (service)
       QVERIFY(!QFileInfo::exists(password_file_path()));
-    } else {
-      QCOMPARE(place_after,
-               "Das Passwort liegt in einer nur für Sie lesbaren Datei: " + password_file_path());
+    else
       QCOMPARE(mode_of(password_file_path()), 0600u);
-    }
+  }
+
+  void a_file_opened_for_a_look_is_not_published() {
+    ProgramFixture f;
+    publish_to_server(f, "geheim");
+    QVERIFY(start(f));
+    QTRY_COMPARE_WITH_TIMEOUT(status_of(f), summary(event_count(f.engine()), 0, 0), kPatience);
+    const QString before = collection_text();
+    const QStringList files_before = collection_files();
+
+    f.write_file("feiertage-2027.dvx", record(make_date(2027, 1, 1), 0, "Neujahr"));
+    const std::string look = f.path("feiertage-2027.dvx").toStdString();
+    f.prompts.file_answers.push_back(FileChoice{look, 1});
+    f.window().findChild<QAction*>("file_open")->trigger();
+    QCOMPARE(f.engine().data_files[1], look);
+    // A new day asks for a publish too; neither goes out while the other file is shown.
+    f.window().reload();
+    QTest::qWait(500);
+    QVERIFY(status_of(f) != QString(kPublishing));
+    QCOMPARE(collection_files(), files_before);
+    QCOMPARE(collection_text(), before);
+  }
+
+  void closing_does_not_wait_for_a_server_that_does_not_answer() {
+    // A server that takes the connection and never answers.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    std::vector<QTcpSocket*> held;
+    connect(&silent, &QTcpServer::newConnection, [&] { held.push_back(silent.nextPendingConnection()); });
+    ProgramFixture f;
+    write_text_value(f.registry, "CalendarUrl", "http://127.0.0.1:" + std::to_string(silent.serverPort()) + "/cal/");
+    write_text_value(f.registry, "CalendarUser", "anna");
+    write_number_value(f.registry, "CalendarPublish", 1);
+    QVERIFY(start(f));
+    QTRY_COMPARE_WITH_TIMEOUT(status_of(f), QString(kPublishing), kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(!held.empty(), kPatience);
+    QElapsedTimer closing;
+    closing.start();
+    f.program.reset();
+    // The silence limit is twenty seconds; closing waits a second at most.
+    QVERIFY2(closing.elapsed() < 5000, qPrintable(QString::number(closing.elapsed())));
   }
 
   void a_write_from_a_window_publishes_in_the_background() {
@@ -283,7 +351,7 @@ private slots:
     QTRY_COMPARE_WITH_TIMEOUT(status_of(f), summary(event_count(f.engine()), 0, 0), kPatience);
     const QString before = collection_text();
 
-    QVERIFY(PasswordStore().save("falsch"));
+    QVERIFY(PasswordStore().save("falsch", caldav_url(), "anna"));
     f.write_file("beispiel.dvx", record(make_date(1990, 5, 10), 3, "Anna ist weg"));
     f.window().reload();
     QTRY_COMPARE_WITH_TIMEOUT(status_of(f), QString("Kalender nicht veröffentlicht: Anmeldung abgelehnt"),

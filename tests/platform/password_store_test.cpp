@@ -14,6 +14,8 @@
 namespace dv {
 namespace {
 
+const std::string kUrl = "https://dav.example.org/anna/cal/";
+
 const char* const kPasswords[] = {"geheim", "mit Leerzeichen und Ümläuten", "\"; rm -rf ~; echo '$(id)`",
                                   "a"};
 
@@ -47,12 +49,14 @@ using WithSecretService = PasswordFolder;
 TEST_F(NoSecretService, TheFileHoldsThePasswordForTheUserAlone) {
   PasswordStore store(path());
   EXPECT_EQ(store.place(), PasswordPlace::File);
-  EXPECT_EQ(store.load(), "");
+  EXPECT_EQ(store.load(kUrl, "anna"), "");
+  EXPECT_EQ(store.stored_place(kUrl, "anna"), std::nullopt);
   for (const char* password : kPasswords) {
     SCOPED_TRACE(password);
-    ASSERT_TRUE(store.save(password));
+    ASSERT_EQ(store.save(password, kUrl, "anna"), PasswordPlace::File);
     EXPECT_EQ(mode_of(path()), 0600u);
-    EXPECT_EQ(PasswordStore(path()).load(), password);
+    EXPECT_EQ(PasswordStore(path()).load(kUrl, "anna"), password);
+    EXPECT_EQ(PasswordStore(path()).stored_place(kUrl, "anna"), PasswordPlace::File);
   }
   // Nothing left beside it.
   EXPECT_EQ(QDir(dir.path() + "/config/dorvalen").entryList(QDir::Files | QDir::Hidden),
@@ -67,11 +71,39 @@ TEST_F(NoSecretService, AFileOthersCouldReadIsReplacedByOneTheyCannot) {
   old.close();
   ::chmod(path().toLocal8Bit().constData(), 0644);
   const mode_t mask = ::umask(0);
-  const bool saved = PasswordStore(path()).save("neu");
+  const bool saved = PasswordStore(path()).save("neu", kUrl, "anna").has_value();
   ::umask(mask);
   ASSERT_TRUE(saved);
   EXPECT_EQ(mode_of(path()), 0600u);
-  EXPECT_EQ(PasswordStore(path()).load(), "neu");
+  EXPECT_EQ(PasswordStore(path()).load(kUrl, "anna"), "neu");
+}
+
+// A password is the one of its address and user: another calendar or user gets none.
+void keyed_by_url_and_user(PasswordStore& store) {
+  ASSERT_TRUE(store.save("geheim", kUrl, "anna"));
+  struct Case {
+    std::string url, user, password;
+  };
+  const Case cases[] = {{kUrl, "anna", "geheim"},
+                        {"https://other.example.org/anna/cal/", "anna", ""},
+                        {kUrl, "ben", ""},
+                        {kUrl + "x", "anna", ""},
+                        {kUrl, "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url + " " + c.user);
+    EXPECT_EQ(store.load(c.url, c.user), c.password);
+    EXPECT_EQ(store.stored_place(c.url, c.user).has_value(), !c.password.empty());
+  }
+}
+
+TEST_F(NoSecretService, ThePasswordIsKeptForItsUrlAndUser) {
+  PasswordStore store(path());
+  keyed_by_url_and_user(store);
+}
+
+TEST_F(WithSecretService, ThePasswordIsKeptForItsUrlAndUser) {
+  PasswordStore store(path());
+  keyed_by_url_and_user(store);
 }
 
 TEST_F(NoSecretService, TheDefaultFileLivesBesideTheSettings) {
@@ -86,9 +118,10 @@ TEST_F(WithSecretService, TheSecretStoreHoldsThePasswordAndNoFileDoes) {
   ASSERT_EQ(store.place(), PasswordPlace::SecretService);
   for (const char* password : kPasswords) {
     SCOPED_TRACE(password);
-    ASSERT_TRUE(store.save(password));
+    ASSERT_EQ(store.save(password, kUrl, "anna"), PasswordPlace::SecretService);
     EXPECT_FALSE(QFile::exists(path()));
-    EXPECT_EQ(PasswordStore(path()).load(), password);
+    EXPECT_EQ(PasswordStore(path()).load(kUrl, "anna"), password);
+    EXPECT_EQ(PasswordStore(path()).stored_place(kUrl, "anna"), PasswordPlace::SecretService);
   }
   // The keyring is encrypted: its files do not show the password.
   EXPECT_FALSE(some_file_holds(qEnvironmentVariable("HOME"), "mit Leerzeichen"));

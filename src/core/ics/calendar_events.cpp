@@ -7,9 +7,12 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/base/path.hpp"
+#include "core/base/text.hpp"
 #include "core/engine/evaluate.hpp"
 #include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
+#include "core/ics/event_uid.hpp"
 #include "core/records/file_fingerprint.hpp"
 
 namespace dv {
@@ -17,7 +20,8 @@ namespace {
 
 // What the reader keeps for the record being read besides the engine's record state.
 struct RecordText {
-  std::string content; // its lines as written, for the UID
+  std::string content;   // its lines as written, for the earlier UID
+  std::string date_text; // its date tag's value as written
   bool dated = false;
   bool wrong_date = false;
 };
@@ -34,14 +38,6 @@ Engine evaluation_engine(const Engine& engine) {
   e.last_start_date = engine.last_start_date;
   e.quiet_expansion = true;
   return e;
-}
-
-std::string uid_of(const std::string& key, Date date) {
-  const Ymd d = to_ymd(date);
-  char text[64];
-  std::snprintf(text, sizeof text, "%016llx-%04d%02d%02d@dorvalen",
-                static_cast<unsigned long long>(content_hash(key)), d.year, d.month, d.day);
-  return text;
 }
 
 std::string without_trailing_line_ends(std::string text) {
@@ -85,7 +81,23 @@ std::vector<Date> occurrence_days(Engine& e, Date from, Date end) {
   return days;
 }
 
-void add_record_events(Engine& e, const std::string& key, Date from, Date end, CalendarEvents& out) {
+// Blank, as far as a calendar shows it: blanks and control characters only.
+bool blank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F;
+  });
+}
+
+// Where the record's UIDs come from: its place now, and what earlier versions took.
+struct RecordIdentity {
+  RecordPlace place;
+  std::string file_name;
+  std::string content;
+  int equal = 0;
+};
+
+void add_record_events(Engine& e, const RecordIdentity& id, const std::string& publisher, Date from, Date end,
+                       CalendarEvents& out) {
   RecordState& r = e.record;
   const int16_t lead = r.lead;
   std::vector<Date> days;
@@ -94,26 +106,39 @@ void add_record_events(Engine& e, const std::string& key, Date from, Date end, C
   } catch (const std::exception&) {
     // A date beyond the supported years: the occurrences found so far are lost with the rest.
   }
+  // A record that is both monthly and periodic can meet the same day twice: one event a day.
+  std::sort(days.begin(), days.end());
+  days.erase(std::unique(days.begin(), days.end()), days.end());
   r.lead = lead; // carries over to the next record, as in the display
   r.due = false;
   r.always = false;
   r.once = false;
   const std::string group = e.settings.Groups ? r.group : std::string();
+  bool left_out = false;
   for (const Date day : days) {
     e.reference_date = day;
     Date event_date = day;
-    out.events.push_back(
-        {day, without_trailing_line_ends(expand_template(e, r.template_text, r.record_date, event_date)),
-         group, lead, uid_of(key, day)});
+    std::string text = without_trailing_line_ends(expand_template(e, r.template_text, r.record_date, event_date));
+    if (blank(text)) {
+      left_out = true;
+      continue;
+    }
+    out.events.push_back({day, std::move(text), group, lead, event_uid(id.place, day, publisher),
+                          earlier_event_uid(id.file_name, id.content, id.equal, day)});
   }
+  if (left_out) ++out.textless_records;
 }
 
-void read_file(Engine& e, const std::string& path, Date today, Date from, Date end, CalendarEvents& out) {
+void read_file(Engine& e, const std::string& path, const std::string& publisher, Date today, Date from,
+               Date end, CalendarEvents& out) {
   LineReader reader;
   if (!reader.open(path)) return;
   const std::string file_name = std::filesystem::path(path).filename().string();
+  const std::string full_path = std::filesystem::absolute(path).lexically_normal().string();
   // Two records of the same content in one file keep apart by their number among equals.
   std::unordered_map<uint64_t, int> equal_records;
+  // Records of the same date and recurrence keep apart by their place among them.
+  std::unordered_map<std::string, int> same_dates;
   RecordText t;
   bool in_record = false;
   std::string_view raw;
@@ -151,13 +176,23 @@ void read_file(Engine& e, const std::string& path, Date today, Date from, Date e
           e.record.once = false;
           continue;
         }
-        const int equal = equal_records[content_hash(t.content)]++;
-        add_record_events(e, file_name + "\n" + t.content + "\n" + std::to_string(equal), from, end, out);
+        const RecordState& r = e.record;
+        RecordIdentity id;
+        id.place.file_path = full_path;
+        id.place.date_text = t.date_text;
+        id.place.recurrence = recurrence_text(r.once, r.periodic, r.repeat, r.monthly, r.day_of_month,
+                                              r.weekday_number, r.week_number);
+        id.place.place = same_dates[id.place.date_text + '\n' + id.place.recurrence]++;
+        id.file_name = file_name;
+        id.content = t.content;
+        id.equal = equal_records[content_hash(t.content)]++;
+        add_record_events(e, id, publisher, from, end, out);
         continue;
       }
       t.content.append(p.line).append("\n");
       if (key == "date") {
         t.dated = true;
+        t.date_text = trim_blanks(p.value);
         const auto date =
             p.value.empty() ? std::optional<Date>(today) : parse_date_text(p.value, year_of(today));
         if (date)
@@ -175,13 +210,20 @@ void read_file(Engine& e, const std::string& path, Date today, Date from, Date e
 
 } // namespace
 
-CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days) {
+CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days, const std::string& publisher) {
   Engine e = evaluation_engine(engine);
   CalendarEvents out;
   const Date today = engine.reference_date;
   for (int i = 1; i <= engine.data_file_count; ++i)
-    read_file(e, engine.data_files[static_cast<size_t>(i)], today, from, from + days, out);
+    read_file(e, engine.data_files[static_cast<size_t>(i)], publisher, today, from, from + days, out);
   return out;
+}
+
+bool shows_configured_main_file(const Engine& engine) {
+  if (engine.data_files.size() < 2 || engine.settings.DataFilename.empty()) return false;
+  const auto normal = [](const std::string& path) { return std::filesystem::absolute(path).lexically_normal(); };
+  return normal(engine.data_files[1]) ==
+         normal(resolve_in_folder(engine.program_folder, engine.settings.DataFilename));
 }
 
 std::string undated_records_text(int count, int language_offset) {
@@ -190,6 +232,13 @@ std::string undated_records_text(int count, int language_offset) {
   if (language_offset != 0)
     return n + (count == 1 ? " record" : " records") + " without a valid date left out";
   return n + (count == 1 ? " Datensatz" : " Datensätze") + " ohne gültiges Datum ausgelassen";
+}
+
+std::string textless_records_text(int count, int language_offset) {
+  if (count == 0) return {};
+  const std::string n = std::to_string(count);
+  if (language_offset != 0) return n + (count == 1 ? " record" : " records") + " without text left out";
+  return n + (count == 1 ? " Datensatz" : " Datensätze") + " ohne Text ausgelassen";
 }
 
 } // namespace dv

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/records/file_fingerprint.hpp"
 
 namespace dv {
 namespace {
@@ -14,7 +13,8 @@ std::string ics_date(Date d) {
   return text;
 }
 
-// TEXT values: backslash, semicolon and comma escaped, line ends as "\n".
+// TEXT values: backslash, semicolon and comma escaped, line ends as "\n", control characters but
+// the tab left out (iCalendar allows none, and a server may store them in XML it cannot read back).
 std::string escaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -28,6 +28,8 @@ std::string escaped(std::string_view text) {
       out += "\\n";
     } else if (c == '\n') {
       out += "\\n";
+    } else if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) {
+      continue;
     } else {
       out += c;
     }
@@ -53,14 +55,6 @@ std::string_view first_line(std::string_view text) { return text.substr(0, text.
 
 } // namespace
 
-std::string event_hash(const CalendarEvent& event) {
-  const std::string what = event.uid + '\n' + ics_date(event.date) + '\n' + event.text + '\n' + event.group +
-                           '\n' + std::to_string(event.lead);
-  char text[24];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(content_hash(what)));
-  return text;
-}
-
 std::string write_ics(std::span<const CalendarEvent> events, const std::string& stamp) {
   std::string out;
   out.reserve(events.size() * 400 + 200);
@@ -78,7 +72,8 @@ std::string write_ics(std::span<const CalendarEvent> events, const std::string& 
     add_line(out, "SUMMARY:" + summary);
     if (first_line(e.text).size() < e.text.size()) add_line(out, "DESCRIPTION:" + escaped(e.text));
     if (!e.group.empty()) add_line(out, "CATEGORIES:" + escaped(e.group));
-    add_line(out, "X-DORVALEN-HASH:" + event_hash(e));
+    // A birthday is no busy day.
+    add_line(out, "TRANSP:TRANSPARENT");
     if (e.lead > 0) {
       add_line(out, "BEGIN:VALARM");
       add_line(out, "ACTION:DISPLAY");

@@ -9,12 +9,9 @@ namespace dv {
 
 // A VCALENDAR with one all-day VEVENT per event: SUMMARY the first line of its text, DESCRIPTION
 // the whole text when it has more lines, CATEGORIES the group, a display alarm the lead time
-// before, and X-DORVALEN-HASH the hash of what the event says (publishing compares it).
+// before; transparent (free time). Control characters but the tab are left out of the texts.
 // `stamp` is the DTSTAMP, a UTC date-time such as "20261218T120000Z". Lines end in CR LF and are
 // folded at 75 octets.
 std::string write_ics(std::span<const CalendarEvent> events, const std::string& stamp);
-
-// The hash written as X-DORVALEN-HASH: of everything the event says but its stamp.
-std::string event_hash(const CalendarEvent& event);
 
 } // namespace dv

@@ -1,13 +1,18 @@
 #include "core/ics/publish_plan.hpp"
 
+#include <algorithm>
 #include <span>
 #include <unordered_map>
 
+#include "core/ics/event_uid.hpp"
 #include "core/ics/ics_writer.hpp"
 
 namespace dv {
+namespace {
 
-std::string ics_property(std::string_view data, std::string_view name) {
+// The unfolded content lines of a text, line ends removed.
+std::vector<std::string> unfolded_lines(std::string_view data) {
+  std::vector<std::string> out;
   size_t at = 0;
   while (at < data.size()) {
     size_t end = data.find('\n', at);
@@ -15,59 +20,98 @@ std::string ics_property(std::string_view data, std::string_view name) {
     std::string_view line = data.substr(at, end - at);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     at = end + 1;
-    if (!(line.size() > name.size() && line.substr(0, name.size()) == name &&
-          (line[name.size()] == ':' || line[name.size()] == ';')))
-      continue;
-    std::string value(line.substr(line.find(':') + 1));
     // Folded continuation lines begin with a blank or a TAB.
-    while (at < data.size() && (data[at] == ' ' || data[at] == '\t')) {
-      end = data.find('\n', at);
-      if (end == std::string_view::npos) end = data.size();
-      std::string_view more = data.substr(at + 1, end - at - 1);
-      if (!more.empty() && more.back() == '\r') more.remove_suffix(1);
-      value += more;
-      at = end + 1;
-    }
-    return value;
+    if (!out.empty() && !line.empty() && (line[0] == ' ' || line[0] == '\t'))
+      out.back().append(line.substr(1));
+    else
+      out.emplace_back(line);
+  }
+  return out;
+}
+
+// The property name of a content line, in upper case.
+std::string property_name(std::string_view line) {
+  std::string name(line.substr(0, line.find_first_of(":;")));
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+} // namespace
+
+std::string ics_property(std::string_view data, std::string_view name) {
+  for (const std::string& line : unfolded_lines(data)) {
+    if (line.size() > name.size() && line.compare(0, name.size(), name) == 0 &&
+        (line[name.size()] == ':' || line[name.size()] == ';'))
+      return line.substr(line.find(':') + 1);
   }
   return {};
 }
 
+std::vector<std::string> event_content(std::string_view data) {
+  // What the program writes of an event; what servers and clients add on their own (stamps,
+  // sequence numbers, their own properties) does not count.
+  static const std::string_view kWritten[] = {"BEGIN",       "END",        "UID",    "DTSTART",
+                                              "DTEND",       "SUMMARY",    "DESCRIPTION", "CATEGORIES",
+                                              "TRANSP",      "ACTION",     "TRIGGER", "RRULE",
+                                              "LOCATION",    "STATUS",     "DURATION"};
+  std::vector<std::string> out;
+  bool in_event = false;
+  for (const std::string& line : unfolded_lines(data)) {
+    const std::string name = property_name(line);
+    if (line == "BEGIN:VEVENT") in_event = true;
+    if (in_event && std::find(std::begin(kWritten), std::end(kWritten), name) != std::end(kWritten))
+      out.push_back(line);
+    if (line == "END:VEVENT") in_event = false;
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 PublishPlan plan_publish(const std::vector<CalendarEvent>& events, const std::vector<RemoteResource>& remote,
-                         const std::string& collection_path, const std::string& stamp) {
-  struct Own {
+                         const std::string& collection_path, const std::string& stamp,
+                         const std::string& publisher) {
+  struct Listed {
     const RemoteResource* resource;
-    std::string hash;
     bool kept = false;
   };
-  std::unordered_map<std::string, Own> own;
+  // The publisher's own events, and those of earlier versions this publish would write.
+  std::unordered_map<std::string, Listed> own, earlier;
+  for (const CalendarEvent& e : events) earlier.emplace(e.earlier_uid, Listed{nullptr});
   for (const RemoteResource& r : remote) {
     const std::string uid = ics_property(r.calendar_data, "UID");
-    if (uid.ends_with("@dorvalen")) own[uid] = {&r, ics_property(r.calendar_data, "X-DORVALEN-HASH")};
+    if (own_event_uid(uid, publisher)) {
+      own.insert_or_assign(uid, Listed{&r});
+    } else if (const auto found = earlier.find(uid); found != earlier.end()) {
+      found->second.resource = &r;
+    }
   }
   PublishPlan plan;
   for (const CalendarEvent& e : events) {
+    const std::string body = write_ics(std::span(&e, 1), stamp);
     const auto found = own.find(e.uid);
     if (found == own.end()) {
       const std::string name = e.uid.substr(0, e.uid.find('@'));
-      plan.steps.push_back({PublishStep::Kind::Create, collection_path + name + ".ics", "",
-                            write_ics(std::span(&e, 1), stamp)});
+      plan.steps.push_back({PublishStep::Kind::Create, collection_path + name + ".ics", "", body});
       ++plan.created;
       continue;
     }
-    Own& o = found->second;
+    Listed& o = found->second;
     o.kept = true;
-    if (o.hash == event_hash(e)) continue;
-    plan.steps.push_back(
-        {PublishStep::Kind::Update, o.resource->href, o.resource->etag, write_ics(std::span(&e, 1), stamp)});
+    if (event_content(o.resource->calendar_data) == event_content(body)) continue;
+    plan.steps.push_back({PublishStep::Kind::Update, o.resource->href, o.resource->etag, body});
     ++plan.updated;
   }
-  for (const RemoteResource& r : remote) {
-    const auto found = own.find(ics_property(r.calendar_data, "UID"));
-    if (found == own.end() || found->second.kept || found->second.resource != &r) continue;
-    plan.steps.push_back({PublishStep::Kind::Remove, r.href, r.etag, ""});
-    ++plan.removed;
-  }
+  // Earlier versions' events give way to the same events under their lasting UIDs.
+  const auto remove_unkept = [&](const std::unordered_map<std::string, Listed>& listed) {
+    for (const RemoteResource& r : remote) {
+      const auto found = listed.find(ics_property(r.calendar_data, "UID"));
+      if (found == listed.end() || found->second.kept || found->second.resource != &r) continue;
+      plan.steps.push_back({PublishStep::Kind::Remove, r.href, r.etag, ""});
+      ++plan.removed;
+    }
+  };
+  remove_unkept(own);
+  remove_unkept(earlier);
   return plan;
 }
 

@@ -31,11 +31,19 @@ struct PublishPlan {
   int removed = 0;
 };
 
-// Events already in the collection with the same hash stay untouched; resources whose UID does
-// not end in "@dorvalen" are never touched. New resources are named after their UID under
-// `collection_path` (ending in "/").
+// Only the publisher's own events are changed or removed (own_event_uid), and events of earlier
+// versions that this publish would write (their earlier_uid): those are removed, the event is
+// written anew under its own UID. Every other resource stays untouched. An own event stays as it
+// is when its event_content is what this publish writes, whatever else it carries; else it is
+// rewritten. New resources are named after their UID under `collection_path` (ending in "/").
 PublishPlan plan_publish(const std::vector<CalendarEvent>& events, const std::vector<RemoteResource>& remote,
-                         const std::string& collection_path, const std::string& stamp);
+                         const std::string& collection_path, const std::string& stamp,
+                         const std::string& publisher);
+
+// What an event resource says as far as publishing compares it: the content lines of its VEVENT
+// (with its alarms) that the program writes or that change what the event means, unfolded and
+// sorted. Stamps and what servers and clients add of their own are left out.
+std::vector<std::string> event_content(std::string_view calendar_data);
 
 // The value of the first property `name` of an iCalendar text (folded lines joined); empty when
 // there is none.

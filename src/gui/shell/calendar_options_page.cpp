@@ -69,10 +69,19 @@ std::optional<std::string> CalendarOptionsPage::refusal() const {
   return in_language(offset, "Kalender-URL: ", "Calendar URL: ").toStdString() + publish_url_refusal(offset);
 }
 
-void CalendarOptionsPage::take(Settings& settings) const {
+void CalendarOptionsPage::take(Settings& settings) {
   settings.CalendarUrl = url_->text().trimmed().toStdString();
   settings.CalendarUser = user_->text().toStdString();
   settings.CalendarPublish = publish_->isChecked();
+  if (!entered_) return;
+  if (!passwords_.save(*entered_, settings.CalendarUrl, settings.CalendarUser)) {
+    const int offset = engine_.language_offset;
+    engine_.prompts.message(in_language(offset, "Das Passwort konnte nicht gespeichert werden.",
+                                        "The password could not be stored.")
+                                .toStdString(),
+                            Icon::Critical);
+  }
+  entered_.reset();
 }
 
 void CalendarOptionsPage::ask_password() {
@@ -83,17 +92,22 @@ void CalendarOptionsPage::ask_password() {
   dialog.setLabelText(in_language(offset, "Passwort des Kalenders:", "Password of the calendar:"));
   dialog.setTextEchoMode(QLineEdit::Password);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!passwords_.save(dialog.textValue().toStdString()))
-    engine_.prompts.message(in_language(offset, "Das Passwort konnte nicht gespeichert werden.",
-                                        "The password could not be stored.")
-                                .toStdString(),
-                            Icon::Critical);
+  entered_ = dialog.textValue().toStdString();
   show_place();
 }
 
 void CalendarOptionsPage::show_place() {
   const int offset = engine_.language_offset;
-  if (passwords_.place() == PasswordPlace::SecretService)
+  if (entered_) {
+    place_->setText(in_language(offset, "Das Passwort wird mit OK gespeichert.",
+                                "The password is stored when you press OK."));
+    return;
+  }
+  const Settings& s = engine_.settings;
+  const auto place = passwords_.stored_place(s.CalendarUrl, s.CalendarUser);
+  if (!place)
+    place_->setText(in_language(offset, "Kein Passwort gespeichert.", "No password stored."));
+  else if (*place == PasswordPlace::SecretService)
     place_->setText(in_language(offset, "Das Passwort liegt im Schlüsselbund des Desktops.",
                                 "The password is kept in the desktop's keyring."));
   else

@@ -1,7 +1,8 @@
 #pragma once
 // The options dialog's page "Kalender": the CalDAV collection the calendar is published to, its
-// user name and password, and publishing after each change and daily. URL, user and the box are
-// taken over by OK; the password is stored at once, apart from the settings.
+// user name and password, and publishing after each change and daily. URL, user, the box and a
+// password entered are taken over by OK; the password is kept apart from the settings, for this
+// URL and user.
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ public:
   // A message naming the URL field when publishing could not go there (an empty URL is refused only
   // with the box on); nothing when the page may be taken over.
   std::optional<std::string> refusal() const;
-  void take(Settings& settings) const;
+  // Also stores a password entered on the page.
+  void take(Settings& settings);
 
 private:
   void ask_password();
@@ -36,6 +38,7 @@ private:
   QLineEdit* user_;
   QCheckBox* publish_;
   QLabel* place_;
+  std::optional<std::string> entered_; // the password to store with OK
 };
 
 } // namespace dv

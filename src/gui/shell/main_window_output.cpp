@@ -9,6 +9,7 @@
 #include "core/display/export_format.hpp"
 #include "core/display/rtf_writer.hpp"
 #include "core/ics/ics_writer.hpp"
+#include "platform/publisher_identity.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/main_window.hpp"
 #include "gui/ui/printer_setup.hpp"
@@ -40,15 +41,22 @@ void MainWindow::export_calendar() {
   const auto choice = engine.prompts.save_file(german ? "Als Kalender exportieren" : "Export as calendar",
                                                "iCalendar (*.ics)|*.ics", 1, "ics");
   if (!choice) return;
+  const auto publisher = publisher_identity(QString::fromStdString(engine.program_folder));
+  if (!publisher) {
+    engine.prompts.message(german ? "Der Datenordner ist nicht beschreibbar." : "The data folder cannot be written.",
+                           Icon::Critical);
+    return;
+  }
   const CalendarEvents events =
-      collect_calendar_events(engine, engine.reference_date - kExportDaysBack, kExportDays);
+      collect_calendar_events(engine, engine.reference_date - kExportDaysBack, kExportDays, *publisher);
   const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
   const std::string content = write_ics(events.events, stamp);
   QFile file(QString::fromStdString(choice->path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
   file.write(content.data(), static_cast<qint64>(content.size()));
-  const std::string left_out = undated_records_text(events.undated_records, engine.language_offset);
-  if (!left_out.empty()) engine.prompts.message(left_out, Icon::Information);
+  for (const std::string& left_out : {undated_records_text(events.undated_records, engine.language_offset),
+                                      textless_records_text(events.textless_records, engine.language_offset)})
+    if (!left_out.empty()) engine.prompts.message(left_out, Icon::Information);
 }
 
 void MainWindow::print_display() {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "core/engine/engine_fixture.hpp"
 
 namespace dv {
@@ -109,7 +112,7 @@ TEST_F(CalendarEventsTest, OccurrencesAreTheDaysTheDisplayShowsWithTheirTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     use_files({record(c.record)});
-    const CalendarEvents result = collect_calendar_events(engine, c.from, c.days);
+    const CalendarEvents result = collect_calendar_events(engine, c.from, c.days, "p1");
     EXPECT_EQ(occurrences(result), c.expected);
     EXPECT_EQ(result.undated_records, c.undated);
   }
@@ -122,7 +125,7 @@ TEST_F(CalendarEventsTest, EveryFileInReadingOrderWithGroupAndLeadTime) {
   use_files({record({"<date=15.03.1970>", "<active_before=7>", "<group=familie>", "Anna", "zweite Zeile"}) +
                  record({"<date=12.03.1980>", "Ben"}),
              record({"<date=11.03.1990>", "Cleo"})});
-  const CalendarEvents result = collect_calendar_events(engine, d(10, 3, 2001), 10);
+  const CalendarEvents result = collect_calendar_events(engine, d(10, 3, 2001), 10, "p1");
   ASSERT_EQ(result.events.size(), 3u);
   EXPECT_EQ(result.events[0].text, "Anna\r\nzweite Zeile");
   EXPECT_EQ(result.events[0].group, "Familie");
@@ -134,36 +137,115 @@ TEST_F(CalendarEventsTest, EveryFileInReadingOrderWithGroupAndLeadTime) {
   EXPECT_EQ(result.events[2].text, "Cleo");
 }
 
-TEST_F(CalendarEventsTest, UidsStayWhileTheRecordStaysAndChangeWithIt) {
-  const std::string anna = record({"<date=15.05.1970>", "Anna"});
+TEST_F(CalendarEventsTest, UidsSurviveEditsOfTextColourLeadAndGroupAndChangeWithDateAndRecurrence) {
+  engine.group_list = {"", "Familie"};
+  const Lines anna = {"<date=15.05.1970>", "Anna"};
   const std::string ben = record({"<date=16.05.1970>", "Ben"});
-  use_files({anna + ben});
-  const auto first = uids(collect_calendar_events(engine, d(10, 3, 2001), 800));
-  const auto again = uids(collect_calendar_events(engine, d(10, 3, 2001), 800));
+  use_files({record(anna) + ben});
+  const auto first = collect_calendar_events(engine, d(10, 3, 2001), 800, "p1").events;
   ASSERT_EQ(first.size(), 6u);
-  EXPECT_EQ(first, again);
-  for (const auto& uid : first) EXPECT_TRUE(uid.ends_with("@dorvalen")) << uid;
-  EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), first.size());
-
-  use_files({record({"<date=15.05.1970>", "Anna Maria"}) + ben});
-  const auto changed = uids(collect_calendar_events(engine, d(10, 3, 2001), 800));
-  ASSERT_EQ(changed.size(), 6u);
-  for (size_t i = 0; i < changed.size(); ++i) {
-    SCOPED_TRACE(i);
-    // Anna's three come first, Ben's three after them.
-    if (i < 3)
-      EXPECT_NE(changed[i], first[i]);
-    else
-      EXPECT_EQ(changed[i], first[i]);
+  std::set<std::string> distinct;
+  for (const auto& e : first) {
+    EXPECT_TRUE(e.uid.ends_with("@p1.dorvalen")) << e.uid;
+    EXPECT_TRUE(e.earlier_uid.ends_with("@dorvalen") && !e.earlier_uid.ends_with(".dorvalen")) << e.earlier_uid;
+    distinct.insert(e.uid);
   }
+  EXPECT_EQ(distinct.size(), first.size());
+  EXPECT_EQ(uids(collect_calendar_events(engine, d(10, 3, 2001), 800, "p1")), [&] {
+    std::vector<std::string> out;
+    for (const auto& e : first) out.push_back(e.uid);
+    return out;
+  }());
+
+  struct Edit {
+    const char* what;
+    Lines anna;
+    bool stays;
+  };
+  const Edit edits[] = {
+      {"another text", {"<date=15.05.1970>", "Anna Maria wird <years_after_date>"}, true},
+      {"a colour, a lead time and a group",
+       {"<date=15.05.1970>", "<color=255>", "<active_before=7>", "<group=familie>", "Anna"},
+       true},
+      {"another date", {"<date=15.06.1970>", "Anna"}, false},
+      {"another recurrence", {"<date=15.05.1970>", "<active=monthly>", "<active_day=15>", "Anna"}, false},
+  };
+  for (const Edit& c : edits) {
+    SCOPED_TRACE(c.what);
+    use_files({record(c.anna) + ben});
+    const auto changed = collect_calendar_events(engine, d(10, 3, 2001), 800, "p1").events;
+    std::set<std::string> anna_before, anna_now;
+    for (size_t i = 0; i < changed.size(); ++i)
+      if (changed[i].text.starts_with("Anna")) anna_now.insert(changed[i].uid);
+    for (const auto& e : first)
+      if (e.text.starts_with("Anna")) anna_before.insert(e.uid);
+    EXPECT_EQ(anna_now == anna_before, c.stays);
+    // Ben's stay whatever happens to Anna.
+    for (const auto& e : first) {
+      if (e.text != "Ben") continue;
+      EXPECT_NE(std::find_if(changed.begin(), changed.end(), [&](const auto& x) { return x.uid == e.uid; }),
+                changed.end());
+    }
+  }
+  // The earlier rule took the text: it changes with it, so that an earlier event is only ever taken
+  // over by the record that wrote it.
+  use_files({record({"<date=15.05.1970>", "Anna Maria"}) + ben});
+  EXPECT_NE(collect_calendar_events(engine, d(10, 3, 2001), 800, "p1").events[0].earlier_uid, first[0].earlier_uid);
+  // Another publisher writes other UIDs for the same records.
+  use_files({record(anna) + ben});
+  EXPECT_NE(collect_calendar_events(engine, d(10, 3, 2001), 800, "p2").events[0].uid, first[0].uid);
 }
 
-TEST_F(CalendarEventsTest, EqualRecordsGetTheirOwnUids) {
+TEST_F(CalendarEventsTest, UidsAreUniqueForEqualRecordsFilesOfOneNameAndDaysMetTwice) {
   const std::string anna = record({"<date=15.05.1970>", "Anna"});
   use_files({anna + anna});
-  const auto all = uids(collect_calendar_events(engine, d(10, 3, 2001), 100));
-  ASSERT_EQ(all.size(), 2u);
-  EXPECT_NE(all[0], all[1]);
+  const auto equal = uids(collect_calendar_events(engine, d(10, 3, 2001), 100, "p1"));
+  ASSERT_EQ(equal.size(), 2u);
+  EXPECT_NE(equal[0], equal[1]);
+
+  // Two linked files of one name in two folders.
+  std::filesystem::create_directories(dir / "a");
+  std::filesystem::create_directories(dir / "b");
+  engine.data_file_count = 2;
+  engine.data_files = {"", write("a/termine.dvx", anna), write("b/termine.dvx", anna)};
+  const auto same_name = uids(collect_calendar_events(engine, d(10, 3, 2001), 100, "p1"));
+  ASSERT_EQ(same_name.size(), 2u);
+  EXPECT_NE(same_name[0], same_name[1]);
+
+  // Monthly and periodic at once: each day once, each UID once.
+  use_files({record({"<date=01.01.2001>", "<active=monthly>", "<active_day=15>", "<active=periodic>",
+                     "<periodic_repeat=14>", "Beides"})});
+  const auto both = collect_calendar_events(engine, d(1, 1, 2001), 400, "p1").events;
+  ASSERT_FALSE(both.empty());
+  std::set<std::string> distinct;
+  std::set<Date> days;
+  for (const auto& e : both) distinct.insert(e.uid), days.insert(e.date);
+  EXPECT_EQ(distinct.size(), both.size());
+  EXPECT_EQ(days.size(), both.size());
+}
+
+TEST_F(CalendarEventsTest, RecordsWithoutTextAreLeftOutAndCounted) {
+  use_files({record({"<date=15.05.1970>", "Anna"}) + record({"<date=16.05.1970>", " "}) +
+             record({"<date=18.05.1970>"})});
+  const CalendarEvents result = collect_calendar_events(engine, d(10, 3, 2001), 100, "p1");
+  ASSERT_EQ(result.events.size(), 1u);
+  EXPECT_EQ(result.events[0].text, "Anna");
+  EXPECT_EQ(result.textless_records, 2);
+  EXPECT_EQ(textless_records_text(2, 0), "2 Datensätze ohne Text ausgelassen");
+  EXPECT_EQ(textless_records_text(1, 1000), "1 record without text left out");
+  EXPECT_EQ(textless_records_text(0, 0), "");
+}
+
+TEST_F(CalendarEventsTest, OnlyTheConfiguredMainFileIsPublished) {
+  engine.program_folder = write("termine.dvx", record({"<date=15.05.1970>", "Anna"}));
+  engine.program_folder = engine.program_folder.substr(0, engine.program_folder.rfind('/'));
+  engine.settings.DataFilename = "termine.dvx";
+  engine.data_files = {"", engine.program_folder + "/termine.dvx"};
+  EXPECT_TRUE(shows_configured_main_file(engine));
+  engine.data_files[1] = engine.program_folder + "/./termine.dvx";
+  EXPECT_TRUE(shows_configured_main_file(engine));
+  engine.data_files[1] = write("feiertage-2027.dvx", record({"<date=01.01.2027>", "Neujahr"}));
+  EXPECT_FALSE(shows_configured_main_file(engine));
 }
 
 TEST_F(CalendarEventsTest, UndatedRecordsMessage) {

@@ -87,22 +87,37 @@ TEST(IcsWriter, BytesThatAreNoUtf8AreFoldedToo) {
   EXPECT_NE(text.find(std::string(60, '\xAA')), std::string::npos);
 }
 
-TEST(IcsWriter, OneEventPerOccurrenceAndAHashThatFollowsTheContent) {
+TEST(IcsWriter, OneEventPerOccurrenceEachFreeTime) {
   std::vector<CalendarEvent> events;
   for (int i = 0; i < 3; ++i)
     events.push_back(
-        {make_date(2026, 1, 1) + i, "Tag " + std::to_string(i), "", 0, std::to_string(i) + "@dorvalen"});
+        {make_date(2026, 1, 1) + i, "Tag " + std::to_string(i), "", 0, std::to_string(i) + "@dorvalen", ""});
   const Component calendar = parse(write_ics(events, "20261218T120000Z"));
   ASSERT_TRUE(calendar);
   EXPECT_EQ(icalcomponent_count_components(calendar.get(), ICAL_VEVENT_COMPONENT), 3);
+  for (icalcomponent* e = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); e;
+       e = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
+    EXPECT_EQ(text_of(e, ICAL_TRANSP_PROPERTY), "TRANSPARENT");
+}
 
-  CalendarEvent changed = events[0];
-  EXPECT_EQ(event_hash(changed), event_hash(events[0]));
-  changed.text = "Tag 0!";
-  EXPECT_NE(event_hash(changed), event_hash(events[0]));
-  changed = events[0];
-  changed.lead = 2;
-  EXPECT_NE(event_hash(changed), event_hash(events[0]));
+TEST(IcsWriter, ControlCharactersButTheTabAreLeftOutOfEveryText) {
+  std::string controls;
+  for (int c = 1; c < 0x20; ++c)
+    if (c != '\r' && c != '\n') controls += static_cast<char>(c);
+  controls += '\x7f';
+  const CalendarEvent e{make_date(2026, 1, 1), "A" + controls + "B\r\nC\x0b", "G\x0brup\x01pe", 2, "x@dorvalen", ""};
+  const std::string text = write_ics(std::span(&e, 1), "20261218T120000Z");
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    EXPECT_TRUE(u >= 0x20 || c == '\t' || c == '\r' || c == '\n') << static_cast<int>(u);
+    EXPECT_NE(u, 0x7f);
+  }
+  const Component calendar = parse(text);
+  ASSERT_TRUE(calendar);
+  icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+  EXPECT_EQ(text_of(event, ICAL_SUMMARY_PROPERTY), "A\tB");
+  EXPECT_EQ(text_of(event, ICAL_DESCRIPTION_PROPERTY), "A\tB\\nC");
+  EXPECT_EQ(text_of(event, ICAL_CATEGORIES_PROPERTY), "Gruppe");
 }
 
 } // namespace

@@ -11,8 +11,29 @@ namespace {
 
 const std::string kStamp = "20261218T120000Z";
 
+// An event of the publisher "p1"; what earlier versions wrote for it had the UID "oN@dorvalen".
 CalendarEvent event(int day, const std::string& text) {
-  return {make_date(2026, 1, day), text, "", 0, "e" + std::to_string(day) + "@dorvalen"};
+  const std::string n = std::to_string(day);
+  return {make_date(2026, 1, day), text, "", 0, "e" + n + "@p1.dorvalen", "o" + n + "@dorvalen"};
+}
+
+// The same event as another data folder publishes it.
+CalendarEvent of_p2(CalendarEvent e) {
+  e.uid.replace(e.uid.find("@p1"), 3, "@p2");
+  return e;
+}
+
+// What earlier versions wrote for the event.
+RemoteResource published_earlier(const CalendarEvent& e) {
+  CalendarEvent old = e;
+  old.uid = e.earlier_uid;
+  return {"/anna/cal/" + old.uid + ".ics", "\"etag-" + old.uid + "\"", write_ics(std::span(&old, 1), kStamp)};
+}
+
+// A resource with a line of its content replaced, as a calendar app edits it.
+RemoteResource edited(RemoteResource r, const std::string& from, const std::string& to) {
+  r.calendar_data.replace(r.calendar_data.find(from), from.size(), to);
+  return r;
 }
 
 // A resource as the server holds it after an earlier publish of the event.
@@ -60,17 +81,41 @@ TEST(PublishPlan, CreatesChangesAndRemovesOnlyWhatDiffers) {
       {"a changed text replaces the resource it had, with its ETag",
        {a, b_changed},
        {published(a), published(b)},
-       {{Kind::Update, "/anna/cal/e2@dorvalen.ics", "\"etag-e2@dorvalen\""}},
+       {{Kind::Update, "/anna/cal/e2@p1.dorvalen.ics", "\"etag-e2@p1.dorvalen\""}},
        "0 neu, 1 geändert, 0 entfernt"},
       {"an event gone is removed, a foreign one stays",
        {a},
        {published(a), published(c), foreign},
-       {{Kind::Remove, "/anna/cal/e3@dorvalen.ics", "\"etag-e3@dorvalen\""}},
+       {{Kind::Remove, "/anna/cal/e3@p1.dorvalen.ics", "\"etag-e3@p1.dorvalen\""}},
        "0 neu, 0 geändert, 1 entfernt"},
+      {"another publisher's events stay, even those this one does not write",
+       {a},
+       {published(a), published(of_p2(a)), published(of_p2(c))},
+       {},
+       "0 neu, 0 geändert, 0 entfernt"},
+      {"an event edited elsewhere is rewritten, whatever it carries",
+       {a, b},
+       {edited(published(a), "SUMMARY:Anna wird 40", "SUMMARY:Anna wird 41"),
+        edited(published(b), "DTSTART;VALUE=DATE:20260102", "DTSTART;VALUE=DATE:20260103"), published(c)},
+       {{Kind::Update, "/anna/cal/e1@p1.dorvalen.ics", "\"etag-e1@p1.dorvalen\""},
+        {Kind::Update, "/anna/cal/e2@p1.dorvalen.ics", "\"etag-e2@p1.dorvalen\""},
+        {Kind::Remove, "/anna/cal/e3@p1.dorvalen.ics", "\"etag-e3@p1.dorvalen\""}},
+       "0 neu, 2 geändert, 1 entfernt"},
+      {"what servers and clients add of their own is no change",
+       {a},
+       {edited(edited(published(a), "DTSTAMP:20261218T120000Z", "DTSTAMP:20270101T000000Z\r\nSEQUENCE:3"),
+               "BEGIN:VEVENT\r\n", "BEGIN:VEVENT\r\nX-APPLE-COLOR:red\r\n")},
+       {},
+       "0 neu, 0 geändert, 0 entfernt"},
+      {"an event of an earlier version this publish writes gives way to its lasting UID; others stay",
+       {a},
+       {published_earlier(a), published_earlier(c)},
+       {{Kind::Create, "/anna/cal/e1.ics", ""}, {Kind::Remove, "/anna/cal/o1@dorvalen.ics", "\"etag-o1@dorvalen\""}},
+       "1 neu, 0 geändert, 1 entfernt"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    const PublishPlan plan = plan_publish(k.events, k.remote, "/anna/cal/", kStamp);
+    const PublishPlan plan = plan_publish(k.events, k.remote, "/anna/cal/", kStamp, "p1");
     std::vector<Step> steps;
     for (const PublishStep& s : plan.steps) {
       steps.push_back({s.kind, s.href, s.etag});
