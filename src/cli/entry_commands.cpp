@@ -79,20 +79,6 @@ EntryChoices entry_choices(Session& s, const Options& options, EntryKind kind) {
   return c;
 }
 
-// The first line of a file that only its owner may read, as ssh takes a key.
-std::string private_first_line(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) throw std::runtime_error("cannot read " + path);
-  if (st.st_mode & (S_IRWXG | S_IRWXO))
-    throw std::runtime_error(path + " may be read by others; chmod 600 it first");
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::getline(in, line);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
 int add_entry(const Options& options, EntryKind kind) {
   const std::string text_option = kind == EntryKind::Birthday ? "name" : "text";
   check_options(options, with_common({text_option, "date", "format", "lead", "color"}), 0, 0);
@@ -219,7 +205,8 @@ int command_sync_contacts(const Options& options) {
     source = std::make_unique<VdirSource>(absolute_path(*folder));
   } else {
     DavAccount account{*url, options.value("user").value_or(""), ""};
-    if (const auto file = options.value("password-file")) account.password = private_first_line(*file);
+    if (const auto file = options.value("password-file"))
+      account.password = password_of_file(*file, s.language_offset);
     source = std::make_unique<CardDavSource>(account, s.language_offset);
   }
   const ContactSyncResult result = sync_contacts(s.engine, request, *source);

@@ -7,7 +7,7 @@
 # usage: contacts_test.sh PATH/TO/dorvalen-cli PATH/TO/resources
 source "$(dirname "$0")/cli_support.sh"
 source "$(dirname "$0")/../support/radicale.sh"
-source "$(dirname "$0")/../support/xandikos_carddav.sh"
+source "$(dirname "$0")/../support/xandikos.sh"
 echo 'geheim' >"$work/password"
 echo 'falsch' >"$work/wrong"
 chmod 600 "$work/password" "$work/wrong"
@@ -89,14 +89,14 @@ cmp -s "$work/home-radicale/adressbuch.dvx" "$work/kept.dvx" || fail "wrong-pass
 expect_output_and_note not-a-book 1 "" "ist kein Adressbuch" -- sync-contacts "${radicale_home[@]}" \
   --url "$radicale_url" --user anna --password-file "$work/password"
 chmod 644 "$work/wrong"
-expect_output_and_note open-password 1 "" "may be read by others" -- sync-contacts "${radicale_home[@]}" \
+expect_output_and_note open-password 1 "" "für andere lesbar" -- sync-contacts "${radicale_home[@]}" \
   --url "$radicale_book" --user anna --password-file "$work/wrong"
 
-scenario xandikos "$xandikos_url" "$xandikos_log" --url "$xandikos_url"
+scenario xandikos "$xandikos_addressbook" "$xandikos_log" --url "$xandikos_addressbook"
 kill "$xandikos_pid"
 wait "$xandikos_pid" 2>/dev/null
 servers=("$radicale_pid")
 expect_output_and_note server-down 1 "" "Adressbuch: " -- sync-contacts --home "$work/home-xandikos" \
-  --file "$work/home-xandikos/main.dvx" --url "$xandikos_url"
+  --file "$work/home-xandikos/main.dvx" --url "$xandikos_addressbook"
 cmp -s "$work/home-xandikos/adressbuch.dvx" "$work/kept.dvx" || fail "server-down: the file changed"
 finish sync-contacts
