@@ -271,6 +271,20 @@ ContactSyncResult sync_contacts(Engine& engine, const ContactSyncRequest& reques
   return result;
 }
 
+ContactSyncRequest contact_sync_request(const Settings& settings) {
+  ContactSyncRequest request;
+  request.file = settings.ContactsFile.empty() ? kContactFileName : settings.ContactsFile;
+  request.choices.selected_format = 0;
+  request.choices.lead_text = settings.ContactsLead;
+  request.choices.color = settings.ContactsColor;
+  return request;
+}
+
+bool is_contacts_url(std::string_view source) {
+  const std::string lower = to_lower(std::string(trim_blanks(source)));
+  return lower.starts_with("http://") || lower.starts_with("https://");
+}
+
 std::string contact_sync_summary(const ContactSyncResult& result, int language_offset) {
   const bool english = language_offset == kEnglishOffset;
   const std::string head = english ? "Address book: " : "Adressbuch: ";

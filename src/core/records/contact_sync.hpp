@@ -119,6 +119,12 @@ struct ContactSyncResult {
   std::vector<UnreadableCard> problems;
 };
 
+// The request the settings describe (ContactsFile, ContactsLead, ContactsColor; the first birthday
+// format).
+ContactSyncRequest contact_sync_request(const Settings& settings);
+// Whether the address book is a CardDAV address rather than a folder.
+bool is_contacts_url(std::string_view source);
+
 // One run under the record file's lock, so runs of one data folder follow each other. A source
 // that fails leaves the file and the state as they were. A file made by its first run is linked
 // from the main file (entry 1 of data_files) unless that links it already; no other file of the

@@ -60,6 +60,12 @@ void write_options(Registry& registry, AutostartEntry& entry, const Settings& s,
   write_text_value(registry, "CalendarUrl", s.CalendarUrl);
   write_text_value(registry, "CalendarUser", s.CalendarUser);
   write_number_value(registry, "CalendarPublish", s.CalendarPublish ? 1 : 0);
+  write_number_value(registry, "ContactsSync", s.ContactsSync ? 1 : 0);
+  write_text_value(registry, "ContactsSource", s.ContactsSource);
+  write_text_value(registry, "ContactsUser", s.ContactsUser);
+  write_text_value(registry, "ContactsFile", s.ContactsFile);
+  write_text_value(registry, "ContactsLead", s.ContactsLead);
+  write_number_value(registry, "ContactsColor", s.ContactsColor);
 }
 
 } // namespace dv

@@ -15,6 +15,7 @@
 #include "core/settings/option_fields.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/calendar_options_page.hpp"
+#include "gui/shell/contacts_options_page.hpp"
 #include "gui/ui/language.hpp"
 #include "gui/ui/screen_centre.hpp"
 #include "platform/data_folder.hpp"
@@ -80,6 +81,8 @@ OptionsDialog::OptionsDialog(const OptionsParts& parts, QWidget* parent)
   tabs_->addTab(display_page(), "Diverses");
   tabs_->addTab(language_page(), "Sprache");
   calendar_ = new CalendarOptionsPage(parts.engine);
+  contacts_ = new ContactsOptionsPage(parts.engine, parts.sync_contacts_now);
+  tabs_->addTab(contacts_, ContactsOptionsPage::title(parts.engine.language_offset));
   tabs_->addTab(calendar_, CalendarOptionsPage::title(parts.engine.language_offset));
   tabs_->setCurrentIndex(0);
 
@@ -432,12 +435,18 @@ void OptionsDialog::store() {
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
     return;
   }
+  if (const auto refusal = contacts_->refusal()) {
+    tabs_->setCurrentWidget(contacts_);
+    parts_.engine.prompts.message(*refusal, Icon::Exclamation);
+    return;
+  }
   if (const auto refusal = take_option_fields(fields, settings_)) {
     tabs_->setCurrentIndex(2);
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
     return;
   }
   calendar_->take(settings_);
+  contacts_->take(settings_);
   write_options(parts_.registry, parts_.autostart, settings_, autostart_, parts_.program_folder);
   accept();
 }
