@@ -2,6 +2,7 @@
 
 #include <QThread>
 
+#include "core/base/path.hpp"
 #include "core/base/text.hpp"
 #include "core/strings/string_table.hpp"
 #include "platform/carddav_source.hpp"
@@ -79,7 +80,8 @@ void ContactSyncing::run_now(const Settings& settings, const std::optional<std::
 void ContactSyncing::start(const Settings& settings, const std::optional<std::string>& password) {
   Job job{settings,
           engine_.program_folder,
-          engine_.data_files[1],
+          // The configured main file, also while another one is open for a look.
+          resolve_in_folder(engine_.program_folder, settings.DataFilename),
           engine_.group_list,
           engine_.birthday_formats,
           engine_.language_offset,

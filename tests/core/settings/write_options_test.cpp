@@ -125,6 +125,12 @@ struct WriteOptions : ::testing::Test {
     s.CalendarUrl = "https://cal.example.org/ute/geburtstage/";
     s.CalendarUser = "ute";
     s.CalendarPublish = true;
+    s.ContactsSync = true;
+    s.ContactsSource = "/home/ute/.contacts/privat";
+    s.ContactsUser = "ute";
+    s.ContactsFile = "kontakte.dvx";
+    s.ContactsLead = "7";
+    s.ContactsColor = 32768;
   }
   RegistryValue stored(const std::string& name) {
     RegistryValue v;
@@ -155,7 +161,10 @@ TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
                                                         "Standby",          "Notifications",
                                                         "NotifyWhen",       "Feb29InCommonYears",
                                                         "CalendarUrl",      "CalendarUser",
-                                                        "CalendarPublish"}));
+                                                        "CalendarPublish",  "ContactsSync",
+                                                        "ContactsSource",   "ContactsUser",
+                                                        "ContactsFile",     "ContactsLead",
+                                                        "ContactsColor"}));
   EXPECT_EQ(stored("RecordColor"), RegistryValue{int32_t{255}});
   EXPECT_EQ(stored("SupressSpace"), RegistryValue{std::string("true")});
   EXPECT_EQ(stored("Groups"), RegistryValue{std::string("false")});
@@ -174,6 +183,11 @@ TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
   EXPECT_EQ(stored("CalendarUrl"), RegistryValue{std::string("https://cal.example.org/ute/geburtstage/")});
   EXPECT_EQ(stored("CalendarUser"), RegistryValue{std::string("ute")});
   EXPECT_EQ(stored("CalendarPublish"), RegistryValue{int32_t{1}});
+  EXPECT_EQ(stored("ContactsSync"), RegistryValue{int32_t{1}});
+  EXPECT_EQ(stored("ContactsSource"), RegistryValue{std::string("/home/ute/.contacts/privat")});
+  EXPECT_EQ(stored("ContactsFile"), RegistryValue{std::string("kontakte.dvx")});
+  EXPECT_EQ(stored("ContactsLead"), RegistryValue{std::string("7")});
+  EXPECT_EQ(stored("ContactsColor"), RegistryValue{int32_t{32768}});
 }
 
 TEST_F(WriteOptions, AutostartOffRemovesOnlyTheEntry) {
