@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   engine.data_files[1] = argv[1];
   dv::MemoryRegistry registry;
   const dv::FixedClock clock(dv::make_datetime(engine.reference_date, 12, 0));
-  const dv::EditRecord edit = [](QWidget*, const std::string&, int) { return false; };
+  const dv::EditRecord edit = [](QWidget*, const std::string&, int) { return std::optional<std::string>(); };
 
   QElapsedTimer timer;
   timer.start();

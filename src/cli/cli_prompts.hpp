@@ -14,8 +14,10 @@ public:
   Answer message(const std::string& text, Icon, Buttons buttons, const std::string&) override {
     if (replace_files && buttons == Buttons::OkCancel) return Answer::Ok;
     const std::string shown = lf_line_ends(text);
-    write_to(stderr, shown);
-    write_to(stderr, "\n");
+    if (!held) {
+      write_to(stderr, shown);
+      write_to(stderr, "\n");
+    }
     messages.push_back(shown);
     // No one is there to answer: questions take the safe choice.
     return buttons == Buttons::Ok ? Answer::Ok : (buttons == Buttons::OkCancel ? Answer::Cancel : Answer::No);
@@ -23,6 +25,8 @@ public:
   std::vector<std::string> messages;
   // --force: the question before a file is replaced is answered OK without being shown.
   bool replace_files = false;
+  // Messages are kept but not printed, while an attempt may still be retried.
+  bool held = false;
 };
 
 } // namespace dv::cli

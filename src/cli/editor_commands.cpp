@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <random>
 #include <regex>
+#include <thread>
+#include <unistd.h>
 
 #include "cli/commands.hpp"
 #include "cli/json.hpp"
@@ -92,8 +95,9 @@ std::string template_text(const std::string& value) {
   return text;
 }
 
-// The boxes as the options fill them: the recurrence first, then the boxes it enables.
-void apply_options(RecordEditor& editor, const Options& options) {
+// The boxes as the options fill them: the recurrence first, then the boxes it enables; `text` is
+// --text as read.
+void apply_options(RecordEditor& editor, const Options& options, const std::optional<std::string>& text) {
   if (const auto kind = options.value("kind")) {
     const auto it = kKinds.find(*kind);
     if (it == kKinds.end()) throw UsageError("--kind takes always, yearly, once, periodic or monthly");
@@ -123,8 +127,17 @@ void apply_options(RecordEditor& editor, const Options& options) {
     v.color = static_cast<int32_t>(std::stol(*color));
   }
   if (options.value("group")) v.group = one_line(options, "group");
-  if (const auto text = options.value("text")) v.text = template_text(*text);
+  if (text) v.text = *text;
 }
+
+void print_written(const RecordEditor& editor, const std::string& file, bool english) {
+  const std::string written = std::to_string(editor.current_record());
+  print_line(english ? "record " + written + " written to " + file
+                     : "Datensatz " + written + " in " + file + " geschrieben");
+}
+
+// How often `replace` reads the file again when another writer came in between.
+constexpr int kReplaceAttempts = 8;
 
 int write_record(const Options& options, bool add) {
   check_options(
@@ -134,19 +147,36 @@ int write_record(const Options& options, bool add) {
   const int number = add ? 0 : record_number(options.positional[0]);
   Session s(options);
   const std::string& file = s.engine.data_files[1];
-  RecordEditor editor(s.engine, *s.registry, file, number);
   const bool english = s.language_offset == kEnglishOffset;
-  if (!add && editor.values().new_record) {
-    write_to(stderr, english ? file + " has no record " + std::to_string(number) + "\n"
-                             : file + " hat keinen Datensatz " + std::to_string(number) + "\n");
-    return 1;
+  const std::optional<std::string> text =
+      options.value("text") ? std::optional(template_text(*options.value("text"))) : std::nullopt;
+  // A replace starts from the record as read; when another writer changed the file before the lock,
+  // it starts again from the file as it is then, and only the last refusal is shown.
+  for (int attempt = 1;; ++attempt) {
+    RecordEditor editor(s.engine, *s.registry, file, number);
+    if (!add && editor.values().new_record) {
+      write_to(stderr, english ? file + " has no record " + std::to_string(number) + "\n"
+                               : file + " hat keinen Datensatz " + std::to_string(number) + "\n");
+      return 1;
+    }
+    apply_options(editor, options, text);
+    const size_t shown = s.prompts.messages.size();
+    s.prompts.held = !add && attempt < kReplaceAttempts;
+    const EditorResult result = add ? editor.append() : editor.save();
+    s.prompts.held = false;
+    if (result == EditorResult::FileChanged && attempt < kReplaceAttempts) {
+      s.prompts.messages.resize(shown);
+      // A pause of its own, so that writers refused together do not meet again.
+      static std::minstd_rand pauses(static_cast<unsigned>(::getpid()));
+      std::this_thread::sleep_for(std::chrono::milliseconds(pauses() % (10 * attempt) + 1));
+      continue;
+    }
+    for (size_t i = shown; !add && attempt < kReplaceAttempts && i < s.prompts.messages.size(); ++i)
+      write_to(stderr, s.prompts.messages[i] + "\n");
+    if (result != EditorResult::Written) return 1;
+    print_written(editor, file, english);
+    return 0;
   }
-  apply_options(editor, options);
-  if ((add ? editor.append() : editor.save()) != EditorResult::Written) return 1;
-  const std::string written = std::to_string(editor.current_record());
-  print_line(english ? "record " + written + " written to " + file
-                     : "Datensatz " + written + " in " + file + " geschrieben");
-  return 0;
 }
 
 } // namespace

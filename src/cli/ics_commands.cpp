@@ -11,6 +11,7 @@
 #include "cli/session.hpp"
 #include "core/display/show_data.hpp"
 #include "core/ics/ics_writer.hpp"
+#include "core/records/record_file_writer.hpp"
 #include "platform/caldav_publisher.hpp"
 #include "platform/publisher_identity.hpp"
 
@@ -80,10 +81,10 @@ int command_export_ics(const Options& options) {
     print(text);
     return 0;
   }
-  std::ofstream out(*output, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + *output);
+  if (const WriteOutcome written = write_whole_file(*output, text, Links::FollowOwn); !written) {
+    write_to(stderr, write_failure_text(*output, written) + "\n");
+    return 1;
+  }
   return 0;
 }
 

@@ -145,20 +145,28 @@ int command_links(const Options& options) {
   return 0;
 }
 
+// A refusal of a link change: its message is the whole text shown.
+WriteOutcome refusal(const std::string& text) {
+  WriteOutcome refused{false, text};
+  refused.message = text;
+  return refused;
+}
+
+// Link and unlink read the list under the lock, so that a change by another writer in between is
+// kept and not written over.
 int command_link(const Options& options) {
   check_options(options, with_common({}), 1, 1);
   Session s(options);
   const std::string file = listed_file(s, options);
   const std::string& name = options.positional[0];
   if (!readable(s, file)) return 1;
-  std::vector<std::string> links = read_link_list(file);
-  const LinkCheck check = check_link(file, name, links);
-  if (check != LinkCheck::Ok) {
-    s.prompts.message(link_refusal_text(check, name), Icon::Critical, Buttons::Ok, {});
-    return 1;
-  }
-  links.push_back(link_name(s.engine.data_files[1], name));
-  return write_link_list(s.prompts, file, links) ? 0 : 1;
+  const bool written = change_link_list(s.prompts, file, [&](std::vector<std::string>& links) {
+    const LinkCheck check = check_link(file, name, links);
+    if (check != LinkCheck::Ok) return refusal(link_refusal_text(check, name));
+    links.push_back(link_name(s.engine.data_files[1], name));
+    return WriteOutcome{};
+  });
+  return written ? 0 : 1;
 }
 
 int command_unlink(const Options& options) {
@@ -167,12 +175,11 @@ int command_unlink(const Options& options) {
   const std::string file = listed_file(s, options);
   const std::string& name = options.positional[0];
   if (!readable(s, file)) return 1;
-  std::vector<std::string> links = read_link_list(file);
-  if (!remove_link(links, name)) {
-    s.prompts.message(name + " ist nicht mit " + file + " verbunden", Icon::Critical, Buttons::Ok, {});
-    return 1;
-  }
-  return write_link_list(s.prompts, file, links) ? 0 : 1;
+  const bool written = change_link_list(s.prompts, file, [&](std::vector<std::string>& links) {
+    if (!remove_link(links, name)) return refusal(name + " ist nicht mit " + file + " verbunden");
+    return WriteOutcome{};
+  });
+  return written ? 0 : 1;
 }
 
 } // namespace dv::cli

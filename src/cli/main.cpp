@@ -58,6 +58,7 @@ const HelpText kUsage = {
     "  --set NAME=WERT     eine Einstellung nur für diesen Aufruf ändern (mehrfach möglich)\n"
     "  --file PFAD         Hauptdatei\n"
     "  --version           die Version ausgeben\n"
+    "Werte auch als --NAME=WERT (bis zum ersten \"=\"), etwa --set=Groups=false\n"
     "Daten: JJJJ-MM-TT oder tt.mm.jjjj\n",
     "usage: dorvalen-cli COMMAND [OPTIONS]\n"
     "\n"
@@ -98,6 +99,7 @@ const HelpText kUsage = {
     "  --set NAME=VALUE    override one setting for this run (repeatable)\n"
     "  --file PATH         main record file\n"
     "  --version           print the version\n"
+    "values also as --NAME=VALUE (up to the first \"=\"), such as --set=Groups=false\n"
     "dates: YYYY-MM-DD or dd.mm.yyyy\n"};
 
 const HelpText kRecordOptions = {

@@ -6,6 +6,7 @@
 #include "core/display/show_data.hpp"
 #include "core/notify/due_notification.hpp"
 #include "core/notify/notified_log.hpp"
+#include "core/records/record_file_writer.hpp"
 #include "platform/desktop_notifications.hpp"
 
 namespace dv::cli {
@@ -46,7 +47,10 @@ int command_notify(const Options& options) {
     write_to(stderr, "dorvalen-cli: no desktop notification service answers\n");
     return 1;
   }
-  record_notified(log, n->keys, s.engine.reference_date);
+  if (const WriteOutcome written = record_notified(log, n->keys, s.engine.reference_date); !written) {
+    write_to(stderr, write_failure_text(log, written) + "\n");
+    return 1;
+  }
   return 0;
 }
 

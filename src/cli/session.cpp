@@ -8,7 +8,7 @@
 #include "core/settings/window_values.hpp"
 #include "core/strings/string_table.hpp"
 #include "platform/data_folder.hpp"
-#include "platform/qsettings_registry.hpp"
+#include "platform/settings_file_registry.hpp"
 #include "platform/system_clock.hpp"
 #include "platform/system_locale.hpp"
 
@@ -59,7 +59,7 @@ Session::Session(const Options& options)
     : home(options.value("home")
                ? QDir(QString::fromStdString(*options.value("home"))).absolutePath().toStdString()
                : data_folder_path().toStdString()),
-      names(locale_names(options)), store(std::make_unique<QSettingsRegistry>()),
+      names(locale_names(options)), store(std::make_unique<SettingsFileRegistry>()),
       registry(std::make_unique<OverlayRegistry>(*store)), clock(clock_for(options)),
       engine(settings, prompts, names) {
   language_offset = interface_language_offset(options);

@@ -5,11 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include "platform/qsettings_registry.hpp"
+#include "core/records/record_file_writer.hpp"
+#include "platform/settings_file_registry.hpp"
 
 // GLib names a struct member `signals`, which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -23,30 +22,23 @@ namespace {
 const char* const kSecretService = "org.freedesktop.secrets";
 
 const SecretSchema* calendar_schema() {
-  static const SecretSchema schema = {
-      "org.dorvalen.CalendarPassword",
-      SECRET_SCHEMA_NONE,
-      {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING},
-       {"url", SECRET_SCHEMA_ATTRIBUTE_STRING},
-       {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
-       {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+  static const SecretSchema schema = {"org.dorvalen.CalendarPassword",
+                                      SECRET_SCHEMA_NONE,
+                                      {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                       {"url", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                       {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                       {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
   return &schema;
-}
-
-bool write_all(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 } // namespace
 
 QString password_file_path() {
   return QFileInfo(settings_file_path()).absolutePath() + QStringLiteral("/calendar-password");
+}
+
+QString contacts_password_file_path() {
+  return QFileInfo(settings_file_path()).absolutePath() + QStringLiteral("/contacts-password");
 }
 
 PasswordStore::PasswordStore(const QString& file_path) : file_path_(file_path) {}
@@ -64,9 +56,9 @@ std::optional<PasswordPlace> PasswordStore::save(const std::string& password, co
                                                  const std::string& user) {
   if (place() == PasswordPlace::SecretService) {
     GError* error = nullptr;
-    const bool stored = secret_password_store_sync(calendar_schema(), SECRET_COLLECTION_DEFAULT, "Dorvalen: Kalender",
-                                                   password.c_str(), nullptr, &error, "purpose", "calendar", "url",
-                                                   url.c_str(), "user", user.c_str(), nullptr);
+    const bool stored = secret_password_store_sync(
+        calendar_schema(), SECRET_COLLECTION_DEFAULT, "Dorvalen: Kalender", password.c_str(), nullptr, &error,
+        "purpose", "calendar", "url", url.c_str(), "user", user.c_str(), nullptr);
     if (error) g_error_free(error);
     if (stored) {
       QFile::remove(file_path_);
@@ -82,18 +74,14 @@ bool PasswordStore::save_to_file(const std::string& password, const std::string&
                                  const std::string& user) const {
   const QString folder = QFileInfo(file_path_).absolutePath();
   if (!QDir().mkpath(folder)) return false;
-  // mkstemp creates the file for the user alone, so the password is never readable by others;
-  // the rename then replaces the old one whole.
-  std::string temp = (folder + "/.calendar-password-XXXXXX").toStdString();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  const bool written = write_all(fd, url + "\n" + user + "\n" + password + "\n") && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), file_path_.toStdString().c_str()) != 0) {
-    ::unlink(temp.c_str());
+  // The file is for the user alone, so the password is never readable by others (a replaced file
+  // takes the mode of the old one); the rename then replaces the old one whole.
+  const std::string path = file_path_.toStdString();
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0077) != 0 &&
+      ::chmod(path.c_str(), 0600) != 0)
     return false;
-  }
-  return true;
+  return write_whole_file(path, url + "\n" + user + "\n" + password + "\n", Links::Refuse, 0600).ok;
 }
 
 std::optional<std::string> PasswordStore::load_from_secret_store(const std::string& url,
@@ -109,7 +97,8 @@ std::optional<std::string> PasswordStore::load_from_secret_store(const std::stri
   return password;
 }
 
-std::optional<std::string> PasswordStore::load_from_file(const std::string& url, const std::string& user) const {
+std::optional<std::string> PasswordStore::load_from_file(const std::string& url,
+                                                         const std::string& user) const {
   QFile file(file_path_);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const auto line = [&file] {
@@ -128,7 +117,8 @@ std::string PasswordStore::load(const std::string& url, const std::string& user)
   return load_from_file(url, user).value_or("");
 }
 
-std::optional<PasswordPlace> PasswordStore::stored_place(const std::string& url, const std::string& user) const {
+std::optional<PasswordPlace> PasswordStore::stored_place(const std::string& url,
+                                                         const std::string& user) const {
   if (load_from_secret_store(url, user)) return PasswordPlace::SecretService;
   if (load_from_file(url, user)) return PasswordPlace::File;
   return std::nullopt;

@@ -12,6 +12,9 @@ enum class PasswordPlace { SecretService, File };
 
 // $XDG_CONFIG_HOME/dorvalen/calendar-password, beside the settings.
 QString password_file_path();
+// $XDG_CONFIG_HOME/dorvalen/contacts-password: the address book's, so that it leaves the
+// calendar's where there is no secret store.
+QString contacts_password_file_path();
 
 class PasswordStore {
 public:
@@ -21,7 +24,8 @@ public:
   PasswordPlace place() const;
   // Where it was stored; nothing when it could not be. Stored in the secret store, the file goes
   // away.
-  std::optional<PasswordPlace> save(const std::string& password, const std::string& url, const std::string& user);
+  std::optional<PasswordPlace> save(const std::string& password, const std::string& url,
+                                    const std::string& user);
   // The password stored for this address and user, from the secret store, else from the file;
   // empty when none is stored.
   std::string load(const std::string& url, const std::string& user) const;

@@ -33,6 +33,10 @@ expect_contains show-ansi-colour 0 $'\e[0;38;2;255;0;0mAnna' -- show "${common[@
 expect_output days-zero 0 "$(printf 'Dienstag, 1.5.2001, Maifeiertag\n\nImmer\n')" -- show "${common[@]}" --days 0
 expect_output groups-off 0 "$(printf 'Dienstag, 1.5.2001, Maifeiertag\n\nImmer\n\nAnna in 2 Tagen\n\nBert 31\n')" \
   -- show "${common[@]}" --set Groups=false
+# Values in the same argument, up to the first "=": the setting's own "=" stays in its value.
+expect_output groups-off-inline 0 "$(printf 'Dienstag, 1.5.2001, Maifeiertag\n\nImmer\n\nAnna in 2 Tagen\n\nBert 31\n')" \
+  -- show --home="$home" --file="$home/main.dvx" --today=2001-05-01 --locale=de --set=Groups=false
+expect_contains inline-flag-value 2 "option --dst takes no value" -- moon --at="2001-05-01 12:00" --gmt=1 --dst=1
 expect_output missed 0 "20.04.2001: Vorbei am 20. 4." -- missed "${common[@]}" --last-start 2001-04-01
 # The month view keeps "<active=always>" in the template, where it expands to an empty line.
 expect_output month 0 "$(printf '01.: \nImmer\n03.: Anna heute\n12.: Bert 31\n')" -- month 2001 5 "${common[@]}"

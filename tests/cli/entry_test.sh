@@ -54,6 +54,11 @@ expect_output_and_stderr import-bad-date 1 "Fehler beim Import!  2 Datensätze i
   -- import "$work/drei.csv" --names 2 "${common[@]}" --file "$work/imp2.dvx"
 [ "$(grep -c '^<record>' "$work/imp2.dvx")" = 2 ] || fail "import-bad-date: not two records"
 grep -qF "B Anna Berg A" "$work/imp2.dvx" || fail "import-two-names: text line"
+# The mended list imported again adds only the birthday that stopped it.
+printf 'Anna,Berg,1.1.1970\nBert,Kurz,2.1.1970\nCarl,Lang,3.1.1970\n' >"$work/drei.csv"
+expect_output_and_note import-again 0 " 1 Datensätze erfolgreich importiert, 2 schon vorhanden" "" \
+  -- import "$work/drei.csv" --names 2 "${common[@]}" --file "$work/imp2.dvx"
+[ "$(grep -c '^<record>' "$work/imp2.dvx")" = 3 ] || fail "import-again: not three records"
 expect_output_and_note import-missing 1 "Fehler beim Import!  0 Datensätze importiert" "Fehler beim Import" \
   -- import "$work/none.csv" "${common[@]}"
 expect_output_and_note import-names 2 "" "--names" -- import "$work/liste.csv" --names 3 "${common[@]}"
@@ -73,6 +78,32 @@ crlf "<add_file=/d/f.dvx>" "<add_file=sub/e.dvx>" >"$work/expected.dvx"
 same_file "$home/innen.dvx" "$work/expected.dvx" "new-file-relative"
 expect_output_and_note new-file-start 0 "$work/start.dvx" "" -- new-file "$work/start" --start --home "$home"
 grep -qF "$work/start.dvx" "$XDG_CONFIG_HOME"/dorvalen/*.conf 2>/dev/null || fail "new-file-start: DataFilename not stored"
+# Lines written by hand survive, byte for byte; a start file that cannot be stored is an error.
+conf="$XDG_CONFIG_HOME/dorvalen/dorvalen.conf"
+{ printf '; von Hand\n'; cat "$conf"; printf '# Ende \374\n'; } >"$work/conf" && cat "$work/conf" >"$conf"
+expect_output_and_note new-file-start-again 0 "$work/zwei.dvx" "" -- new-file "$work/zwei" --start --home "$home"
+sed "s|$work/start.dvx|$work/zwei.dvx|" "$work/conf" | cmp -s - "$conf" || fail "new-file-start-again: $(cat -A "$conf")"
+mkdir -p "$work/folder-conf/dorvalen/dorvalen.conf"
+XDG_CONFIG_HOME="$work/folder-conf" expect_output_and_stderr new-file-start-folder 1 "" \
+  "$(printf 'Die Einstellungen konnten nicht gespeichert werden:\n%s\nist ein Ordner' "$work/folder-conf/dorvalen/dorvalen.conf")" \
+  -- new-file "$work/drei" --start --home "$home"
+if [ "$(id -u)" = 0 ]; then
+  # Root writes anywhere: another user meets the read-only folder.
+  ro="$work/ro"
+  mkdir -p "$ro/config/dorvalen" "$ro/home"
+  cp "$conf" "$ro/config/dorvalen/dorvalen.conf"
+  chmod 666 "$ro/config/dorvalen/dorvalen.conf"
+  chown 65534:65534 "$ro/home"
+  chmod 555 "$ro/config/dorvalen"
+  chmod 755 "$work" "$ro" "$ro/config"
+  XDG_CONFIG_HOME="$ro/config" setpriv --reuid=65534 --regid=65534 --clear-groups \
+    "$cli" new-file "$ro/home/vier" --start --home "$ro/home" >/dev/null 2>"$work/stderr"
+  rc=$?
+  [ "$rc" = 1 ] || fail "new-file-start-read-only: exit $rc"
+  grep -qF "$(printf 'Die Einstellungen konnten nicht gespeichert werden:')" "$work/stderr" &&
+    grep -qxF "$ro/config/dorvalen/dorvalen.conf" "$work/stderr" || fail "new-file-start-read-only: [$(cat "$work/stderr")]"
+  cmp -s "$conf" "$ro/config/dorvalen/dorvalen.conf" || fail "new-file-start-read-only: settings changed"
+fi
 
 # Conversion: colour names become numbers; never onto its source.
 crlf "<record>" "  <color=hellrot>" "<color=Blue>" $'\tText mit\tTAB  ' "</record>" >"$work/alt.dvx"

@@ -28,6 +28,6 @@ grep -qx 'SUMMARY:Anna wird 41' <<<"$out" || fail "age a year later: [$out]"
   fail "--output: exit $?"
 grep -q $'^SUMMARY:Anna wird 40\r$' "$work/out.ics" || fail "--output: [$(cat "$work/out.ics")]"
 expect_contains bad-days 2 "--days" -- export-ics --days 0 "${common[@]}"
-expect_contains unwritable 1 "cannot write" -- export-ics --output "$work/none/out.ics" "${common[@]}"
+expect_contains unwritable 1 "der Ordner $work/none ist nicht vorhanden" -- export-ics --output "$work/none/out.ics" "${common[@]}"
 
 finish "export-ics"

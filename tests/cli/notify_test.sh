@@ -54,4 +54,13 @@ received() {
   fail "next day received: $(cat "$NOTIFICATION_LOG")"
 [ "$(grep -c '^--$' "$NOTIFICATION_LOG")" = 2 ] || fail "more than two sent: $(cat "$NOTIFICATION_LOG")"
 
+# A state that cannot be written is an error, not a success: here a link planted at its name.
+mv "$home/benachrichtigt.txt" "$work/state"
+ln -s "$work/state" "$home/benachrichtigt.txt"
+cp "$work/state" "$work/state.before"
+"$cli" notify "${common[@]}" --today 2024-05-02 >/dev/null 2>"$work/stderr"
+[ $? = 1 ] || fail "state behind a link: exit not 1 ($(cat "$work/stderr"))"
+grep -qF "$home/benachrichtigt.txt" "$work/stderr" || fail "state behind a link: message $(cat "$work/stderr")"
+cmp -s "$work/state" "$work/state.before" || fail "the link's target was written"
+
 finish notify

@@ -31,7 +31,7 @@ using test::record;
 namespace {
 
 // Publishing runs against a real server; a slow machine may take its time.
-constexpr int kPatience = 60000;
+constexpr int kPatience = 15000;
 const char* const kPublishing = "Kalender wird veröffentlicht…";
 
 template <typename T> T* child(QWidget* w, const char* name) {

@@ -23,8 +23,9 @@ private slots:
     const QString shown = QString::fromStdString(f.window().display_view()->plain_text());
     QVERIFY2(shown.startsWith("Sunday, 10.5.2026"), qPrintable(shown));
 
-    RecordListWindow list(RecordListParts{f.engine(), f.registry, f.clock, f.folder(),
-                                          [](QWidget*, const std::string&, int) { return false; }});
+    RecordListWindow list(
+        RecordListParts{f.engine(), f.registry, f.clock, f.folder(),
+                        [](QWidget*, const std::string&, int) { return std::optional<std::string>(); }});
     const QAbstractItemModel* rows = list.findChild<QTableView*>("Tabelle")->model();
     QCOMPARE(rows->index(0, 2).data().toString(), QString("10/05/1990"));
     QCOMPARE(rows->index(1, 2).data().toString(), QString("14/05/1980"));

@@ -71,15 +71,18 @@ private:
   }
 
 private slots:
-  void ok_without_changes_rewrites_every_option_and_the_autostart_entry() {
+  void ok_without_changes_stores_no_option_and_rewrites_the_autostart_entry() {
     test::ProgramFixture f;
     write_text_value(f.registry, "location", "Landshut");
     write_number_value(f.registry, "longitude-degree", 12);
     write_text_value(f.registry, "NN", "400");
     write_number_value(f.registry, "Intervall", 45);
+    write_text_value(f.registry, "EditorFilename", "/opt/K\xF6ln/edit"); // written by hand, no UTF-8
     f.autostart.command = "/anywhere/dorlight /once /no_logo";
     QVERIFY(start(f));
     for (const char* name : kOptionValues) f.registry.registry_delete_value(kProgramKey, name);
+    // While the window is open, another program makes another file the start file.
+    write_text_value(f.registry, "DataFilename", "/home/ute/neu.dvx");
 
     bool light_checked = false, light_enabled = true;
     with_dialog(f, [&](QWidget* d) {
@@ -94,16 +97,36 @@ private slots:
     QVERIFY(light_checked);
     QVERIFY(!light_enabled);
     QCOMPARE(f.closer.seen, QStringList({"FormOptions"}));
-    for (const char* name : kOptionValues) QVERIFY2(stored(f.registry, name) != "<none>", name);
-    QCOMPARE(stored(f.registry, "location"), QString("Landshut"));
-    QCOMPARE(stored(f.registry, "longitude-degree"), QString("12"));
-    QCOMPARE(stored(f.registry, "NN"), QString("400")); // " 400", trimmed as every read is
-    QCOMPARE(stored(f.registry, "Intervall"), QString("45"));
-    QCOMPARE(stored(f.registry, "Groups"), QString("true"));
+    QCOMPARE(stored(f.registry, "DataFilename"), QString("/home/ute/neu.dvx"));
+    for (const char* name : kOptionValues)
+      if (std::string_view(name) != "DataFilename") QVERIFY2(stored(f.registry, name) == "<none>", name);
+    QVERIFY(f.prompts.messages.empty());
     // The entry is written again, for the program itself.
     QCOMPARE(f.autostart.writes, 1);
     QCOMPARE(QString::fromStdString(*f.autostart.command),
              QCoreApplication::applicationDirPath() + "/dorvalen /once /no_logo");
+  }
+
+  void a_setting_that_cannot_be_stored_is_told() {
+    test::ProgramFixture f;
+    QVERIFY(start(f));
+    class Unsaved : public MemoryRegistry {
+      bool registry_write_value(const std::string&, const std::string&, const RegistryValue&) override {
+        return false;
+      }
+      std::string save_failure_text() const override {
+        return "Die Einstellungen konnten nicht gespeichert werden:\n/x/dorvalen.conf\nist ein Ordner";
+      }
+    } store;
+    OptionsDialog dialog(
+        {f.engine(), store, f.autostart, f.sound, f.folder(), "/usr/bin", FontChoice{}, [] {}});
+    child<QLineEdit>(&dialog, "Text5")->setText("30");
+    child<QPushButton>(&dialog, "OK")->click();
+    QCOMPARE(f.prompts.texts(),
+             std::vector<std::string>{
+                 "Die Einstellungen konnten nicht gespeichert werden:\n/x/dorvalen.conf\nist ein Ordner"});
+    QCOMPARE(f.prompts.messages[0].icon, Icon::Critical);
+    QCOMPARE(f.engine().settings.Intervall, 30); // for this session
   }
 
   void a_chosen_place_and_the_interval_are_stored_by_ok() {

@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "cli_run.hpp"
 #include "core/base/clock.hpp"
 #include "gui/records/record_editor_window.hpp"
 #include "gui/ui/rich_text_view.hpp"
@@ -121,6 +122,28 @@ private slots:
     QCOMPARE(weekday->currentText(), QString("Sonntag"));
     child<QRadioButton>(w, "Option3")->click();
     QCOMPARE(date->text(), QString("24.12.1970"));
+  }
+
+  void a_message_about_the_file_keeps_no_other_program_waiting() {
+    EditorFixture f;
+    RecordEditorWindow w(f.context, f.file(), 1);
+    const QByteArray changed = "<record>\r\n<active=always>\r\nVom Cron\r\n</record>\r\n";
+    f.write("main.dvx", changed);
+    child<QPlainTextEdit>(w, "RTBox1")->setPlainText("Hallo Welt");
+    // While "Die Datei wurde inzwischen geändert" waits for OK, a cron job adds a record.
+    int cron_exit = -2;
+    f.prompts.while_shown = [&f, &cron_exit](const std::string&) {
+      cron_exit = test::run_cli({"add", "--kind", "always", "--text", "Noch ein Cron", "--file",
+                                 QString::fromStdString(f.file()), "--home", f.dir.path()});
+    };
+    child<QPushButton>(w, "Button_Speichern")->click();
+    QCOMPARE(f.prompts.texts(),
+             std::vector<std::string>{"Die Datei wurde inzwischen geändert:\n" + f.file()});
+    QCOMPARE(cron_exit, 0);
+    const QByteArray now = file_bytes(QString::fromStdString(f.file()));
+    QVERIFY(now.startsWith(changed));
+    QVERIFY(now.contains("Noch ein Cron"));
+    QVERIFY(!now.contains("Hallo Welt"));
   }
 
   void preview_follows_the_text_and_the_date() {

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -13,10 +14,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli_run.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/settings/window_values.hpp"
 #include "gui/records/record_list_window.hpp"
 #include "gui/records/record_table_model.hpp"
+#include "gui/ui/message_prompts.hpp"
 #include "program_fixture.hpp"
 #include "test_locale.hpp"
 
@@ -71,6 +74,13 @@ struct EditCall {
   int record;
 };
 
+// Appends as the record editor's "Anfügen" does; the guard of that write.
+std::optional<std::string> append_as_editor(const std::string& file, const std::vector<std::string>& lines) {
+  LockedRecordFile locked;
+  if (!locked.lock(file) || !locked.append(lines, Backup::Make, 0666)) return std::nullopt;
+  return locked.rewrite_guard();
+}
+
 struct ListFixture {
   ListFixture() {
     registry.registry_create_key(kProgramKey, kProgramKeyClass);
@@ -95,7 +105,7 @@ struct ListFixture {
   RecordListWindow& open() {
     const EditRecord edit = [this](QWidget*, const std::string& file, int record) {
       calls.push_back({file, record});
-      return on_edit ? on_edit(file, record) : false;
+      return on_edit ? on_edit(file, record) : std::nullopt;
     };
     window = std::make_unique<RecordListWindow>(
         RecordListParts{engine, registry, clock, dir.path().toStdString(), edit});
@@ -136,7 +146,8 @@ struct ListFixture {
   FixedClock clock{make_datetime(make_date(2001, 3, 10), 12, 0)};
   test::ModalCloser closer;
   std::vector<EditCall> calls;
-  std::function<bool(const std::string&, int)> on_edit;
+  // The editor's part: the guard of its write, nothing when it wrote nothing.
+  std::function<std::optional<std::string>(const std::string&, int)> on_edit;
   std::unique_ptr<RecordListWindow> window;
 };
 
@@ -308,8 +319,7 @@ private slots:
     w.findChild<QLineEdit*>("Filter")->setText(filter);
     f.table()->verticalScrollBar()->setValue(0);
     f.on_edit = [](const std::string& file, int) {
-      return static_cast<bool>(
-          append_record_lines(file, {"", "<record>", "Neuer Eintrag", "</record>"}, Backup::Make));
+      return append_as_editor(file, {"", "<record>", "Neuer Eintrag", "</record>"});
     };
     f.button("Neu_Button")->click();
     QApplication::processEvents();
@@ -477,6 +487,70 @@ private slots:
     QCOMPARE(w.findChild<QLineEdit*>("Anzeige")->text().toStdString(), f.path("copy.dvx"));
   }
 
+  void undo_is_refused_after_another_programs_change() {
+    ListFixture f;
+    f.open();
+    f.select(1);
+    f.button("Löschen_Button")->click();
+    const std::string main = f.path("main.dvx");
+    // A cron job adds a record: the file's last rewrite is the cron job's now.
+    QCOMPARE(test::run_cli({"add", "--home", f.dir.path(), "--file", QString::fromStdString(main), "--kind",
+                            "always", "--text", "Vom Cron"}),
+             0);
+    const std::string after_cron = f.read(main);
+    QVERIFY(after_cron.find("Vom Cron") != std::string::npos);
+
+    f.prompts.messages.clear();
+    f.button("Undo_Button")->click();
+    QCOMPARE(f.read(main), after_cron);
+    QCOMPARE(f.prompts.texts(),
+             std::vector<std::string>{"Ein anderes Programm hat die Datei seit dieser Änderung "
+                                      "geändert; Rückgängig stellt nichts wieder her:\n" +
+                                      main});
+    QVERIFY(!f.button("Undo_Button")->isEnabled());
+    QVERIFY(f.column(1).contains("Vom Cron"));
+    QVERIFY(!f.column(1).contains("Termin A"));
+
+    // The command line's undo takes back the last rewrite, whoever made it.
+    QCOMPARE(test::run_cli({"undo", "--home", f.dir.path(), "--file", QString::fromStdString(main)}), 0);
+    QVERIFY(f.read(main).find("Vom Cron") == std::string::npos);
+  }
+
+  void a_message_box_about_the_file_keeps_no_other_program_waiting() {
+    ListFixture f;
+    // The window's own message boxes, as on the desktop.
+    MessagePrompts boxes;
+    Engine engine{f.settings, boxes};
+    engine.reference_date = f.engine.reference_date;
+    engine.group_list = f.engine.group_list;
+    engine.data_files = f.engine.data_files;
+    RecordListWindow window(
+        RecordListParts{engine, f.registry, f.clock, f.dir.path().toStdString(),
+                        [](QWidget*, const std::string&, int) { return std::optional<std::string>(); }});
+    window.show();
+    const std::string changed = crlf({"<record>", "<active=always>", "Vom Cron", "</record>"}) + kMain;
+    f.write("main.dvx", changed);
+    // While "Die Datei wurde inzwischen geändert" waits for OK, a cron job adds a record.
+    QString shown;
+    int cron_exit = -2;
+    f.closer.actions["MessageBox"] = [&](QWidget* w) {
+      auto* box = static_cast<QMessageBox*>(w);
+      shown = box->text();
+      cron_exit = test::run_cli({"add", "--kind", "always", "--text", "Noch ein Cron", "--file",
+                                 QString::fromStdString(f.path("main.dvx")), "--home", f.dir.path()});
+      box->button(QMessageBox::Ok)->click();
+    };
+    auto* table = window.findChild<QTableView*>("Tabelle");
+    table->setCurrentIndex(table->model()->index(1, 2));
+    window.findChild<QPushButton*>("Löschen_Button")->click();
+    QCOMPARE(f.closer.seen, QStringList{"MessageBox"});
+    QCOMPARE(shown, QString::fromStdString("Die Datei wurde inzwischen geändert:\n" + f.path("main.dvx")));
+    QCOMPARE(cron_exit, 0);
+    const std::string now = f.read(f.path("main.dvx"));
+    QVERIFY(now.starts_with(changed));
+    QVERIFY(now.find("Noch ein Cron") != std::string::npos);
+  }
+
   void a_delete_is_refused_when_the_file_changed_underneath() {
     ListFixture f;
     f.open();
@@ -576,7 +650,7 @@ private slots:
     QVERIFY(!f.button("Undo_Button")->isEnabled());
 
     f.on_edit = [](const std::string& file, int) {
-      return static_cast<bool>(append_record_lines(file, {"", "<record>", "Neu", "</record>"}, Backup::Make));
+      return append_as_editor(file, {"", "<record>", "Neu", "</record>"});
     };
     f.button("Neu_Button")->click();
     QVERIFY(f.button("Undo_Button")->isEnabled());

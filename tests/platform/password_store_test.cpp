@@ -58,9 +58,10 @@ TEST_F(NoSecretService, TheFileHoldsThePasswordForTheUserAlone) {
     EXPECT_EQ(PasswordStore(path()).load(kUrl, "anna"), password);
     EXPECT_EQ(PasswordStore(path()).stored_place(kUrl, "anna"), PasswordPlace::File);
   }
-  // Nothing left beside it.
+  // Nothing left beside it but its lock, which gives others no access either.
   EXPECT_EQ(QDir(dir.path() + "/config/dorvalen").entryList(QDir::Files | QDir::Hidden),
-            QStringList({"calendar-password"}));
+            QStringList({".calendar-password.lock", "calendar-password"}));
+  EXPECT_EQ(mode_of(dir.path() + "/config/dorvalen/.calendar-password.lock") & 0007, 0u);
 }
 
 TEST_F(NoSecretService, AFileOthersCouldReadIsReplacedByOneTheyCannot) {

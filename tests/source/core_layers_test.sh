@@ -4,7 +4,7 @@
 set -euo pipefail
 core="$1/src/core"
 declare -A rank=([base]=0 [strings]=1 [astro]=2 [settings]=3 [engine]=4
-                 [records]=5 [display]=5 [calendar]=5 [ics]=6 [notify]=6)
+                 [records]=5 [calendar]=5 [display]=6 [ics]=6 [notify]=7)
 status=0
 for dir in "$core"/*/; do
   layer="$(basename "$dir")"

@@ -1,6 +1,7 @@
 #pragma once
 // A Prompts fake: records every message and answers from a script (OK / the first button otherwise).
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class RecordingPrompts : public Prompts {
 public:
   Answer message(const std::string& text, Icon icon, Buttons buttons, const std::string& title) override {
     messages.push_back({text, icon, buttons, title});
+    if (while_shown) while_shown(text);
     if (!answers.empty()) {
       const Answer a = answers.front();
       answers.pop_front();
@@ -72,6 +74,8 @@ public:
   }
 
   std::vector<RecordedMessage> messages;
+  // Runs while a message is up, before it is answered: what another program does meanwhile.
+  std::function<void(const std::string&)> while_shown;
   std::deque<Answer> answers;
   std::vector<std::string> dialogs;
   std::deque<std::optional<FileChoice>> file_answers;

@@ -24,7 +24,9 @@ printf 'summary=%s\nbody=%s\nurgency=%s\n--\n' "$DUNST_SUMMARY" "$DUNST_BODY" "$
 LOG
   chmod +x "$dir/log.sh"
   # With markup the server announces "body-markup", so a body's "&" and "<" must come escaped.
-  printf '[global]\n    markup = full\n[log]\n    summary = "*"\n    script = %s\n' "$dir/log.sh" >"$dir/dunstrc"
+  # Every notification is shown and logged on its own: stacked duplicates would hide a repeat.
+  printf '[global]\n    markup = full\n    stack_duplicates = false\n    notification_limit = 0\n[log]\n    summary = "*"\n    script = %s\n' \
+    "$dir/log.sh" >"$dir/dunstrc"
   xvfb-run -a dunst -config "$dir/dunstrc" >"$dir/dunst.out" 2>&1 &
   server_pid=$!
   wait_for_bus_name org.freedesktop.Notifications || { echo "the notification server did not start:"; cat "$dir/dunst.out"; }

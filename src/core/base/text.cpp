@@ -394,19 +394,6 @@ TextFile read_text_file(LineReader& reader) {
   return result;
 }
 
-bool write_text_file(const std::string& path, const std::vector<std::string>& lines, Encoding encoding) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = true;
-  for (const auto& l : lines) {
-    const std::string bytes = encode_text(l, encoding);
-    ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
-         std::fwrite("\r\n", 1, 2, f) == 2;
-  }
-  ok = std::fclose(f) == 0 && ok;
-  return ok;
-}
-
 Encoding file_encoding(const std::string& path) {
   LineReader reader;
   if (!reader.open(path)) return Encoding::Utf8;

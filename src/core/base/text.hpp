@@ -128,9 +128,6 @@ struct TextFile {
 std::optional<TextFile> read_text_file(const std::string& path);
 // The same from an opened reader, to its end.
 TextFile read_text_file(LineReader& reader);
-// Writes lines with CR LF endings in the given encoding; false on failure.
-bool write_text_file(const std::string& path, const std::vector<std::string>& lines,
-                     Encoding encoding = Encoding::Utf8);
 // Encoding of an existing file (UTF-8 for a missing one, as new files are UTF-8).
 Encoding file_encoding(const std::string& path);
 

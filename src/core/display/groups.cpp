@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/base/text.hpp"
+#include "core/records/record_file_writer.hpp"
 
 namespace dv {
 namespace {
@@ -78,9 +79,11 @@ void load_groups(Engine& engine, const std::string& path) {
   // A file that exists but holds no valid list is the user's; only a missing one is created.
   std::error_code ec;
   if (std::filesystem::exists(path, ec) || ec) return;
-  std::vector<std::string> lines = {" " + std::to_string(engine.group_list.size() - 1) + " "};
-  for (size_t i = 1; i < engine.group_list.size(); ++i) lines.push_back('"' + engine.group_list[i] + '"');
-  write_text_file(path, lines);
+  // Never through a link, which would create the file it leads to. A list that cannot be written is
+  // made again at the next start.
+  std::string bytes = " " + std::to_string(engine.group_list.size() - 1) + " \r\n";
+  for (size_t i = 1; i < engine.group_list.size(); ++i) bytes += '"' + engine.group_list[i] + "\"\r\n";
+  write_whole_file(path, bytes, Links::Refuse);
 }
 
 } // namespace dv

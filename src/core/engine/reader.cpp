@@ -40,16 +40,6 @@ void set_group(Engine& engine, std::string_view value) {
     if (equal_ignoring_case(engine.group_list[i], value)) engine.record.group = engine.group_list[i];
 }
 
-// A file name as the duplicate test compares it: absolute, with "." and ".." steps and links
-// resolved, in lower case. Entries are stored resolved and names are written as the user likes, so
-// only names brought to the same form can be compared.
-std::string comparable_name(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
-  if (ec) p = std::filesystem::absolute(path, ec).lexically_normal();
-  return to_lower(p.string());
-}
-
 bool is_linked(const Engine& engine, const std::string& path) {
   for (int i = 1; i <= engine.data_file_count; ++i)
     if (same_linked_file(engine.data_files[i], path)) return true;
@@ -238,9 +228,21 @@ bool apply_record_tag(Engine& engine, const TagLineParts& p) {
   return p.tag && apply_tag(engine, tag_of(p.key), p.value);
 }
 
+// A file name as the duplicate test compares it: absolute, with "." and ".." steps and links
+// resolved, in lower case. Entries are stored resolved and names are written as the user likes, so
+// only names brought to the same form can be compared.
+std::string comparable_name(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
+  if (ec) p = std::filesystem::absolute(path, ec).lexically_normal();
+  return to_lower(p.string());
+}
+
 bool same_linked_file(const std::string& a, const std::string& b) {
-  const std::string first = comparable_name(a);
-  const std::string second = comparable_name(b);
+  return same_comparable_names(comparable_name(a), comparable_name(b));
+}
+
+bool same_comparable_names(const std::string& first, const std::string& second) {
   return first.find(second) != std::string::npos || second.find(first) != std::string::npos;
 }
 

@@ -65,6 +65,9 @@ void read_data_file(Engine& engine, const std::string& path, LineReader& lines);
 // The duplicate rule for linked files: two names lead to the same file when the full path of one
 // (absolute, "." and ".." steps and links resolved, lower case) contains the other's.
 bool same_linked_file(const std::string& a, const std::string& b);
+// The same in two steps, for many names: each name brought to the compared form once.
+std::string comparable_name(const std::string& path);
+bool same_comparable_names(const std::string& first, const std::string& second);
 
 // True when the file is a regular file that can be opened for reading; never shows anything.
 bool file_exists(const std::string& path);

@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "core/base/text.hpp"
+#include "core/records/record_file_writer.hpp"
+
+#include <unistd.h>
 
 namespace dv {
 
@@ -59,8 +62,20 @@ std::vector<std::string> notified_lines(const std::vector<NotifiedEntry>& earlie
   return lines;
 }
 
-bool record_notified(const std::string& path, const std::vector<std::string>& keys, Date today) {
-  return write_text_file(path, notified_lines(read_notified(path), keys, today));
+WriteOutcome record_notified(const std::string& path, const std::vector<std::string>& keys, Date today,
+                             FileSteps& steps) {
+  // Read under the lock, so that what another program recorded meanwhile is kept.
+  LockedRecordFile file(steps);
+  if (WriteOutcome locked = file.lock(path, Links::Refuse); !locked) return locked;
+  std::vector<std::string> earlier;
+  if (WriteOutcome loaded = file.load(); !loaded) {
+    if (::access(file.path().c_str(), F_OK) == 0) return loaded;
+  } else {
+    for (size_t n = 1; n <= file.lines().count(); ++n) earlier.push_back(file.lines().text(n));
+  }
+  std::string bytes;
+  for (const std::string& line : notified_lines(parse_notified(earlier), keys, today)) bytes += line + "\r\n";
+  return file.replace(bytes);
 }
 
 } // namespace dv

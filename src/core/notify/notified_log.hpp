@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/base/date.hpp"
+#include "core/records/file_steps.hpp"
+#include "core/records/write_outcome.hpp"
 
 namespace dv {
 
@@ -30,7 +32,9 @@ std::vector<NotifiedEntry> read_notified(const std::string& path);
 // (today included) and the new ones, each once.
 std::vector<std::string> notified_lines(const std::vector<NotifiedEntry>& earlier,
                                         const std::vector<std::string>& keys, Date today);
-// Adds `keys` for `today` to the log file at `path` and drops what is older; false when it cannot be written.
-bool record_notified(const std::string& path, const std::vector<std::string>& keys, Date today);
+// Adds `keys` for `today` to the log file at `path` and drops what is older, keeping what another
+// program added meanwhile; the log is replaced whole, never through a link.
+WriteOutcome record_notified(const std::string& path, const std::vector<std::string>& keys, Date today,
+                             FileSteps& steps = system_file_steps());
 
 } // namespace dv

@@ -21,7 +21,8 @@ struct AutoDeleteResult {
 // A record has expired when its date, at midnight, lies before `now`; records without a readable
 // date never expire. Each block in `deleted_path`: "gelöscht am: " + today's short date, the
 // record's lines unchanged, an empty line. The log is written first, so a failing rewrite loses
-// nothing, and taken back then, so a retry does not log twice; a new log gets the file's mode. Any
+// nothing, and taken back then, so a retry does not log twice; a new log gets the file's mode. A run
+// killed between the two leaves a note by which the next run takes the log back. Any
 // failure is shown and counts no record as moved.
 AutoDeleteResult auto_delete_expired(Engine& engine, const std::string& path, const std::string& deleted_path,
                                      DateTime now, FileSteps& steps = system_file_steps());

@@ -5,6 +5,7 @@
 #include "core/base/path.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
+#include "core/records/known_birthdays.hpp"
 #include "core/records/quick_entry.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/records/text_line_check.hpp"
@@ -57,6 +58,11 @@ namespace {
 
 std::string with_sign_blank(long long number) { return (number >= 0 ? " " : "") + std::to_string(number); }
 
+// Said only when there were any, so that an import of new birthdays reads as it always has.
+std::string present_text(long long present) {
+  return present > 0 ? ", " + std::to_string(present) + " schon vorhanden" : "";
+}
+
 } // namespace
 
 ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
@@ -71,6 +77,8 @@ ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
   ImportResult result;
   std::vector<std::string> lines; // the records read so far, written in one rewrite
   long long counter = 0;
+  long long present = 0; // birthdays the target already has, left out
+  KnownBirthdays known(target);
   const auto write = [&] {
     if (lines.empty()) return true;
     // One rewrite: a killed import leaves the file as it was or with every birthday, never half.
@@ -78,14 +86,15 @@ ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
       prompts.message(write_failure_text(target, written), Icon::Critical);
       return false;
     }
-    result.imported = counter;
+    result.imported = counter - present;
     return true;
   };
   const auto stop = [&](const std::string& message) {
     --counter; // the birthday that stopped the import is not written
     // A failed write has said so already; one message per stop.
     if (write()) prompts.message(message, Icon::Critical);
-    result.status = "Fehler beim Import! " + with_sign_blank(result.imported) + " Datensätze importiert";
+    result.status = "Fehler beim Import! " + with_sign_blank(result.imported) + " Datensätze importiert" +
+                    present_text(present);
     return result;
   };
 
@@ -133,7 +142,13 @@ ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
     const EntryRecord record{EntryKind::Birthday, *date, request.color, request.lead_text,
                              entry_text_line(format, literal_template_text(name))};
     if (const auto bad = unsafe_entry_line(record)) return stop(structure_refusal_text(*bad));
-    append_entry_record(lines, record, engine.settings.RecordColor);
+    const Ymd day = to_ymd(*date);
+    if (known.holds(day.month, day.day, name)) {
+      ++present;
+    } else {
+      known.add(day.month, day.day, record.text_line);
+      append_entry_record(lines, record, engine.settings.RecordColor);
+    }
     if (progress) progress("Importiere Datensatz " + with_sign_blank(counter));
   }
   if (!write()) {
@@ -141,7 +156,9 @@ ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
     return result;
   }
   result.ok = true;
-  result.status = with_sign_blank(counter) + " Datensätze erfolgreich importiert";
+  result.imported = counter - present;
+  result.status =
+      with_sign_blank(result.imported) + " Datensätze erfolgreich importiert" + present_text(present);
   return result;
 }
 

@@ -48,15 +48,14 @@ bool is_vcard_name(const std::string& name) {
 }
 
 // The user's birthdays: those of the main file and its linked files, the address book's own aside.
-KnownDates users_birthdays(const Engine& engine, const std::string& book) {
-  KnownDates known;
+KnownBirthdays users_birthdays(const Engine& engine, const std::string& book) {
+  KnownBirthdays known;
   const std::string& main = engine.data_files[1];
   std::vector<std::string> files = {main};
   for (const std::string& link : read_link_list(main)) files.push_back(linked_file_path(main, link));
   for (const std::string& file : files) {
     if (same_linked_file(file, book)) continue;
-    for (auto& [day, texts] : known_dates_of(engine, file))
-      known[day].insert(known[day].end(), texts.begin(), texts.end());
+    known.read(file, anniversary_group(engine.group_list));
   }
   return known;
 }
@@ -160,7 +159,7 @@ ContactState updated_contact_state(const ContactState& state, const ContactListi
 }
 
 std::vector<std::string> contact_file_lines(const Engine& engine, const VcardImportRequest& choices,
-                                            const ContactState& state, KnownDates known,
+                                            const ContactState& state, KnownBirthdays known,
                                             std::vector<UnreadableCard>& problems) {
   std::vector<Card> cards;
   for (const auto& [href, card] : state.cards)

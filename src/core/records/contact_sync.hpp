@@ -77,7 +77,7 @@ ContactState updated_contact_state(const ContactState& state, const ContactListi
 // leaving out what `known` (the user's own birthdays) holds. Unreadable cards and dates go to
 // `problems`.
 std::vector<std::string> contact_file_lines(const Engine& engine, const VcardImportRequest& choices,
-                                            const ContactState& state, KnownDates known,
+                                            const ContactState& state, KnownBirthdays known,
                                             std::vector<UnreadableCard>& problems);
 
 // Where cards come from. A failed call leaves error() saying why.

@@ -12,7 +12,8 @@ namespace dv {
 int FileSteps::create_temp(std::string& path) { return ::mkostemp(path.data(), O_CLOEXEC); }
 
 int FileSteps::open_append(const std::string& path, unsigned mode) {
-  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, static_cast<mode_t>(mode));
+  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                static_cast<mode_t>(mode));
 }
 
 bool FileSteps::write(int fd, std::string_view bytes) {

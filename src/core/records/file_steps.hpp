@@ -12,7 +12,8 @@ public:
   virtual ~FileSteps() = default;
   // mkstemp: `path` ends in "XXXXXX" and becomes the created file's name.
   virtual int create_temp(std::string& path);
-  // Opens for appending, creating a missing file with `mode` (before the umask).
+  // Opens for appending, creating a missing file with `mode` (before the umask); never through a
+  // symbolic link, which a writer has resolved before.
   virtual int open_append(const std::string& path, unsigned mode = 0666);
   // Writes all of `bytes`.
   virtual bool write(int fd, std::string_view bytes);

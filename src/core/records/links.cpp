@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
@@ -31,6 +32,32 @@ std::optional<std::string> add_file_value(std::string_view raw) {
   return std::nullopt;
 }
 
+// The link list of the main file's lines, by the reader's duplicate rule; each name is brought to
+// the compared form once, as a list of thousands of links is compared pairwise.
+std::vector<std::string> links_of(const std::string& main_path, LineReader& reader) {
+  std::vector<std::string> links;
+  std::vector<std::string> read_files = {comparable_name(main_path)}; // what the reader would read
+  std::string_view raw;
+  while (true) {
+    if (!reader.next(raw)) {
+      if (!reader.started_over()) break;
+      links.clear(); // found to be Windows-1252: the names again from the first line
+      read_files.resize(1);
+      continue;
+    }
+    const auto name = add_file_value(raw);
+    if (!name) continue;
+    const std::string path = linked_file_path(main_path, *name);
+    const std::string compared = comparable_name(path);
+    if (std::any_of(read_files.begin(), read_files.end(),
+                    [&](const std::string& file) { return same_comparable_names(file, compared); }))
+      continue;
+    links.push_back(*name);
+    if (file_exists(path)) read_files.push_back(compared);
+  }
+  return links;
+}
+
 } // namespace
 
 std::string link_name(const std::string& main_path, const std::string& file) {
@@ -43,28 +70,9 @@ std::string link_name(const std::string& main_path, const std::string& file) {
 }
 
 std::vector<std::string> read_link_list(const std::string& main_path) {
-  std::vector<std::string> links;
-  std::vector<std::string> read_files = {main_path}; // the files the reader would read, in order
   LineReader reader;
-  if (!reader.open(main_path, EncodingCheck::AsRead)) return links;
-  std::string_view raw;
-  while (true) {
-    if (!reader.next(raw)) {
-      if (!reader.started_over()) break;
-      links.clear(); // found to be Windows-1252: the names again from the first line
-      read_files.resize(1);
-      continue;
-    }
-    const auto name = add_file_value(raw);
-    if (!name) continue;
-    const std::string path = linked_file_path(main_path, *name);
-    if (std::any_of(read_files.begin(), read_files.end(),
-                    [&](const std::string& file) { return same_linked_file(file, path); }))
-      continue;
-    links.push_back(*name);
-    if (file_exists(path)) read_files.push_back(path);
-  }
-  return links;
+  if (!reader.open(main_path, EncodingCheck::AsRead)) return {};
+  return links_of(main_path, reader);
 }
 
 std::string linked_file_path(const std::string& main_path, const std::string& name) {
@@ -82,8 +90,10 @@ LinkCheck check_link(const std::string& main_path, const std::string& name,
   std::error_code ec;
   if (std::filesystem::equivalent(main_path, path, ec)) return LinkCheck::MainFile;
   if (!file_exists(path)) return LinkCheck::Missing;
+  const std::string compared = comparable_name(path);
   for (const std::string& link : links)
-    if (same_linked_file(linked_file_path(main_path, link), path)) return LinkCheck::Linked;
+    if (same_comparable_names(comparable_name(linked_file_path(main_path, link)), compared))
+      return LinkCheck::Linked;
   return LinkCheck::Ok;
 }
 
@@ -109,15 +119,20 @@ bool remove_link(std::vector<std::string>& links, const std::string& name) {
   return true;
 }
 
-bool write_link_list(Prompts& prompts, const std::string& main_path, const std::vector<std::string>& links,
-                     const std::vector<std::string>* read_before) {
+namespace {
+
+// The change under the lock, which is free again when it returns.
+WriteOutcome rewrite_link_list(const std::string& main_path,
+                               const std::function<WriteOutcome(std::vector<std::string>& links)>& change) {
   LockedRecordFile file;
   WriteOutcome outcome = file.lock(main_path);
   if (outcome) outcome = file.load();
-  // Other lines are taken as they are now; only the links must be those the caller changed.
-  if (outcome && read_before && read_link_list(main_path) != *read_before) {
-    outcome = {false, "die Datei wurde inzwischen geändert"};
-    outcome.changed = true;
+  std::vector<std::string> links;
+  if (outcome) {
+    LineReader reader;
+    reader.open_bytes(file.lines().bytes(), EncodingCheck::AsRead);
+    links = links_of(main_path, reader);
+    outcome = change(links);
   }
   if (outcome) {
     const RecordFileLines& lines = file.lines();
@@ -133,8 +148,31 @@ bool write_link_list(Prompts& prompts, const std::string& main_path, const std::
     content.keep(kept_from, lines.count());
     outcome = file.rewrite(content);
   }
+  return outcome;
+}
+
+} // namespace
+
+bool change_link_list(Prompts& prompts, const std::string& main_path,
+                      const std::function<WriteOutcome(std::vector<std::string>& links)>& change) {
+  // Told once the lock is free, so that no other writer waits for the message to be read.
+  const WriteOutcome outcome = rewrite_link_list(main_path, change);
   if (!outcome) prompts.message(write_failure_text(main_path, outcome), Icon::Critical);
   return static_cast<bool>(outcome);
+}
+
+bool write_link_list(Prompts& prompts, const std::string& main_path, const std::vector<std::string>& links,
+                     const std::vector<std::string>* read_before) {
+  return change_link_list(prompts, main_path, [&](std::vector<std::string>& current) {
+    // Other lines are taken as they are now; only the links must be those the caller changed.
+    if (read_before && current != *read_before) {
+      WriteOutcome changed{false, "die Datei wurde inzwischen geändert"};
+      changed.changed = true;
+      return changed;
+    }
+    current = links;
+    return WriteOutcome{};
+  });
 }
 
 } // namespace dv

@@ -1,9 +1,11 @@
 #pragma once
 // The files linked from a main file ("<add_file=" lines) as the record list edits them.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/base/prompts.hpp"
+#include "core/records/write_outcome.hpp"
 
 namespace dv {
 
@@ -30,6 +32,12 @@ std::string link_refusal_text(LinkCheck check, const std::string& name);
 
 // Removes the first entry equal to `name`; false when there is none.
 bool remove_link(std::vector<std::string>& links, const std::string& name);
+
+// Changes the link list in one step under the main file's lock: `change` gets the links as the file
+// holds them then and edits them, or refuses with its outcome (shown). The file is rewritten as
+// write_link_list does. Failures are shown; true when written.
+bool change_link_list(Prompts& prompts, const std::string& main_path,
+                      const std::function<WriteOutcome(std::vector<std::string>& links)>& change);
 
 // Rewrites the main file: one "<add_file=name>" line per link at the top, then every other line
 // except its add_file tag lines and the lines containing "<add_file=". With `read_before`, the

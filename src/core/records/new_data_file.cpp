@@ -64,7 +64,10 @@ bool create_data_file(Engine& engine, Registry& registry, const NewDataFile& fil
   if (file.start_file) {
     engine.settings.DataFilename = path;
     registry.registry_create_key(kProgramKey, kProgramKeyClass);
-    write_text_value(registry, "DataFilename", path);
+    if (!write_text_value(registry, "DataFilename", path)) {
+      engine.prompts.message(registry.save_failure_text(), Icon::Critical);
+      return false;
+    }
   }
   return true;
 }

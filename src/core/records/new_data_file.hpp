@@ -31,7 +31,8 @@ struct NewDataFile {
 
 // "OK" of the new-file window: checks the name, asks before replacing an existing file, writes the
 // file and makes it the main file (data_files) for the rest of the run and, for a start file, the
-// stored `DataFilename`. Messages follow the engine's language. False when nothing was created.
+// stored `DataFilename`. Messages follow the engine's language. False when nothing was created, and
+// when the start file could not be stored (the file is made and is the main file of this run then).
 bool create_data_file(Engine& engine, Registry& registry, const NewDataFile& file);
 
 } // namespace dv

@@ -317,40 +317,48 @@ bool RecordEditor::append_record() {
   std::vector<std::string> lines = {""};
   for (std::string& line : compose_record(values_, date(), engine_.settings.RecordColor))
     lines.push_back(std::move(line));
-  LockedRecordFile file;
-  WriteOutcome outcome = file.lock(file_);
-  if (outcome) outcome = file.append(lines, Backup::Make, 0666);
-  if (!outcome) {
-    engine_.prompts.message(write_failure_text(file_, outcome), Icon::Critical);
-    return false;
+  WriteOutcome outcome;
+  {
+    LockedRecordFile file;
+    outcome = file.lock(file_);
+    if (outcome) outcome = file.append(lines, Backup::Make, 0666);
+    // Still under the lock: the next "Speichern" rests on exactly what was written.
+    if (outcome && !read_file_lines()) record_count_ = 0;
+    if (outcome) rewrite_guard_ = file.rewrite_guard();
   }
-  // Still under the lock: the next "Speichern" rests on exactly what was written.
-  if (!read_file_lines()) record_count_ = 0;
-  return true;
+  // Told once the lock is free, so that no other writer waits for the message to be read.
+  if (!outcome) engine_.prompts.message(write_failure_text(file_, outcome), Icon::Critical);
+  return outcome.ok;
 }
 
 // "Speichern" replaces the record as the editor read it; a file changed since by anyone else is
 // not written, and is read again so that the window goes on with what the file holds now.
-bool RecordEditor::replace_record() {
-  LockedRecordFile file;
-  WriteOutcome outcome = file.lock(file_);
-  if (outcome) outcome = file.load();
-  if (outcome) outcome = file.check_unchanged(lines_.fingerprint());
-  if (outcome && (current_record_ < 1 || current_record_ > record_count_))
-    outcome = {false, "der Datensatz ist nicht mehr in der Datei"};
-  if (outcome) {
-    const auto record = static_cast<size_t>(current_record_);
-    RecordFileRewrite content(file.lines());
-    content.keep(1,
-                 static_cast<size_t>(record_first_line(record_starts_, record_ends_, current_record_)) - 1);
-    for (const std::string& line : compose_record(values_, date(), engine_.settings.RecordColor))
-      content.add(line);
-    content.keep(static_cast<size_t>(record_ends_[record]) + 1, file.lines().count());
-    outcome = file.rewrite(content);
+EditorResult RecordEditor::replace_record() {
+  WriteOutcome outcome;
+  {
+    LockedRecordFile file;
+    outcome = file.lock(file_);
+    if (outcome) outcome = file.load();
+    if (outcome) outcome = file.check_unchanged(lines_.fingerprint());
+    if (outcome && (current_record_ < 1 || current_record_ > record_count_))
+      outcome = {false, "der Datensatz ist nicht mehr in der Datei"};
+    if (outcome) {
+      const auto record = static_cast<size_t>(current_record_);
+      RecordFileRewrite content(file.lines());
+      content.keep(1,
+                   static_cast<size_t>(record_first_line(record_starts_, record_ends_, current_record_)) - 1);
+      for (const std::string& line : compose_record(values_, date(), engine_.settings.RecordColor))
+        content.add(line);
+      content.keep(static_cast<size_t>(record_ends_[record]) + 1, file.lines().count());
+      outcome = file.rewrite(content);
+      if (outcome) rewrite_guard_ = file.rewrite_guard();
+    }
+    if (outcome || outcome.changed) read_file_lines();
   }
   if (!outcome) engine_.prompts.message(write_failure_text(file_, outcome), Icon::Critical);
-  if (outcome || outcome.changed) read_file_lines();
-  return outcome.ok;
+  return outcome.ok        ? EditorResult::Written
+         : outcome.changed ? EditorResult::FileChanged
+                           : EditorResult::WriteFailed;
 }
 
 EditorResult RecordEditor::save() {
@@ -360,8 +368,8 @@ EditorResult RecordEditor::save() {
   }
   if (refuses_lines()) return EditorResult::TextRefused;
   remember_choices();
-  const bool written = values_.new_record ? append_record() : replace_record();
-  return written ? EditorResult::Written : EditorResult::WriteFailed;
+  if (!values_.new_record) return replace_record();
+  return append_record() ? EditorResult::Written : EditorResult::WriteFailed;
 }
 
 EditorResult RecordEditor::append() {

@@ -60,7 +60,9 @@ std::vector<std::string> compose_record(const EditorValues& values, std::optiona
 // The lines of a template as they go into the file.
 std::vector<std::string> template_lines(const std::string& text);
 
-enum class EditorResult { Written, DateRefused, TextRefused, WriteFailed };
+// FileChanged: "Speichern" refused because another program changed the file since it was read (the
+// editor has read it again).
+enum class EditorResult { Written, DateRefused, TextRefused, WriteFailed, FileChanged };
 
 // What the preview shows.
 struct EditorPreview {
@@ -84,6 +86,8 @@ public:
   const std::string& file() const { return file_; }
   int current_record() const { return current_record_; }
   int record_count() const { return record_count_; }
+  // The guard of the editor's last write (LockedRecordFile::rewrite_guard); empty before one.
+  const std::string& rewrite_guard() const { return rewrite_guard_; }
 
   // Chooses a recurrence option; the option already chosen changes nothing.
   void choose(Recurrence recurrence);
@@ -108,7 +112,7 @@ private:
   void take_record_line(std::string line, bool& first_text_line);
   bool refuses_lines();
   bool append_record();
-  bool replace_record();
+  EditorResult replace_record();
   void remember_choices();
 
   Engine& engine_;
@@ -123,6 +127,7 @@ private:
   EditorValues values_;
   RememberedValues remembered_;
   std::string previewed_date_; // the date box at the last preview
+  std::string rewrite_guard_;
 };
 
 } // namespace dv

@@ -27,14 +27,15 @@ std::string name_of(const std::string& path) {
 
 bool is_alnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The data file's name in ".NAME.XXXXXX"; empty for any other name.
+// The data file's name in ".NAME.dvx-tmp-XXXXXX"; empty for any other name.
 std::string temporary_files_owner(const std::string& name) {
-  if (name.size() < 9 || name[0] != '.') return {};
-  const size_t dot = name.size() - 7;
-  if (name[dot] != '.') return {};
-  for (size_t i = dot + 1; i < name.size(); ++i)
+  const size_t marker = name.size() - kTemporaryMarker.size() - 6;
+  if (name.size() < kTemporaryMarker.size() + 8 || name[0] != '.' ||
+      name.compare(marker, kTemporaryMarker.size(), kTemporaryMarker) != 0)
+    return {};
+  for (size_t i = name.size() - 6; i < name.size(); ++i)
     if (!is_alnum(name[i])) return {};
-  return name.substr(1, dot - 1);
+  return name.substr(1, marker - 1);
 }
 
 // Whether some writer holds the lock file `lock_name` in the folder; a missing lock file means that
@@ -59,13 +60,36 @@ std::string lock_file_path(const std::string& path) {
                                     : path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".lock";
 }
 
+std::string temporary_file_template(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return folder + "." + name + std::string(kTemporaryMarker) + "XXXXXX";
+}
+
 WriteOutcome RecordFileLock::take(const std::string& path, FileSteps& steps) {
-  struct stat st;
-  const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 0666) : 0666;
-  fd_ = ::open(lock_file_path(path).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, mode);
+  // Whoever may hold the lock can stop every writer: only those who may write the data file.
+  struct stat data;
+  const bool exists = ::stat(path.c_str(), &data) == 0;
+  fd_ = ::open(lock_file_path(path).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+               exists ? (data.st_mode & 0660) : 0660);
+  const int lock_error = errno;
+  struct stat lock;
+  if (fd_ >= 0 && ::fstat(fd_, &lock) == 0 && lock.st_uid == ::geteuid()) {
+    // Made by root for a user's file, the lock is the file owner's, who must be able to take it.
+    if (exists && (lock.st_uid != data.st_uid || lock.st_gid != data.st_gid))
+      (void)!::fchown(fd_, data.st_uid, data.st_gid);
+    // A lock file of an earlier version may still let others in.
+    if ((lock.st_mode & 0007) != 0) ::fchmod(fd_, lock.st_mode & 07770);
+  }
   // In a folder the user may not write in, only appends can succeed: the file itself is locked.
-  if (fd_ < 0 && (errno == EACCES || errno == EROFS))
+  if (fd_ < 0 && (lock_error == EACCES || lock_error == EROFS)) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0 && errno == ENOENT)
+      return {false, "der Ordner ist schreibgeschützt: " + std::string(std::strerror(lock_error))};
+  }
+  if (fd_ < 0 && lock_error == ENOENT)
+    return {false, "der Ordner " + folder_of(path) + " ist nicht vorhanden"};
   if (fd_ < 0) return {false, std::string("Sperre: ") + std::strerror(errno)};
   const auto until = std::chrono::steady_clock::now() + steps.lock_patience();
   while (!steps.try_lock(fd_)) {

@@ -4,6 +4,7 @@
 // Rewrites rename over the data file but leave the lock file alone, and the kernel drops the lock
 // of a process that dies, so a killed writer blocks nobody.
 #include <string>
+#include <string_view>
 
 #include "core/records/file_steps.hpp"
 #include "core/records/write_outcome.hpp"
@@ -27,9 +28,14 @@ private:
 // ".NAME.lock" beside the file.
 std::string lock_file_path(const std::string& path);
 
-// Temporary files of rewrites have the names ".NAME.XXXXXX". Those in `folder` that are older than
-// a minute and whose data file nobody but `own_name`'s writer (the caller, holding its lock)
-// has locked are left from a writer that was killed, and are removed.
+// Temporary files of writes are named ".NAME.dvx-tmp-XXXXXX" after the file NAME they belong to,
+// a form no user picks; create_temp fills in the X.
+inline constexpr std::string_view kTemporaryMarker = ".dvx-tmp-";
+std::string temporary_file_template(const std::string& path);
+
+// Temporary files in `folder` that are older than a minute and whose file nobody but `own_name`'s
+// writer (the caller, holding its lock) has locked are left from a writer that was killed, and are
+// removed. Nothing of another name is touched.
 void remove_dead_writers_files(const std::string& folder, const std::string& own_name);
 
 } // namespace dv

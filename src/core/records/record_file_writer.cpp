@@ -26,20 +26,14 @@ std::string folder_of(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A hidden name beside `path`, unique once create_temp has made it. Every temporary file of a
-// change is named after the data file, whose lock tells whether its writer still lives.
-std::string temp_template(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return folder + "." + name + ".XXXXXX";
-}
-
-mode_t new_file_mode() {
+// The bits the umask leaves.
+mode_t new_file_mode_mask() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return 0777 & ~mask;
 }
+
+mode_t new_file_mode() { return 0666 & new_file_mode_mask(); }
 
 void flush_folder(const std::string& path) {
   const int fd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -155,7 +149,8 @@ WriteOutcome take_model(int fd, const FileModel& model) {
 // its name goes into `temp`.
 WriteOutcome write_temp(const std::string& target, const std::string& owner, std::string_view bytes,
                         const FileModel& model, FileSteps& steps, std::string& temp) {
-  temp = folder_of(target) + "/" + temp_template(owner).substr(owner.rfind('/') + 1);
+  // Named after the data file, whose lock tells whether its writer still lives.
+  temp = folder_of(target) + "/" + temporary_file_template(owner).substr(owner.rfind('/') + 1);
   const int fd = steps.create_temp(temp);
   if (fd < 0) return failed("temporary file", errno);
   WriteOutcome outcome = take_model(fd, model);
@@ -188,20 +183,22 @@ WriteOutcome replace_content(const std::string& target, const std::string& owner
 // the rename of a rewrite then leaves holding the old content. Without hard links, a copy.
 WriteOutcome make_backup(const std::string& target, const FileModel& model, FileSteps& steps) {
   const std::string backup = backup_path(target);
-  std::string held = temp_template(target);
+  std::string held = temporary_file_template(target);
   const int fd = steps.create_temp(held);
-  if (fd < 0) return failed("backup copy", errno);
+  if (fd < 0) return failed("Sicherungskopie " + backup, errno);
   steps.close(fd);
   ::unlink(held.c_str());
   if (!steps.link(target, held)) {
     std::string old;
     if (WriteOutcome outcome = read_file(target, old); !outcome) return outcome;
-    return replace_content(backup, target, old, model, steps);
+    WriteOutcome outcome = replace_content(backup, target, old, model, steps);
+    if (!outcome) outcome.reason = "Sicherungskopie " + backup + ": " + outcome.reason;
+    return outcome;
   }
   if (!steps.rename(held, backup)) {
     const int error = errno;
     ::unlink(held.c_str());
-    return failed("backup copy", error);
+    return failed("Sicherungskopie " + backup, error);
   }
   return {};
 }
@@ -218,6 +215,10 @@ std::string written_mark(std::string_view bytes) {
   return std::to_string(bytes.size()) + " " + std::to_string(content_hash(bytes)) + "\n";
 }
 
+// Goes before the backup copy is replaced: a writer killed after that leaves no mark, so undo does
+// not take a backup that already holds the current content for the state before the last rewrite.
+void forget_written_mark(const std::string& target) { ::unlink(written_mark_path(target).c_str()); }
+
 // Not flushed: a mark lost in a crash only makes undo refuse, which loses nothing.
 void keep_written_mark(const std::string& target, std::string_view bytes, const FileModel& model) {
   const std::string path = written_mark_path(target);
@@ -227,6 +228,15 @@ void keep_written_mark(const std::string& target, std::string_view bytes, const 
   const std::string mark = written_mark(bytes);
   if (::write(fd, mark.data(), mark.size()) != static_cast<ssize_t>(mark.size())) ::ftruncate(fd, 0);
   ::close(fd);
+}
+
+// Where undo keeps what it replaces: NAME.undo, else the first free NAME.N.undo, so that a second
+// forced undo keeps the first one's too.
+std::string free_undo_path(const std::string& target) {
+  std::string name = target + ".undo";
+  struct stat st;
+  for (int n = 2; ::lstat(name.c_str(), &st) == 0; ++n) name = target + "." + std::to_string(n) + ".undo";
+  return name;
 }
 
 // A file the user protected is not written, even by a process that could.
@@ -242,13 +252,16 @@ WriteOutcome refuse_unreadable(const std::optional<std::string>& unreadable) {
                      *unreadable};
 }
 
-// The rewrite sequence: new content flushed beside the file, backup, rename over the file.
-WriteOutcome rewrite_with_backup(const std::string& target, std::string_view bytes, FileSteps& steps) {
+// The rewrite sequence: new content flushed beside the file, backup, rename over the file. `guard`
+// receives the mark of what was written.
+WriteOutcome rewrite_with_backup(const std::string& target, std::string_view bytes, FileSteps& steps,
+                                 std::string* guard = nullptr) {
   const FileModel model = model_of(target);
   if (WriteOutcome refused = refuse_protected(target, model); !refused) return refused;
   std::string temp;
   if (WriteOutcome outcome = write_temp(target, target, bytes, model, steps, temp); !outcome) return outcome;
   if (model.exists) {
+    forget_written_mark(target);
     if (WriteOutcome outcome = make_backup(target, model, steps); !outcome) {
       ::unlink(temp.c_str());
       return outcome;
@@ -265,7 +278,68 @@ WriteOutcome rewrite_with_backup(const std::string& target, std::string_view byt
   }
   flush_folder(target);
   keep_written_mark(target, bytes, model);
+  if (guard) *guard = written_mark(bytes);
   return {};
+}
+
+// Whether another user could have put the link `link` there: it is neither the writer's nor root's,
+// and someone besides them may change its folder (the kernel's protected-symlinks rule, for every
+// folder, not only sticky ones).
+bool planted_by_another_user(const std::string& link, const struct stat& link_st) {
+  const uid_t self = ::geteuid();
+  if (link_st.st_uid == self || link_st.st_uid == 0) return false;
+  struct stat folder;
+  if (::stat(folder_of(link).c_str(), &folder) != 0) return true;
+  return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 || (folder.st_uid != self && folder.st_uid != 0);
+}
+
+// The file a write of `path` changes: the file a symbolic link leads to (so that it stays a link to
+// the rewritten file), else `path` itself. A link planted by another user, a link that leads
+// nowhere (whose target a write would create) and with Links::Refuse any link are refused.
+WriteOutcome path_to_write(const std::string& path, Links links, std::string& resolved) {
+  resolved = path;
+  struct stat st;
+  for (int hops = 0; ::lstat(resolved.c_str(), &st) == 0 && S_ISLNK(st.st_mode); ++hops) {
+    if (links == Links::Refuse) return {false, "an diesem Namen steht eine symbolische Verknüpfung"};
+    if (planted_by_another_user(resolved, st))
+      return {false, "die symbolische Verknüpfung gehört einem anderen Benutzer und steht in einem Ordner, "
+                     "in dem auch andere schreiben dürfen"};
+    if (hops == 40) return failed("symbolische Verknüpfung", ELOOP);
+    std::string target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(resolved.c_str(), target.data(), target.size());
+    if (n < 0) return failed("symbolische Verknüpfung", errno);
+    target.resize(static_cast<size_t>(n));
+    resolved = target.starts_with('/') ? target : folder_of(resolved) + "/" + target;
+  }
+  if (resolved == path) return {};
+  char* real = ::realpath(resolved.c_str(), nullptr);
+  if (!real) return {false, "die symbolische Verknüpfung führt zu keiner Datei"};
+  resolved = real;
+  std::free(real);
+  return {};
+}
+
+// Whether the file ends with `added`, written at `offset`: an append that another program's write
+// mixed with (an editor saving in place) shows otherwise.
+bool ends_with_at(const std::string& path, std::string_view added, size_t offset) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st;
+  std::string found(added.size(), '\0');
+  const bool same = ::fstat(fd, &st) == 0 && static_cast<size_t>(st.st_size) == offset + added.size() &&
+                    ::pread(fd, found.data(), found.size(), static_cast<off_t>(offset)) ==
+                        static_cast<ssize_t>(found.size()) &&
+                    found == added;
+  ::close(fd);
+  return same;
+}
+
+// Lines the file's encoding cannot hold are refused: written, they would turn into question marks.
+WriteOutcome refuse_unencodable(std::string_view utf8_line, Encoding encoding) {
+  if (encoding == Encoding::Utf8 || cp1252_to_utf8(utf8_to_cp1252(utf8_line)) == utf8_line) return {};
+  return {false, "die Datei ist in Windows-1252 gespeichert, das diese Zeichen nicht darstellen kann "
+                 "(in UTF-8 umwandeln, dann erneut versuchen): " +
+                     std::string(utf8_line)};
 }
 
 void add_line(std::string& bytes, std::string_view utf8_line, Encoding encoding) {
@@ -286,17 +360,6 @@ std::string write_failure_text(const std::string& path, const WriteOutcome& outc
 
 std::string changed_file_text(const std::string& path) {
   return "Die Datei wurde inzwischen geändert:\n" + path;
-}
-
-// A symbolic link is written through, so that it stays a link to the rewritten file.
-std::string written_path(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (!real) return path;
-  std::string result(real);
-  std::free(real);
-  return result;
 }
 
 std::string backup_path(const std::string& path) {
@@ -381,6 +444,10 @@ void RecordFileRewrite::keep(size_t first, size_t last) {
 
 void RecordFileRewrite::add(std::string_view utf8_line) {
   if (!unreadable_) unreadable_ = unreadable_line(utf8_line);
+  if (!unencodable_) {
+    if (WriteOutcome refused = refuse_unencodable(utf8_line, source_.encoding()); !refused)
+      unencodable_ = refused;
+  }
   add_line(bytes_, utf8_line, source_.encoding());
 }
 
@@ -390,8 +457,11 @@ std::optional<FileFingerprint> fingerprint_file(const std::string& path) {
   return lines.fingerprint();
 }
 
-WriteOutcome LockedRecordFile::lock(const std::string& path) {
-  path_ = written_path(path);
+WriteOutcome LockedRecordFile::lock(const std::string& path, Links links) {
+  if (WriteOutcome refused = path_to_write(path, links, path_); !refused) return refused;
+  // A device or pipe is never replaced, nor a lock file made beside it (in /dev, say).
+  struct stat st;
+  if (::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return {false, "keine gewöhnliche Datei"};
   return lock_.take(path_, steps_);
 }
 
@@ -406,7 +476,15 @@ WriteOutcome LockedRecordFile::check_unchanged(const FileFingerprint& seen) cons
 
 WriteOutcome LockedRecordFile::rewrite(const RecordFileRewrite& content) {
   if (WriteOutcome refused = refuse_unreadable(content.unreadable()); !refused) return refused;
-  return rewrite_with_backup(path_, content.bytes(), steps_);
+  if (content.unencodable()) return *content.unencodable();
+  return rewrite_with_backup(path_, content.bytes(), steps_, &guard_);
+}
+
+WriteOutcome LockedRecordFile::replace(std::string_view bytes, unsigned new_file_mode) {
+  FileModel model = model_of(path_);
+  if (!model.exists) model.mode = static_cast<mode_t>(new_file_mode) & new_file_mode_mask();
+  if (WriteOutcome refused = refuse_protected(path_, model); !refused) return refused;
+  return replace_content(path_, path_, bytes, model, steps_);
 }
 
 WriteOutcome LockedRecordFile::append(const std::vector<std::string>& utf8_lines, Backup backup,
@@ -427,9 +505,12 @@ WriteOutcome LockedRecordFile::append(const std::vector<std::string>& utf8_lines
   }
   std::string added;
   if (!scanned.line_ended) added.append("\r\n");
-  for (const std::string& line : utf8_lines) add_line(added, line, scanned.encoding);
+  for (const std::string& line : utf8_lines) {
+    if (WriteOutcome refused = refuse_unencodable(line, scanned.encoding); !refused) return refused;
+    add_line(added, line, scanned.encoding);
+  }
 
-  if (backup == Backup::Make) return rewrite_with_backup(path_, old + added, steps_);
+  if (backup == Backup::Make) return rewrite_with_backup(path_, old + added, steps_, &guard_);
 
   const int fd = steps_.open_append(path_, new_file_mode);
   if (fd < 0) return failed("open", errno);
@@ -442,6 +523,9 @@ WriteOutcome LockedRecordFile::append(const std::vector<std::string>& utf8_lines
   if (!outcome.ok) ::ftruncate(fd, static_cast<off_t>(scanned.size));
   if (!steps_.close(fd) && outcome.ok) outcome = failed("close", errno);
   if (!outcome.ok && !model.exists) ::unlink(path_.c_str());
+  // Not taken back: what is there now is another program's too.
+  if (outcome.ok && !ends_with_at(path_, added, scanned.size))
+    outcome = {false, "ein anderes Programm hat die Datei zur selben Zeit geschrieben"};
   return outcome;
 }
 
@@ -450,6 +534,42 @@ void LockedRecordFile::take_back(long long size_before) {
     ::unlink(path_.c_str());
   else
     ::truncate(path_.c_str(), static_cast<off_t>(size_before));
+}
+
+namespace {
+
+std::string note_path(const std::string& path, std::string_view suffix) {
+  const size_t slash = path.rfind('/');
+  return path.substr(0, slash + 1) + "." + path.substr(slash + 1) + std::string(suffix);
+}
+
+} // namespace
+
+WriteOutcome LockedRecordFile::write_note(std::string_view suffix, std::string_view bytes) {
+  const std::string note = note_path(path_, suffix);
+  FileModel model = model_of(path_);
+  model.exists = false; // the note is the writer's own, whoever owns the file
+  return replace_content(note, path_, bytes, model, steps_);
+}
+
+std::optional<std::string> LockedRecordFile::read_note(std::string_view suffix) const {
+  struct stat st;
+  const std::string note = note_path(path_, suffix);
+  std::string bytes;
+  if (::lstat(note.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !read_file(note, bytes)) return std::nullopt;
+  return bytes;
+}
+
+void LockedRecordFile::remove_note(std::string_view suffix) const {
+  ::unlink(note_path(path_, suffix).c_str());
+  flush_folder(path_);
+}
+
+WriteOutcome write_whole_file(const std::string& path, std::string_view bytes, Links links,
+                              unsigned new_file_mode, FileSteps& steps) {
+  LockedRecordFile file(steps);
+  if (WriteOutcome locked = file.lock(path, links); !locked) return locked;
+  return file.replace(bytes, new_file_mode);
 }
 
 WriteOutcome append_record_lines(const std::string& path, const std::vector<std::string>& utf8_lines,
@@ -479,17 +599,22 @@ WriteOutcome write_record_file(const std::string& path, const std::vector<std::s
   return rewrite_with_backup(file.path(), bytes, steps);
 }
 
-WriteOutcome restore_backup_copy(const std::string& path, bool force, FileSteps& steps) {
+WriteOutcome restore_backup_copy(const std::string& path, bool force, FileSteps& steps,
+                                 const std::string* own_guard) {
   LockedRecordFile file(steps);
   if (WriteOutcome locked = file.lock(path); !locked) return locked;
   const std::string& target = file.path();
   const std::string backup = backup_path(target);
+  struct stat backup_st;
   std::string old;
-  if (::access(backup.c_str(), F_OK) != 0 || !read_file(backup, old).ok) {
+  if (::lstat(backup.c_str(), &backup_st) != 0 || !read_file(backup, old).ok) {
     WriteOutcome none{false, "no backup"};
     none.message = "Keine Sicherungskopie " + backup + " vorhanden, " + path + " bleibt unverändert";
     return none;
   }
+  // What a link leads to was never this file's content.
+  if (S_ISLNK(backup_st.st_mode))
+    return {false, "die Sicherungskopie " + backup + " ist eine symbolische Verknüpfung"};
   const FileModel model = model_of(target);
   if (WriteOutcome refused = refuse_protected(target, model); !refused) return refused;
   std::string current; // a file removed since is empty here, which no rewrite wrote
@@ -500,6 +625,13 @@ WriteOutcome restore_backup_copy(const std::string& path, bool force, FileSteps&
     mark.assign(buffer, std::fread(buffer, 1, sizeof buffer, in));
     std::fclose(in);
   }
+  if (own_guard && (mark != *own_guard || written_mark(current) != *own_guard)) {
+    WriteOutcome other{false, "changed by another program"};
+    other.message = "Ein anderes Programm hat die Datei seit dieser Änderung geändert; Rückgängig stellt "
+                    "nichts wieder her:\n" +
+                    path;
+    return other;
+  }
   if (mark != written_mark(current)) {
     if (!force) {
       WriteOutcome changed{false, "changed since the last rewrite"};
@@ -508,7 +640,7 @@ WriteOutcome restore_backup_copy(const std::string& path, bool force, FileSteps&
                         path + "\n" + path + " bleibt unverändert";
       return changed;
     }
-    if (WriteOutcome kept = replace_content(target + ".undo", target, current, model, steps); !kept)
+    if (WriteOutcome kept = replace_content(free_undo_path(target), target, current, model, steps); !kept)
       return kept;
   }
   if (WriteOutcome outcome = replace_content(target, target, old, model, steps); !outcome) return outcome;

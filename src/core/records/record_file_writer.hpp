@@ -25,8 +25,14 @@ std::string write_failure_text(const std::string& path, const WriteOutcome& outc
 // earlier found the file changed since.
 std::string changed_file_text(const std::string& path);
 
-// The file a write of `path` changes: the target of a symbolic link, else `path` itself.
-std::string written_path(const std::string& path);
+// How a write treats a symbolic link at the name it writes.
+enum class Links {
+  // Followed to the file it leads to, unless another user may have planted it (neither the user's
+  // nor root's, in a folder others may change) or it leads nowhere: both are refused.
+  FollowOwn,
+  // Refused: the files the program keeps for itself are never written through a link.
+  Refuse,
+};
 
 // The backup copy's name: the last three characters replaced by "bak"; the name + ".bak" when that
 // gives the file's own name or the name is shorter than four characters.
@@ -72,11 +78,14 @@ public:
   const std::string& bytes() const { return bytes_; }
   // The first added line that the reader could not read, and why (unreadable_line).
   const std::optional<std::string>& unreadable() const { return unreadable_; }
+  // The refusal of the first added line that the source's encoding cannot hold.
+  const std::optional<WriteOutcome>& unencodable() const { return unencodable_; }
 
 private:
   const RecordFileLines& source_;
   std::string bytes_;
   std::optional<std::string> unreadable_;
+  std::optional<WriteOutcome> unencodable_;
 };
 
 // The fingerprint of the file as it is now; nothing when it cannot be read.
@@ -89,8 +98,9 @@ enum class Backup { None, Make };
 class LockedRecordFile {
 public:
   explicit LockedRecordFile(FileSteps& steps = system_file_steps()) : steps_(steps) {}
-  // Takes the lock of the file `path` leads to.
-  WriteOutcome lock(const std::string& path);
+  // Takes the lock of the file `path` leads to, by the rule of `links`; a device, pipe or folder
+  // at the name is refused.
+  WriteOutcome lock(const std::string& path, Links links = Links::FollowOwn);
   // The file's lines, read under the lock.
   WriteOutcome load();
   const RecordFileLines& lines() const { return lines_; }
@@ -99,21 +109,40 @@ public:
   // Not ok, with changed set, when the file is no longer what `seen` describes.
   WriteOutcome check_unchanged(const FileFingerprint& seen) const;
   // Replaces the content; the previous content becomes the backup copy. On failure the file keeps
-  // its old content and no temporary file is left.
+  // its old content and no temporary file is left. Refuses lines the file's encoding cannot hold.
   WriteOutcome rewrite(const RecordFileRewrite& content);
+  // Replaces the whole content the same way, without a backup copy: for files the program keeps.
+  // A new file gets `new_file_mode` before the umask.
+  WriteOutcome replace(std::string_view bytes, unsigned new_file_mode = 0666);
+  // The mark of what the last rewrite (or append with backup) through this lock wrote: undo with
+  // it restores only while that rewrite is still the last one.
+  const std::string& rewrite_guard() const { return guard_; }
   // As append_record_lines, under this lock; `size_before` receives the file's size before, -1
-  // when it did not exist.
+  // when it did not exist. Afterwards the file must end with just what was appended, where its end
+  // was: else another program wrote it at the same time, which is reported.
   WriteOutcome append(const std::vector<std::string>& utf8_lines, Backup backup, unsigned new_file_mode,
                       long long* size_before = nullptr);
   // Takes an append back: the file cut to `size_before`, or removed when that is -1.
   void take_back(long long size_before);
+  // A note beside the file, ".NAME" + `suffix`, for a change that spans two files: written whole
+  // under this file's lock (it has none of its own), read, and removed when the change is done.
+  WriteOutcome write_note(std::string_view suffix, std::string_view bytes);
+  std::optional<std::string> read_note(std::string_view suffix) const;
+  void remove_note(std::string_view suffix) const;
 
 private:
   FileSteps& steps_;
   std::string path_;
   RecordFileLock lock_;
   RecordFileLines lines_;
+  std::string guard_;
 };
+
+// Writes the whole content of a file the program keeps (an export, a state file) the way a rewrite
+// does, under the file's lock, without a backup copy. A new file gets `new_file_mode` before the
+// umask.
+WriteOutcome write_whole_file(const std::string& path, std::string_view bytes, Links links,
+                              unsigned new_file_mode = 0666, FileSteps& steps = system_file_steps());
 
 // Appends the lines in one write, in the file's encoding with CR LF, and flushes. A missing file
 // is created (UTF-8, with `new_file_mode` before the umask); a last line without its line end is
@@ -136,7 +165,10 @@ WriteOutcome write_record_file(const std::string& path, const std::vector<std::s
 
 // Puts the backup copy back in place of the file, but only while the file still holds what the
 // last rewrite wrote: anything else would lose changes made since. With `force` it restores
-// anyway and first keeps the current content as NAME.undo. The backup copy stays.
-WriteOutcome restore_backup_copy(const std::string& path, bool force, FileSteps& steps = system_file_steps());
+// anyway and first keeps the current content as NAME.undo (NAME.2.undo, ... when that exists). With
+// `own_guard` (a rewrite_guard) only while that rewrite is still the last one, even with `force`.
+// A backup copy that is a symbolic link is refused. The backup copy stays.
+WriteOutcome restore_backup_copy(const std::string& path, bool force, FileSteps& steps = system_file_steps(),
+                                 const std::string* own_guard = nullptr);
 
 } // namespace dv

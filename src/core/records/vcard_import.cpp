@@ -7,6 +7,7 @@
 #include "core/base/path.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
+#include "core/records/known_birthdays.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/records/text_line_check.hpp"
 #include "core/records/yearless_date.hpp"
@@ -21,43 +22,6 @@ bool is_anniversary_group(std::string_view group) {
 
 } // namespace
 
-KnownDates known_dates_of(const Engine& engine, const std::string& path) {
-  KnownDates found;
-  RecordFileLines lines;
-  if (!file_exists(path) || !lines.load(path)) return found;
-  const std::string anniversaries = anniversary_group(engine.group_list);
-  std::optional<Date> date;
-  bool wanted = false;
-  std::string text;
-  for (size_t n = 1; n <= lines.count(); ++n) {
-    std::string line = lines.text(n);
-    tabs_to_blanks(line);
-    TagLineParts parts;
-    try {
-      parts = split_tag_parts(line);
-    } catch (const TagLineError&) {
-      break; // the reader stops here too
-    }
-    if (!parts.tag) {
-      text.append(parts.line).append("\n");
-    } else if (equal_ignoring_case(parts.key, "record")) {
-      date.reset();
-      wanted = false;
-      text.clear();
-    } else if (equal_ignoring_case(parts.key, "date")) {
-      // Any leap year, so that a day and month alone read as every day has one.
-      date = parse_date_text(parts.value, 2000);
-    } else if (equal_ignoring_case(parts.key, "group")) {
-      wanted =
-          equal_ignoring_case(parts.value, "geburtstage") || equal_ignoring_case(parts.value, anniversaries);
-    } else if (equal_ignoring_case(parts.key, "/record") && wanted && date) {
-      const Ymd d = to_ymd(*date);
-      found[{d.month, d.day}].push_back(text);
-    }
-  }
-  return found;
-}
-
 std::string anniversary_group(const std::vector<std::string>& group_list) {
   for (size_t i = 1; i < group_list.size(); ++i)
     if (is_anniversary_group(group_list[i])) return group_list[i];
@@ -65,30 +29,6 @@ std::string anniversary_group(const std::vector<std::string>& group_list) {
 }
 
 namespace {
-
-bool is_word_character(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-         static_cast<unsigned char>(c) >= 0x80;
-}
-
-// Whether the name stands in the text as a whole, so that "Anna" is not found in "Annabell".
-bool holds_word(std::string_view text, std::string_view name) {
-  for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
-    const size_t end = at + name.size();
-    if ((at == 0 || !is_word_character(text[at - 1])) &&
-        (end == text.size() || !is_word_character(text[end])))
-      return true;
-  }
-  return false;
-}
-
-bool holds_name(const KnownDates& birthdays, const CardDate& date, const std::string& name) {
-  const auto texts = birthdays.find({date.month, date.day});
-  if (texts == birthdays.end()) return false;
-  for (const std::string& text : texts->second)
-    if (holds_word(text, name)) return true;
-  return false;
-}
 
 std::string text_line_of(const Engine& engine, const VcardImportRequest& request, const std::string& name,
                          const CardDate& date) {
@@ -125,13 +65,14 @@ VcardPlan plan_vcard_import(const Engine& engine, const VcardImportRequest& requ
     return plan;
   }
   plan.source_read = true;
-  KnownDates known = known_dates_of(engine, resolve_in_folder(engine.program_folder, request.target));
+  KnownBirthdays known(resolve_in_folder(engine.program_folder, request.target),
+                       anniversary_group(engine.group_list));
   plan_cards(engine, request, cards, known, plan);
   return plan;
 }
 
 void plan_cards(const Engine& engine, const VcardImportRequest& request, const std::vector<Card>& cards,
-                KnownDates& known, VcardPlan& plan) {
+                KnownBirthdays& known, VcardPlan& plan) {
   const std::string anniversaries = anniversary_group(engine.group_list);
   for (const Card& card : cards) {
     if (!card.problem.empty()) {
@@ -144,7 +85,7 @@ void plan_cards(const Engine& engine, const VcardImportRequest& request, const s
     const std::string name = literal_template_text(card.name);
     for (const CardDate& date : card.dates) {
       const std::string text_line = text_line_of(engine, request, name, date);
-      if (holds_name(known, date, name)) {
+      if (known.holds(date.month, date.day, name)) {
         ++plan.present;
         continue;
       }
@@ -159,7 +100,7 @@ void plan_cards(const Engine& engine, const VcardImportRequest& request, const s
         plan.unreadable.push_back({card.name, "Der Text würde den Aufbau der Datei zerstören"});
         continue;
       }
-      known[{date.month, date.day}].push_back(text_line);
+      known.add(date.month, date.day, text_line);
       plan.records.push_back({card.name, date, std::move(record)});
     }
   }

@@ -2,12 +2,12 @@
 // The birthday import from an address book: the dates of a vCard file become birthday records
 // appended to a record file, leaving out those the file already has.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "core/engine/state.hpp"
 #include "core/records/file_steps.hpp"
+#include "core/records/known_birthdays.hpp"
 #include "core/records/quick_entry.hpp"
 #include "core/records/vcard_reader.hpp"
 
@@ -61,12 +61,9 @@ struct VcardPlan {
 VcardPlan plan_vcard_import(const Engine& engine, const VcardImportRequest& request);
 
 // The cards' records as plan_vcard_import makes them, from cards already read, leaving out what
-// `known` holds (texts by month and day) and adding what it plans there.
-using KnownDates = std::map<std::pair<int, int>, std::vector<std::string>>;
+// `known` holds and adding what it plans there.
 void plan_cards(const Engine& engine, const VcardImportRequest& request, const std::vector<Card>& cards,
-                KnownDates& known, VcardPlan& plan);
-// The birthday and anniversary texts of a record file by month and day, for plan_cards.
-KnownDates known_dates_of(const Engine& engine, const std::string& path);
+                KnownBirthdays& known, VcardPlan& plan);
 
 // The group list's entry for anniversaries ("Jahrestage" or "Hochzeitstage"), else "geburtstage".
 std::string anniversary_group(const std::vector<std::string>& group_list);

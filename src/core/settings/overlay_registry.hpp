@@ -20,6 +20,7 @@ public:
   bool registry_write_value(const std::string& subkey, const std::string& name,
                             const RegistryValue& value) override;
   bool registry_delete_value(const std::string& subkey, const std::string& name) override;
+  std::string save_failure_text() const override { return base_.save_failure_text(); }
 
 private:
   Registry& base_;

@@ -31,6 +31,10 @@ public:
                                     const RegistryValue& value) = 0;
   // True when the value existed and was deleted.
   virtual bool registry_delete_value(const std::string& subkey, const std::string& name) = 0;
+  // The message for a write that returned false: why the store could not be saved, naming it.
+  virtual std::string save_failure_text() const {
+    return "Die Einstellungen konnten nicht gespeichert werden";
+  }
 };
 
 // The text up to its first NUL character, without leading and trailing blanks.

@@ -1,9 +1,39 @@
 #include "core/settings/write_options.hpp"
 
+#include "core/base/number.hpp"
+#include "core/base/text.hpp"
+
 namespace dv {
 
 namespace {
+
 const char* true_false(bool on) { return on ? "true" : "false"; }
+
+// The length of the UTF-8 character at the start of `text`, 0 when its bytes are no UTF-8.
+size_t utf8_character_length(std::string_view text) {
+  for (size_t n = 1; n <= 4 && n <= text.size(); ++n)
+    if (is_valid_utf8(text.substr(0, n))) return n;
+  return 0;
+}
+
+// Whether `shown` is `stored` as a window shows it: each run of bytes that are no UTF-8 as one or
+// more U+FFFD. A text that went through a window unchanged keeps its bytes so.
+bool shows_as(std::string_view stored, std::string_view shown) {
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  while (!stored.empty()) {
+    if (const size_t n = utf8_character_length(stored)) {
+      if (!shown.starts_with(stored.substr(0, n))) return false;
+      stored.remove_prefix(n);
+      shown.remove_prefix(n);
+      continue;
+    }
+    while (!stored.empty() && utf8_character_length(stored) == 0) stored.remove_prefix(1);
+    if (!shown.starts_with(kReplacement)) return false;
+    while (shown.starts_with(kReplacement)) shown.remove_prefix(kReplacement.size());
+  }
+  return shown.empty();
+}
+
 } // namespace
 
 AutostartCommand autostart_command(const std::string& program_folder, bool start_once) {
@@ -18,7 +48,58 @@ AutostartChoice read_autostart(AutostartEntry& entry) {
   return {true, command->find("/once") != std::string::npos, command->find("dorlight") != std::string::npos};
 }
 
-void write_options(Registry& registry, AutostartEntry& entry, const Settings& s,
+std::vector<OptionValue> option_values(const Settings& s) {
+  const auto text = [](const std::string& t) { return RegistryValue{t}; };
+  const auto flag_text = [](bool on) { return RegistryValue{std::string(true_false(on))}; };
+  const auto number = [](double n) { return RegistryValue{to_int32(n)}; };
+  const auto flag_number = [](bool on) { return RegistryValue{int32_t{on ? 1 : 0}}; };
+  const auto place = [](std::string name, RegistryValue value) {
+    return OptionValue{std::move(name), std::move(value), true};
+  };
+  return {
+      {"DataFilename", text(s.DataFilename)},
+      {"EditorFilename", text(s.EditorFilename)},
+      {"RecordColor", number(s.RecordColor)},
+      {"BackgroundColor", number(s.BackgroundColor)},
+      {"TextFilename", text(s.TextFilename)},
+      {"SupressSpace", flag_text(s.SupressSpace)},
+      {"Groups", flag_text(s.Groups)},
+      place("location", text(s.location)),
+      place("latitude-degree", number(s.latitude_degree)),
+      place("latitude-minute", number(s.latitude_minute)),
+      place("latitude-second", number(s.latitude_second)),
+      place("latitude-direction", text(s.latitude_direction)),
+      place("longitude-degree", number(s.longitude_degree)),
+      place("longitude-minute", number(s.longitude_minute)),
+      place("longitude-second", number(s.longitude_second)),
+      place("longitude-direction", text(s.longitude_direction)),
+      place("Diff to GMT", text(s.diff_to_gmt)),
+      {"NN", text(s.NN)},
+      {"FontName", text(s.FontName)},
+      {"FontSize", number(s.FontSize)},
+      {"FontItalic", flag_text(s.FontItalic)},
+      {"FontBold", flag_text(s.FontBold)},
+      {"PlaySound", flag_number(s.PlaySound)},
+      {"SoundFile", text(s.SoundFile)},
+      {"MissedEvents", flag_number(s.MissedEvents)},
+      {"Intervall", number(s.Intervall)},
+      {"Standby", flag_number(s.Standby)},
+      {"Notifications", flag_number(s.Notifications)},
+      {"NotifyWhen", number(s.NotifyWhen)},
+      {"Feb29InCommonYears", number(static_cast<int32_t>(s.Feb29InCommonYears))},
+      {"CalendarUrl", text(s.CalendarUrl)},
+      {"CalendarUser", text(s.CalendarUser)},
+      {"CalendarPublish", flag_number(s.CalendarPublish)},
+      {"ContactsSync", flag_number(s.ContactsSync)},
+      {"ContactsSource", text(s.ContactsSource)},
+      {"ContactsUser", text(s.ContactsUser)},
+      {"ContactsFile", text(s.ContactsFile)},
+      {"ContactsLead", text(s.ContactsLead)},
+      {"ContactsColor", number(s.ContactsColor)},
+  };
+}
+
+bool write_options(Registry& registry, AutostartEntry& entry, const Settings& before, const Settings& after,
                    const AutostartChoice& choice, const std::string& program_folder) {
   const bool program = choice.autostart && !choice.notification_only;
   if (program)
@@ -27,45 +108,24 @@ void write_options(Registry& registry, AutostartEntry& entry, const Settings& s,
     entry.remove_entry();
   entry.set_notify_timer(choice.autostart && choice.notification_only);
 
-  write_text_value(registry, "DataFilename", s.DataFilename);
-  write_text_value(registry, "EditorFilename", s.EditorFilename);
-  write_number_value(registry, "RecordColor", s.RecordColor);
-  write_number_value(registry, "BackgroundColor", s.BackgroundColor);
-  write_text_value(registry, "TextFilename", s.TextFilename);
-  write_text_value(registry, "SupressSpace", true_false(s.SupressSpace));
-  write_text_value(registry, "Groups", true_false(s.Groups));
-  write_text_value(registry, "location", s.location);
-  write_number_value(registry, "latitude-degree", s.latitude_degree);
-  write_number_value(registry, "latitude-minute", s.latitude_minute);
-  write_number_value(registry, "latitude-second", s.latitude_second);
-  write_text_value(registry, "latitude-direction", s.latitude_direction);
-  write_number_value(registry, "longitude-degree", s.longitude_degree);
-  write_number_value(registry, "longitude-minute", s.longitude_minute);
-  write_number_value(registry, "longitude-second", s.longitude_second);
-  write_text_value(registry, "longitude-direction", s.longitude_direction);
-  write_text_value(registry, "Diff to GMT", s.diff_to_gmt);
-  write_text_value(registry, "NN", s.NN);
-  write_text_value(registry, "FontName", s.FontName);
-  write_number_value(registry, "FontSize", s.FontSize);
-  write_text_value(registry, "FontItalic", true_false(s.FontItalic));
-  write_text_value(registry, "FontBold", true_false(s.FontBold));
-  write_number_value(registry, "PlaySound", s.PlaySound ? 1 : 0);
-  write_text_value(registry, "SoundFile", s.SoundFile);
-  write_number_value(registry, "MissedEvents", s.MissedEvents ? 1 : 0);
-  write_number_value(registry, "Intervall", s.Intervall);
-  write_number_value(registry, "Standby", s.Standby ? 1 : 0);
-  write_number_value(registry, "Notifications", s.Notifications ? 1 : 0);
-  write_number_value(registry, "NotifyWhen", s.NotifyWhen);
-  write_number_value(registry, "Feb29InCommonYears", static_cast<int32_t>(s.Feb29InCommonYears));
-  write_text_value(registry, "CalendarUrl", s.CalendarUrl);
-  write_text_value(registry, "CalendarUser", s.CalendarUser);
-  write_number_value(registry, "CalendarPublish", s.CalendarPublish ? 1 : 0);
-  write_number_value(registry, "ContactsSync", s.ContactsSync ? 1 : 0);
-  write_text_value(registry, "ContactsSource", s.ContactsSource);
-  write_text_value(registry, "ContactsUser", s.ContactsUser);
-  write_text_value(registry, "ContactsFile", s.ContactsFile);
-  write_text_value(registry, "ContactsLead", s.ContactsLead);
-  write_number_value(registry, "ContactsColor", s.ContactsColor);
+  const std::vector<OptionValue> was = option_values(before);
+  const std::vector<OptionValue> now = option_values(after);
+  // Compared as every reader sees them, so that " 400" in a field is the stored "400", and a text
+  // written by hand in another encoding is not replaced by how the window showed it.
+  const auto differs = [&](size_t i) {
+    const std::string text = value_text(now[i].value);
+    const std::string stored = value_text(was[i].value);
+    return text != stored && (is_valid_utf8(stored) || !shows_as(stored, text));
+  };
+  // A place is read as a whole (a stored name without its coordinates reads as 0), so it is
+  // written as a whole.
+  bool place_changed = false;
+  for (size_t i = 0; i < now.size(); ++i) place_changed = place_changed || (now[i].of_place && differs(i));
+  bool saved = true;
+  for (size_t i = 0; i < now.size(); ++i)
+    if (differs(i) || (now[i].of_place && place_changed))
+      saved = registry.registry_write_value(kProgramKey, now[i].name, now[i].value) && saved;
+  return saved;
 }
 
 } // namespace dv

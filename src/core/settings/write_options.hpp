@@ -1,6 +1,7 @@
 #pragma once
 // Storing the options dialog's settings and the autostart entry.
 #include <string>
+#include <vector>
 
 #include "core/settings/autostart_entry.hpp"
 #include "core/settings/registry.hpp"
@@ -25,12 +26,23 @@ AutostartCommand autostart_command(const std::string& program_folder, bool start
 // notification only when the notification timer is enabled, else all off.
 AutostartChoice read_autostart(AutostartEntry& entry);
 
+struct OptionValue {
+  std::string name;
+  RegistryValue value;   // in its stored form
+  bool of_place = false; // the location's name, coordinates and time zone
+};
+// Every option value of `settings` in the dialog's order. Throws NumberRangeError for a number
+// that does not fit 32 bits.
+std::vector<OptionValue> option_values(const Settings& settings);
+
 // Writes or removes the autostart entry (the light-edition box does not change it) and enables the
-// notification timer for autostart with notification only, else disables it; then every option value
-// of `settings` in the dialog's order. `program_folder` is the folder of the program files the entry starts.
-// `NN` and `SoundFile` are written as they stand in `settings`, so the dialog puts its height and sound
-// fields there first. Write failures are silent.
-void write_options(Registry& registry, AutostartEntry& entry, const Settings& settings,
+// notification timer for autostart with notification only, else disables it; then each option value
+// of `after` that differs from `before` (the settings the dialog started from), so that a value another
+// program stored meanwhile stays unless it was changed here; the place's values all when one of them differs.
+// `program_folder` is the folder of the program files the entry starts. `NN` and `SoundFile` are written as
+// they stand in `after`, so the dialog puts its height and sound fields there first. False when a value could
+// not be saved.
+bool write_options(Registry& registry, AutostartEntry& entry, const Settings& before, const Settings& after,
                    const AutostartChoice& choice, const std::string& program_folder);
 
 } // namespace dv

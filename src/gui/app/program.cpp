@@ -20,8 +20,8 @@
 #include "gui/ui/message_prompts.hpp"
 #include "platform/autostart.hpp"
 #include "platform/data_folder.hpp"
-#include "platform/qsettings_registry.hpp"
 #include "platform/qt_translations.hpp"
+#include "platform/settings_file_registry.hpp"
 #include "platform/single_instance.hpp"
 #include "platform/sound.hpp"
 #include "platform/system_clock.hpp"
@@ -152,7 +152,7 @@ int program_start(QApplication& app) {
   const QString folder = data_folder_path();
   seed_data_folder(folder, shipped_resources_path());
 
-  QSettingsRegistry registry;
+  SettingsFileRegistry registry;
   SystemClock clock;
   MessagePrompts prompts;
   prompts.set_start_folder(folder.toStdString());

@@ -387,6 +387,7 @@ void RecordEditorWindow::save() {
     text_->setFocus();
     break;
   case EditorResult::WriteFailed:
+  case EditorResult::FileChanged:
     break;
   }
 }
@@ -406,10 +407,12 @@ bool RecordEditorWindow::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-bool edit_record(QWidget* parent, EditorContext& context, const std::string& file, int record) {
+std::optional<std::string> edit_record(QWidget* parent, EditorContext& context, const std::string& file,
+                                       int record) {
   RecordEditorWindow window(context, file, record, parent);
   window.exec();
-  return window.wrote_file();
+  if (!window.wrote_file()) return std::nullopt;
+  return window.rewrite_guard();
 }
 
 } // namespace dv

@@ -36,6 +36,7 @@ public:
 
   // True once "Speichern" or "Anfügen" wrote the file.
   bool wrote_file() const { return wrote_file_; }
+  const std::string& rewrite_guard() const { return editor_.rewrite_guard(); }
   RecordEditor& editor() { return editor_; }
   // Pops up the insertion menu at a point of the text box, as a right click does.
   void show_insertion_menu(const QPoint& position);
@@ -85,7 +86,8 @@ private:
   QMenu* menu_;
 };
 
-// Opens the editor modally on record `record` of `file` (0: a new record); true when it wrote the file.
-bool edit_record(QWidget* parent, EditorContext& context, const std::string& file, int record);
+// Opens the editor modally on record `record` of `file` (0: a new record): as EditRecord.
+std::optional<std::string> edit_record(QWidget* parent, EditorContext& context, const std::string& file,
+                                       int record);
 
 } // namespace dv

@@ -127,7 +127,7 @@ void RecordListWindow::remove_link() {
 }
 
 void RecordListWindow::new_record() {
-  if (parts_.edit_record(this, current_file_, 0)) undo_->setEnabled(true);
+  offer_undo(parts_.edit_record(this, current_file_, 0));
   {
     WaitCursor wait;
     load(false);
@@ -140,14 +140,22 @@ void RecordListWindow::delete_record() {
   const RecordRow* row = current_row();
   if (!row) return;
   // A refused delete shows the file as it is now.
-  if (dv::delete_record(parts_.engine, current_file_, row->record, seen_)) undo_->setEnabled(true);
+  offer_undo(dv::delete_record(parts_.engine, current_file_, row->record, seen_));
   load(resort_);
+}
+
+void RecordListWindow::offer_undo(const std::optional<std::string>& guard) {
+  if (!guard) return;
+  undo_guard_ = *guard;
+  undo_->setEnabled(true);
 }
 
 void RecordListWindow::undo() {
   WaitCursor wait;
   undo_->setEnabled(false);
-  if (restore_backup(parts_.engine.prompts, current_file_)) load(resort_);
+  // Refused after another program's change: the file as it is now is shown.
+  restore_backup(parts_.engine.prompts, current_file_, false, system_file_steps(), &undo_guard_);
+  load(resort_);
 }
 
 void RecordListWindow::auto_delete() {

@@ -314,7 +314,7 @@ void RecordListWindow::sort_by_column(int column) {
 void RecordListWindow::open_row(int grid_row) {
   const RecordRow* row = model_->row_at(grid_row);
   if (!row) return;
-  if (parts_.edit_record(this, current_file_, row->record)) undo_->setEnabled(true);
+  offer_undo(parts_.edit_record(this, current_file_, row->record));
   WaitCursor wait;
   load(true);
 }

@@ -52,6 +52,8 @@ public:
   void remove_link();
   void new_record();
   void delete_record();
+  // "Rückgängig" takes back the window's rewrite with this guard, and only that one.
+  void offer_undo(const std::optional<std::string>& guard);
   void undo();
   void auto_delete();
   void ok();
@@ -88,6 +90,7 @@ private:
   std::vector<std::string> links_read_; // the main file's links when the window read them
   RecordList list_;
   std::optional<FileFingerprint> seen_; // the shown file before its rows were read
+  std::string undo_guard_;              // what the window's last rewrite wrote, for "Rückgängig"
   std::vector<size_t> order_;           // list order: indices into list_.rows
   SortKey sort_key_ = SortKey::None;
   bool resort_ = true;

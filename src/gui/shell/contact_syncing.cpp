@@ -86,7 +86,9 @@ void ContactSyncing::start(const Settings& settings, const std::optional<std::st
           engine_.birthday_formats,
           engine_.language_offset,
           {std::string(trim_blanks(settings.ContactsSource)), settings.ContactsUser, ""}};
-  job.account.password = password ? *password : PasswordStore().load(job.account.url, job.account.user);
+  job.account.password =
+      password ? *password
+               : PasswordStore(contacts_password_file_path()).load(job.account.url, job.account.user);
   run_ = std::make_shared<Run>();
   thread_ = QThread::create([run = run_, job = std::move(job)] { run->result = run_job(job, &run->stop); });
   connect(thread_, &QThread::finished, this, &ContactSyncing::run_ended);

@@ -39,7 +39,7 @@ private:
 
   Engine& engine_;
   SyncNow sync_now_;
-  PasswordStore passwords_;
+  PasswordStore passwords_{contacts_password_file_path()};
   QLineEdit* source_;
   QLineEdit* user_;
   QLabel* place_;

@@ -97,6 +97,8 @@ public:
   void file_open();
   void export_display();
   void export_calendar();
+  // Through the safe writer; a failure is shown.
+  void write_export(const std::string& path, const std::string& content);
   void print_display();
   void start_editor();
   void help_contents();

@@ -1,6 +1,5 @@
 // The main window's commands that put the display out: export to a file, as a calendar, and printing.
 #include <QDateTime>
-#include <QFile>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -9,11 +8,12 @@
 #include "core/display/export_format.hpp"
 #include "core/display/rtf_writer.hpp"
 #include "core/ics/ics_writer.hpp"
-#include "platform/publisher_identity.hpp"
+#include "core/records/record_file_writer.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/main_window.hpp"
 #include "gui/ui/printer_setup.hpp"
 #include "gui/ui/rich_text_view.hpp"
+#include "platform/publisher_identity.hpp"
 
 namespace dv {
 
@@ -27,12 +27,15 @@ void MainWindow::export_display() {
   // No fixed default suffix: the file dialog gives a name without one the suffix of the filter.
   const auto choice = parts_.engine.prompts.save_file("Exportieren", kExportFilter, kExportRtfFilter, "");
   if (!choice) return;
-  QFile file(QString::fromStdString(choice->path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
   const std::string content = export_as_rtf(choice->path, choice->filter_index)
                                   ? write_rtf(shown_text_)
                                   : rtbox_->plain_text() + "\r\n";
-  file.write(content.data(), static_cast<qint64>(content.size()));
+  write_export(choice->path, content);
+}
+
+void MainWindow::write_export(const std::string& path, const std::string& content) {
+  if (const WriteOutcome written = write_whole_file(path, content, Links::FollowOwn); !written)
+    parts_.engine.prompts.message(write_failure_text(path, written), Icon::Critical);
 }
 
 void MainWindow::export_calendar() {
@@ -43,7 +46,8 @@ void MainWindow::export_calendar() {
   if (!choice) return;
   const auto publisher = publisher_identity(QString::fromStdString(engine.program_folder));
   if (!publisher) {
-    engine.prompts.message(german ? "Der Datenordner ist nicht beschreibbar." : "The data folder cannot be written.",
+    engine.prompts.message(german ? "Der Datenordner ist nicht beschreibbar."
+                                  : "The data folder cannot be written.",
                            Icon::Critical);
     return;
   }
@@ -51,9 +55,7 @@ void MainWindow::export_calendar() {
       collect_calendar_events(engine, engine.reference_date - kExportDaysBack, kExportDays, *publisher);
   const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
   const std::string content = write_ics(events.events, stamp);
-  QFile file(QString::fromStdString(choice->path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-  file.write(content.data(), static_cast<qint64>(content.size()));
+  write_export(choice->path, content);
   for (const std::string& left_out : {undated_records_text(events.undated_records, engine.language_offset),
                                       textless_records_text(events.textless_records, engine.language_offset)})
     if (!left_out.empty()) engine.prompts.message(left_out, Icon::Information);

@@ -68,7 +68,7 @@ const char* const kBrowseTip = "Durchsucht die Verzeichnisse";
 } // namespace
 
 OptionsDialog::OptionsDialog(const OptionsParts& parts, QWidget* parent)
-    : QDialog(parent), parts_(parts), settings_(parts.engine.settings),
+    : QDialog(parent), parts_(parts), settings_(parts.engine.settings), opened_with_(parts.engine.settings),
       autostart_(read_autostart(parts.autostart)) {
   setObjectName("FormOptions");
   setWindowTitle("Optionen");
@@ -447,7 +447,10 @@ void OptionsDialog::store() {
   }
   calendar_->take(settings_);
   contacts_->take(settings_);
-  write_options(parts_.registry, parts_.autostart, settings_, autostart_, parts_.program_folder);
+  // The settings apply for this session even when they could not be stored.
+  if (!write_options(parts_.registry, parts_.autostart, opened_with_, settings_, autostart_,
+                     parts_.program_folder))
+    parts_.engine.prompts.message(parts_.registry.save_failure_text(), Icon::Critical);
   accept();
 }
 

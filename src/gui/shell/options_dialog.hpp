@@ -74,6 +74,8 @@ private:
 
   OptionsParts parts_;
   Settings& settings_;
+  // The settings as the dialog found them: only what differs from these is stored.
+  const Settings opened_with_;
   AutostartChoice autostart_;
   PlacesTable places_;
 

@@ -255,5 +255,38 @@ TEST_F(ShowData, MoreThanTenGroupsShowTheFirstTenAndReportAtEveryBuild) {
   }
 }
 
+// On the last day of its lead time a monthly record sorts by its event day, not by its record date
+// (planted: the monthly lead compared with "<" instead of "<="; the record was still shown, only
+// sorted by its record date's anniversary, after the birthday).
+TEST_F(ShowData, MonthlyRecordOnItsLastLeadDaySortsByItsEventDay) {
+  main_file("<record>\r\n<date=01.01.2000>\r\n<active=monthly>\r\n<active_day=5>\r\n<active_before=3>\r\n"
+            "<group=geburtstage>\r\nStammtisch\r\n</record>\r\n"
+            "<record>\r\n<date=06.05.1980>\r\n<active_before=14>\r\n<group=geburtstage>\r\nBernd\r\n"
+            "</record>\r\n");
+  engine.reference_date = make_date(2023, 5, 2); // the 5th is three days ahead
+  EXPECT_EQ(shown(), kDateLine + "Geburtstage:\r\n\r\nStammtisch\r\n\r\nBernd\r\n\r\n");
+  engine.reference_date = make_date(2023, 5, 1); // four days ahead: not yet
+  EXPECT_EQ(shown(), "Montag, 1.5.2023, Maifeiertag\r\n\r\nGeburtstage:\r\n\r\nBernd\r\n\r\n");
+}
+
+// Many entries of one group on one day keep the order they were read in (planted: std::sort in
+// place of std::stable_sort, which keeps small groups in order by chance).
+TEST_F(ShowData, ManyEntriesOfOneDayKeepTheirReadingOrder) {
+  std::string records, expected;
+  for (int i = 1; i <= 40; ++i) {
+    const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+    // Every fifth one a day earlier, so the sort has to move entries.
+    const std::string date = i % 5 == 0 ? "03.05.1980" : "04.05.1980";
+    records += "<record>\r\n<date=" + date + ">\r\n<active_before=14>\r\n<group=geburtstage>\r\nE" + n +
+               "\r\n</record>\r\n";
+  }
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 1; i <= 40; ++i)
+      if ((i % 5 == 0) == (pass == 0))
+        expected += "E" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\r\n\r\n";
+  main_file(records);
+  EXPECT_EQ(shown(), kDateLine + "Geburtstage:\r\n\r\n" + expected);
+}
+
 } // namespace
 } // namespace dv

@@ -1,5 +1,7 @@
 #include "core/ics/ics_writer.hpp"
 
+#include "core/base/text.hpp"
+
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
@@ -118,6 +120,34 @@ TEST(IcsWriter, ControlCharactersButTheTabAreLeftOutOfEveryText) {
   EXPECT_EQ(text_of(event, ICAL_SUMMARY_PROPERTY), "A\tB");
   EXPECT_EQ(text_of(event, ICAL_DESCRIPTION_PROPERTY), "A\tB\\nC");
   EXPECT_EQ(text_of(event, ICAL_CATEGORIES_PROPERTY), "Gruppe");
+}
+
+// What a client reads is the raw text: libical's value strings escape again on output, so a writer
+// that never escaped, cut a character at a fold or ended an event on its own first day would look
+// right through them.
+TEST(IcsWriter, RawLinesAreEscapedFoldedWholeAndEndTheNextDay) {
+  std::string umlauts, euros;
+  for (int i = 0; i < 40; ++i) umlauts += "ä";
+  for (int i = 0; i < 30; ++i) euros += "€";
+  // "SUMMARY:xx" puts the first fold inside an "ä", later folds fall inside a "€".
+  const CalendarEvent event{make_date(2026, 12, 31), "xx" + umlauts + "; Bea, Ben\\" + euros,
+                            "Familie, Freunde; Nachbarn", 0, "e@dorvalen"};
+  const std::string text = write_ics(std::span(&event, 1), "20261218T120000Z");
+  std::string unfolded;
+  for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    const std::string_view line(text.data() + at, end - at);
+    EXPECT_LE(line.size(), 75u) << line;
+    EXPECT_TRUE(is_valid_utf8(line)) << "a fold split a character: " << line;
+    if (line.starts_with(' '))
+      unfolded.append(line.substr(1));
+    else
+      unfolded.append("\n").append(line);
+  }
+  EXPECT_NE(unfolded.find("\nSUMMARY:xx" + umlauts + "\\; Bea\\, Ben\\\\" + euros + "\n"), std::string::npos)
+      << unfolded;
+  EXPECT_NE(unfolded.find("\nCATEGORIES:Familie\\, Freunde\\; Nachbarn\n"), std::string::npos) << unfolded;
+  EXPECT_NE(unfolded.find("\nDTSTART;VALUE=DATE:20261231\n"), std::string::npos) << unfolded;
+  EXPECT_NE(unfolded.find("\nDTEND;VALUE=DATE:20270101\n"), std::string::npos) << unfolded;
 }
 
 } // namespace

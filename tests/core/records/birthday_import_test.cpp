@@ -193,6 +193,52 @@ TEST_F(ImportTest, StopsLikeABadDate) {
   }
 }
 
+TEST_F(ImportTest, BirthdaysAlreadyThereAreNotAddedAgain) {
+  const std::string anna = record(25569, "B Anna A"); // 1 January
+  struct Case {
+    const char* what;
+    std::string target; // before the import
+    std::string source;
+    bool two_names;
+    std::string status;
+    std::string added;
+  } cases[] = {
+      {"the mended list after a stop", anna + record(25570, "B Bert A"),
+       "Anna,1.1.1970\r\nBert,2.1.1970\r\nCarl,3.1.1970\r\n", false,
+       " 1 Datensätze erfolgreich importiert, 2 schon vorhanden", record(25571, "B Carl A")},
+      {"another year, same day and month", anna, "Anna,1.1.1985\r\n", false,
+       " 0 Datensätze erfolgreich importiert, 1 schon vorhanden", ""},
+      {"a name only within another word", anna, "Ann,1.1.1970\r\n", false,
+       " 1 Datensätze erfolgreich importiert", record(25569, "B Ann A")},
+      {"the same name on another day", anna, "Anna,2.1.1970\r\n", false,
+       " 1 Datensätze erfolgreich importiert", record(25570, "B Anna A")},
+      {"a line the list repeats", "", "Bert,2.1.1970\r\nBert,2.1.1970\r\n", false,
+       " 1 Datensätze erfolgreich importiert, 1 schon vorhanden", record(25570, "B Bert A")},
+      {"two names", record(25569, "B Anna Berg A"), "Anna,Berg,1.1.1970\r\nAnna,Roth,1.1.1970\r\n", true,
+       " 1 Datensätze erfolgreich importiert, 1 schon vorhanden", record(25569, "B Anna Roth A")},
+      {"a stop after one already there", anna, "Anna,1.1.1970\r\nBert,2.1.1970\r\nCarl,31.02.1970\r\n", false,
+       "Fehler beim Import!  1 Datensätze importiert, 1 schon vorhanden", record(25570, "B Bert A")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(path("ziel.dvx"));
+    if (!c.target.empty()) write("ziel.dvx", c.target);
+    write("liste.csv", c.source);
+    request.two_names = c.two_names;
+    EXPECT_EQ(run().status, c.status);
+    EXPECT_EQ(read(path("ziel.dvx")), c.target + c.added);
+  }
+}
+
+TEST_F(ImportTest, OnlyBirthdayRecordsCount) {
+  // An appointment of that day naming the person is no birthday.
+  const std::string appointment = crlf({"", "<record>", "<date=25569>", "Anna anrufen", "</record>"});
+  write("ziel.dvx", appointment);
+  write("liste.csv", "Anna,1.1.1970\r\n");
+  EXPECT_EQ(run().status, " 1 Datensätze erfolgreich importiert");
+  EXPECT_EQ(read(path("ziel.dvx")), appointment + record(25569, "B Anna A"));
+}
+
 TEST_F(ImportTest, FailuresAreReported) {
   EXPECT_FALSE(run().ok); // no source file
   EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Fehler beim Import"});

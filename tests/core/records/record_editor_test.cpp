@@ -415,7 +415,7 @@ TEST_F(RecordEditorTest, ASaveWhoseRecordIsGoneFailsAndSaysSo) {
   write(crlf(around({"<record>", "X", "</record>"})));
   RecordEditor e = open(3);
   write(crlf(kFirst));
-  EXPECT_EQ(e.save(), EditorResult::WriteFailed);
+  EXPECT_EQ(e.save(), EditorResult::FileChanged);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_NE(prompts.messages[0].text.find(path), std::string::npos);
   EXPECT_EQ(read(), crlf(kFirst));
@@ -428,7 +428,7 @@ TEST_F(RecordEditorTest, ASaveOverAFileChangedSinceIsRefusedAndTheFileReadAgain)
   // A cron job appends meanwhile: the record is still there, but the file is not what was read.
   const std::string changed = read() + crlf({"<record>", "Vom Cron", "</record>"});
   write(changed);
-  EXPECT_EQ(e.save(), EditorResult::WriteFailed);
+  EXPECT_EQ(e.save(), EditorResult::FileChanged);
   EXPECT_EQ(prompts.texts(), Lines{"Die Datei wurde inzwischen geändert:\n" + path});
   EXPECT_EQ(read(), changed);
   // Read again, the editor writes over the record in the file as it is now.

@@ -234,7 +234,7 @@ TEST_F(RecordFileSafety, ProtectedFilesAreNotWritten) {
     const char* what;
     std::function<bool()> write;
   } cases[] = {
-      {"delete", [&] { return delete_record(engine, file, 1); }},
+      {"delete", [&] { return delete_record(engine, file, 1).has_value(); }},
       {"append", [&] { return append_record_lines(file, {"x"}, Backup::None).ok; }},
       {"links", [&] { return write_link_list(prompts, file, {"a.dvx"}); }},
       {"write anew", [&] { return write_record_file(file, {}).ok; }},
@@ -438,20 +438,30 @@ TEST_F(RecordFileSafety, ReplacingAFileKeepsItsBackup) {
   EXPECT_EQ(read(backup_path(file)), kTwo);
 }
 
-TEST_F(RecordFileSafety, TemporaryFilesOfKilledWritersAreRemovedByTheNextWrite) {
+TEST_F(RecordFileSafety, TemporaryFilesOfKilledWritersAreRemovedByTheNextWriteAndNothingElse) {
   const std::string file = write("t.dvx", kTwo);
-  write("u.dvx", kTwo);
-  ASSERT_TRUE(append_record_lines(path("u.dvx"), {"x"}, Backup::None)); // u.dvx has a lock file now
+  for (const char* other : {"u.dvx", "w.dvx"}) {
+    write(other, kTwo);
+    ASSERT_TRUE(append_record_lines(path(other), {"x"}, Backup::None)); // it has a lock file now
+  }
+  const OtherWriter writing_w(path("w.dvx"));
   const struct {
     std::string name;
     bool old;
     bool removed;
   } cases[] = {
-      {".t.dvx.a1B2c3", true, true},   // of the file written, left by a killed writer
-      {".u.dvx.Zz9Zz9", true, true},   // of another data file nobody writes
-      {".t.dvx.d4E5f6", false, false}, // a writer may still be at it
-      {".v.dvx.g7H8i9", true, false},  // no data file of ours: no lock file
-      {".t.dvx.ab", true, false},      // not a temporary file's name
+      {".t.dvx.dvx-tmp-a1B2c3", true, true},   // of the file written, left by a killed writer
+      {".u.dvx.dvx-tmp-Zz9Zz9", true, true},   // of another data file nobody writes
+      {".t.dvx.dvx-tmp-d4E5f6", false, false}, // a writer may still be at it
+      {".w.dvx.dvx-tmp-d4E5f6", true, false},  // its writer holds the lock
+      {".v.dvx.dvx-tmp-g7H8i9", true, false},  // no data file of ours: no lock file
+      {".t.dvx.dvx-tmp-ab", true, false},      // not a temporary file's name
+      {".t.dvx.dvx-tmp-a1B2c!", true, false},
+      // The user's files, or another program's in-progress files.
+      {".t.dvx.a1B2c3", true, false},
+      {".t.dvx.backup", true, false},
+      {".t.dvx.orig12", true, false},
+      {".t.dvx.2024ab", true, false},
   };
   for (const auto& c : cases) {
     write(c.name, "halb");
@@ -462,6 +472,29 @@ TEST_F(RecordFileSafety, TemporaryFilesOfKilledWritersAreRemovedByTheNextWrite) 
   }
   ASSERT_TRUE(append_record_lines(file, {"y"}, Backup::None));
   for (const auto& c : cases) EXPECT_EQ(fs::exists(path(c.name)), !c.removed) << c.name;
+}
+
+TEST_F(RecordFileSafety, EveryTemporaryFileHasTheFormTheCleanUpRemoves) {
+  // A writer that fails after its temporary file is written leaves it for a moment; its name shows.
+  class RenameFails : public FileSteps {
+  public:
+    bool rename(const std::string& from, const std::string&) override {
+      seen.push_back(fs::path(from).filename());
+      errno = EIO;
+      return false;
+    }
+    Lines seen;
+  };
+  const std::string file = write("form.dvx", kTwo);
+  RenameFails failing;
+  EXPECT_FALSE(delete_record(engine, file, 1, std::nullopt, failing));
+  EXPECT_FALSE(write_whole_file(path("export.ics"), "x", Links::FollowOwn, 0666, failing));
+  ASSERT_EQ(failing.seen.size(), 2u);
+  for (const std::string& name : failing.seen)
+    EXPECT_TRUE(name.find(".dvx-tmp-") != std::string::npos) << name;
+  EXPECT_TRUE(failing.seen[0].starts_with(".form.dvx.dvx-tmp-")) << failing.seen[0];
+  EXPECT_TRUE(failing.seen[1].starts_with(".export.ics.dvx-tmp-")) << failing.seen[1];
+  EXPECT_TRUE(leftovers(dir).empty());
 }
 
 TEST_F(RecordFileSafety, ImportDecodesEachLineAndEndsAFieldAtANul) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/notify/notified_log.hpp"
 #include "core/records/birthday_import.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "support/recording_prompts.hpp"
@@ -415,6 +416,35 @@ TEST(RewriteRecordFile, SurvivesBeingKilledAtAnyStep) {
         if (!rewrite_record_file(file, to_b, steps)) ::_exit(3);
       },
       file, a, b);
+}
+
+TEST(WriteWholeFile, ACalendarExportOrTheNotificationStateSurvivesBeingKilledAtAnyStep) {
+  const fs::path folder = fresh_folder("kill_whole");
+  std::string old_calendar = "BEGIN:VCALENDAR\r\n", new_calendar = old_calendar;
+  std::vector<std::string> keys;
+  std::string old_state, new_state;
+  for (int i = 0; i < 5000; ++i) {
+    old_calendar += "BEGIN:VEVENT\r\nSUMMARY:Alt " + std::to_string(i) + "\r\nEND:VEVENT\r\n";
+    new_calendar += "BEGIN:VEVENT\r\nSUMMARY:Neu " + std::to_string(i) + "\r\nEND:VEVENT\r\n";
+    char key[17];
+    std::snprintf(key, sizeof key, "%016x", i);
+    keys.push_back(key);
+    old_state += "09.03.2001 " + std::string(key) + "\r\n";
+    new_state += "10.03.2001 " + std::string(key) + "\r\n";
+  }
+  kill_at_every_step(
+      [&](FileSteps& steps) {
+        if (!write_whole_file((folder / "export.ics").string(), new_calendar, Links::FollowOwn, 0666, steps))
+          ::_exit(3);
+      },
+      folder / "export.ics", old_calendar, new_calendar);
+  // Yesterday's entries stay beside today's: the new state holds both.
+  kill_at_every_step(
+      [&](FileSteps& steps) {
+        if (!record_notified((folder / "benachrichtigt.txt").string(), keys, make_date(2001, 3, 10), steps))
+          ::_exit(3);
+      },
+      folder / "benachrichtigt.txt", old_state, old_state + new_state);
 }
 
 TEST(ImportBirthdays, AKilledImportLeavesTheTargetAsItWasOrWithEveryBirthday) {

@@ -79,6 +79,10 @@ TEST(VcardReader, CardsOfEachVersionAndForm) {
        "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;QUOTED-PRINTABLE:J=C3=BCrgen M=\r\n=C3=BCller\r\n"
        "BDAY:19701224\r\nEND:VCARD\r\n",
        {{"Jürgen Müller", Dates{{"", 1970, 12, 24}}, ""}}},
+      {"2.1, quoted-printable ending in an encoded character",
+       "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Andr=C3=A9\r\n"
+       "BDAY:19701224\r\nEND:VCARD\r\n",
+       {{"André", Dates{{"", 1970, 12, 24}}, ""}}},
       {"3.0 of a desktop address book, with its anniversary",
        "BEGIN:VCARD\nVERSION:3.0\nN:Berg;Anna;;;\nFN:Anna Berg\nBDAY:1980-05-03\n"
        "X-EVOLUTION-ANNIVERSARY:2005-06-10\nEND:VCARD\n",

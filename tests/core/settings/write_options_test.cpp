@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/engine/read_registry.hpp"
 #include "core/settings/write_options.hpp"
 #include "support/recording_prompts.hpp"
@@ -67,7 +69,7 @@ TEST(Autostart, EntryForEveryCombinationOfTheBoxesAndItsReadBack) {
     MemoryRegistry registry;
     FakeAutostart entry;
     entry.command = "/old/dorlight /once /no_logo";
-    write_options(registry, entry, Settings{}, c.boxes, kBin);
+    write_options(registry, entry, Settings{}, Settings{}, c.boxes, kBin);
     EXPECT_EQ(entry.command, c.exec);
     const AutostartChoice back = read_autostart(entry);
     EXPECT_EQ(std::tie(back.autostart, back.start_once, back.light_edition),
@@ -142,58 +144,131 @@ struct WriteOptions : ::testing::Test {
   Settings s;
 };
 
-TEST_F(WriteOptions, WritesEveryOptionInItsOrderAndForm) {
-  write_options(registry, autostart, s, {true, true, false}, kBin);
-  EXPECT_EQ(autostart.command, "/opt/dorvalen/bin/dorvalen /once /no_logo");
-  EXPECT_EQ(registry.written, (std::vector<std::string>{"DataFilename",     "EditorFilename",
-                                                        "RecordColor",      "BackgroundColor",
-                                                        "TextFilename",     "SupressSpace",
-                                                        "Groups",           "location",
-                                                        "latitude-degree",  "latitude-minute",
-                                                        "latitude-second",  "latitude-direction",
-                                                        "longitude-degree", "longitude-minute",
-                                                        "longitude-second", "longitude-direction",
-                                                        "Diff to GMT",      "NN",
-                                                        "FontName",         "FontSize",
-                                                        "FontItalic",       "FontBold",
-                                                        "PlaySound",        "SoundFile",
-                                                        "MissedEvents",     "Intervall",
-                                                        "Standby",          "Notifications",
-                                                        "NotifyWhen",       "Feb29InCommonYears",
-                                                        "CalendarUrl",      "CalendarUser",
-                                                        "CalendarPublish",  "ContactsSync",
-                                                        "ContactsSource",   "ContactsUser",
-                                                        "ContactsFile",     "ContactsLead",
-                                                        "ContactsColor"}));
-  EXPECT_EQ(stored("RecordColor"), RegistryValue{int32_t{255}});
-  EXPECT_EQ(stored("SupressSpace"), RegistryValue{std::string("true")});
-  EXPECT_EQ(stored("Groups"), RegistryValue{std::string("false")});
-  EXPECT_EQ(stored("latitude-degree"), RegistryValue{int32_t{53}});
-  EXPECT_EQ(stored("Diff to GMT"), RegistryValue{std::string("1")});
-  EXPECT_EQ(stored("NN"), RegistryValue{std::string(" 12")});
-  EXPECT_EQ(stored("FontSize"), RegistryValue{int32_t{12}}); // halves to even
-  EXPECT_EQ(stored("FontItalic"), RegistryValue{std::string("true")});
-  EXPECT_EQ(stored("FontBold"), RegistryValue{std::string("false")});
-  EXPECT_EQ(stored("PlaySound"), RegistryValue{int32_t{1}});
-  EXPECT_EQ(stored("MissedEvents"), RegistryValue{int32_t{0}});
-  EXPECT_EQ(stored("Standby"), RegistryValue{int32_t{1}});
-  EXPECT_EQ(stored("Notifications"), RegistryValue{int32_t{0}});
-  EXPECT_EQ(stored("NotifyWhen"), RegistryValue{int32_t{2}});
-  EXPECT_EQ(stored("Feb29InCommonYears"), RegistryValue{int32_t{1}});
-  EXPECT_EQ(stored("CalendarUrl"), RegistryValue{std::string("https://cal.example.org/ute/geburtstage/")});
-  EXPECT_EQ(stored("CalendarUser"), RegistryValue{std::string("ute")});
-  EXPECT_EQ(stored("CalendarPublish"), RegistryValue{int32_t{1}});
-  EXPECT_EQ(stored("ContactsSync"), RegistryValue{int32_t{1}});
-  EXPECT_EQ(stored("ContactsSource"), RegistryValue{std::string("/home/ute/.contacts/privat")});
-  EXPECT_EQ(stored("ContactsFile"), RegistryValue{std::string("kontakte.dvx")});
-  EXPECT_EQ(stored("ContactsLead"), RegistryValue{std::string("7")});
-  EXPECT_EQ(stored("ContactsColor"), RegistryValue{int32_t{32768}});
+TEST_F(WriteOptions, EveryOptionInItsOrderAndForm) {
+  std::vector<std::string> names;
+  std::map<std::string, RegistryValue> values;
+  for (const OptionValue& v : option_values(s)) {
+    names.push_back(v.name);
+    values[v.name] = v.value;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"DataFilename",     "EditorFilename",
+                                             "RecordColor",      "BackgroundColor",
+                                             "TextFilename",     "SupressSpace",
+                                             "Groups",           "location",
+                                             "latitude-degree",  "latitude-minute",
+                                             "latitude-second",  "latitude-direction",
+                                             "longitude-degree", "longitude-minute",
+                                             "longitude-second", "longitude-direction",
+                                             "Diff to GMT",      "NN",
+                                             "FontName",         "FontSize",
+                                             "FontItalic",       "FontBold",
+                                             "PlaySound",        "SoundFile",
+                                             "MissedEvents",     "Intervall",
+                                             "Standby",          "Notifications",
+                                             "NotifyWhen",       "Feb29InCommonYears",
+                                             "CalendarUrl",      "CalendarUser",
+                                             "CalendarPublish",  "ContactsSync",
+                                             "ContactsSource",   "ContactsUser",
+                                             "ContactsFile",     "ContactsLead",
+                                             "ContactsColor"}));
+  EXPECT_EQ(values["RecordColor"], RegistryValue{int32_t{255}});
+  EXPECT_EQ(values["SupressSpace"], RegistryValue{std::string("true")});
+  EXPECT_EQ(values["Groups"], RegistryValue{std::string("false")});
+  EXPECT_EQ(values["latitude-degree"], RegistryValue{int32_t{53}});
+  EXPECT_EQ(values["Diff to GMT"], RegistryValue{std::string("1")});
+  EXPECT_EQ(values["NN"], RegistryValue{std::string(" 12")});
+  EXPECT_EQ(values["FontSize"], RegistryValue{int32_t{12}}); // halves to even
+  EXPECT_EQ(values["FontItalic"], RegistryValue{std::string("true")});
+  EXPECT_EQ(values["FontBold"], RegistryValue{std::string("false")});
+  EXPECT_EQ(values["PlaySound"], RegistryValue{int32_t{1}});
+  EXPECT_EQ(values["MissedEvents"], RegistryValue{int32_t{0}});
+  EXPECT_EQ(values["Standby"], RegistryValue{int32_t{1}});
+  EXPECT_EQ(values["Notifications"], RegistryValue{int32_t{0}});
+  EXPECT_EQ(values["NotifyWhen"], RegistryValue{int32_t{2}});
+  EXPECT_EQ(values["Feb29InCommonYears"], RegistryValue{int32_t{1}});
+  EXPECT_EQ(values["CalendarUrl"], RegistryValue{std::string("https://cal.example.org/ute/geburtstage/")});
+  EXPECT_EQ(values["CalendarUser"], RegistryValue{std::string("ute")});
+  EXPECT_EQ(values["CalendarPublish"], RegistryValue{int32_t{1}});
+  EXPECT_EQ(values["ContactsSync"], RegistryValue{int32_t{1}});
+  EXPECT_EQ(values["ContactsSource"], RegistryValue{std::string("/home/ute/.contacts/privat")});
+  EXPECT_EQ(values["ContactsFile"], RegistryValue{std::string("kontakte.dvx")});
+  EXPECT_EQ(values["ContactsLead"], RegistryValue{std::string("7")});
+  EXPECT_EQ(values["ContactsColor"], RegistryValue{int32_t{32768}});
+}
+
+TEST_F(WriteOptions, OnlyWhatChangedInTheDialogIsWrittenInItsOrder) {
+  Settings changed = s;
+  changed.Intervall = 45;
+  changed.RecordColor = 0;
+  changed.FontBold = true;
+  // Stored meanwhile by another program, untouched in the dialog.
+  registry.registry_write_value(kProgramKey, "DataFilename", std::string("/home/ute/neu.dvx"));
+  registry.written.clear();
+  EXPECT_TRUE(write_options(registry, autostart, s, changed, {}, kBin));
+  EXPECT_EQ(registry.written, (std::vector<std::string>{"RecordColor", "FontBold", "Intervall"}));
+  EXPECT_EQ(stored("Intervall"), RegistryValue{int32_t{45}});
+  EXPECT_EQ(stored("FontBold"), RegistryValue{std::string("true")});
+  EXPECT_EQ(stored("DataFilename"), RegistryValue{std::string("/home/ute/neu.dvx")});
+
+  registry.written.clear();
+  EXPECT_TRUE(write_options(registry, autostart, changed, changed, {}, kBin));
+  EXPECT_TRUE(registry.written.empty());
+
+  // Another place: its name, coordinates and time zone, also those equal to the old place's.
+  Settings moved = changed;
+  moved.location = "Bremerhaven";
+  moved.latitude_minute = 33;
+  registry.written.clear();
+  EXPECT_TRUE(write_options(registry, autostart, changed, moved, {}, kBin));
+  EXPECT_EQ(registry.written,
+            (std::vector<std::string>{"location", "latitude-degree", "latitude-minute", "latitude-second",
+                                      "latitude-direction", "longitude-degree", "longitude-minute",
+                                      "longitude-second", "longitude-direction", "Diff to GMT"}));
+}
+
+TEST_F(WriteOptions, ATextAsTheWindowShowedItIsNoChange) {
+  const std::string shown_as = "\xEF\xBF\xBD"; // U+FFFD
+  struct Case {
+    const char* what;
+    std::string stored, from_window;
+    bool written;
+  } cases[] = {
+      {"a byte of another encoding", "K\xF6ln", "K" + shown_as + "ln", false},
+      {"a run of them, shown once each", "\xE4\xF6x", shown_as + shown_as + "x", false},
+      {"changed beside it", "K\xF6ln", "K" + shown_as + "lner", true},
+      {"a real change", "K\xF6ln", "Köln", true},
+      {"U+FFFD typed in a valid text", "Koln", "K" + shown_as + "ln", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Settings before = s;
+    before.EditorFilename = c.stored;
+    Settings after = before;
+    after.EditorFilename = c.from_window;
+    registry.written.clear();
+    write_options(registry, autostart, before, after, {}, kBin);
+    EXPECT_EQ(!registry.written.empty(), c.written);
+  }
+}
+
+TEST_F(WriteOptions, AFailedWriteIsReported) {
+  class Refusing : public MemoryRegistry {
+    bool registry_write_value(const std::string&, const std::string& name, const RegistryValue&) override {
+      return name != "FontBold";
+    }
+  } refusing;
+  Settings changed = s;
+  changed.FontBold = true;
+  changed.Intervall = 45;
+  EXPECT_FALSE(write_options(refusing, autostart, s, changed, {}, kBin));
+  changed.FontBold = s.FontBold;
+  EXPECT_TRUE(write_options(refusing, autostart, s, changed, {}, kBin));
 }
 
 TEST_F(WriteOptions, AutostartOffRemovesOnlyTheEntry) {
-  write_options(registry, autostart, s, {true, false, true}, kBin);
+  write_options(registry, autostart, Settings{}, s, {true, false, true}, kBin);
   EXPECT_EQ(autostart.command, "/opt/dorvalen/bin/dorvalen /no_logo");
-  write_options(registry, autostart, s, {false, true, true}, kBin);
+  write_options(registry, autostart, s, s, {false, true, true}, kBin);
   EXPECT_FALSE(autostart.command);
   EXPECT_EQ(stored("DataFilename"), RegistryValue{std::string("/home/ute/termine.dvx")});
 }
@@ -215,8 +290,8 @@ TEST_F(WriteOptions, TheThreeAutostartStates) {
     SCOPED_TRACE(c.what);
     // From each of the other states.
     for (const AutostartChoice& before : {AutostartChoice{true}, AutostartChoice{true, false, false, true}}) {
-      write_options(registry, autostart, s, before, kBin);
-      write_options(registry, autostart, s, c.choice, kBin);
+      write_options(registry, autostart, s, s, before, kBin);
+      write_options(registry, autostart, s, s, c.choice, kBin);
       EXPECT_EQ(autostart.command, c.command);
       EXPECT_EQ(autostart.timer, c.timer);
       const AutostartChoice read = read_autostart(autostart);
@@ -227,11 +302,15 @@ TEST_F(WriteOptions, TheThreeAutostartStates) {
 }
 
 TEST_F(WriteOptions, WhatIsWrittenIsReadBackAtTheNextStart) {
-  write_options(registry, autostart, s, {}, kBin);
-  Settings back;
   test::RecordingPrompts prompts;
-  Engine engine(back, prompts);
   FixedClock clock(make_datetime(make_date(2024, 3, 15), 8, 0));
+  // The dialog opens on what this start read, the defaults of an empty store.
+  Settings opened_with;
+  Engine first(opened_with, prompts);
+  read_registry(registry, first, clock, "", "/data");
+  EXPECT_TRUE(write_options(registry, autostart, opened_with, s, {}, kBin));
+  Settings back;
+  Engine engine(back, prompts);
   read_registry(registry, engine, clock, "", "/data");
   EXPECT_EQ(std::tie(back.DataFilename, back.EditorFilename, back.TextFilename, back.location,
                      back.latitude_direction, back.longitude_direction, back.diff_to_gmt, back.FontName,
