@@ -164,6 +164,9 @@ TEST_F(ImportTest, NamesReadBackAsTheListSaid) {
     EXPECT_EQ(records[i].group, "Geburtstage");
     EXPECT_EQ(records[i].template_text.find(shown[i]), 2u) << records[i].template_text;
   }
+  // The same list again finds them all present.
+  EXPECT_TRUE(run().ok);
+  EXPECT_EQ(test::read_back(engine, path("ziel.dvx")).size(), 3u);
 }
 
 TEST_F(ImportTest, StopsLikeABadDate) {
