@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs dorvalen-cli sync-contacts against a Radicale and a Xandikos CardDAV address book on
-# 127.0.0.1 and against a folder of .vcf files: a card put there appears after the next sync, a
+# 127.0.0.1 (Radicale also behind a proxy that hides its sync-collection, so the cards' ETags are
+# compared) and against a folder of .vcf files: a card put there appears after the next sync, a
 # changed BDAY changes its record, a deleted card's record goes, a second sync with nothing changed
 # writes nothing and fetches no card, a hand-made birthday of the same person stays single, a
 # source that is gone changes nothing, and a wrong password (Radicale) ends with exit 1.
@@ -20,6 +21,13 @@ mkdir -p "$radicale_collection/../kontakte"
 echo '{"tag": "VADDRESSBOOK"}' >"$radicale_collection/../kontakte/.Radicale.props"
 start_xandikos "$work/xandikos" || exit 1
 servers+=("$xandikos_pid")
+# Radicale as a server without sync-collection: the cards' ETags from a PROPFIND instead.
+python3 "$(dirname "$0")/../support/no_sync_collection_proxy.py" "$radicale_port" "$work/proxy.log" >"$work/proxy.port" &
+servers+=("$!")
+for _ in $(seq 50); do [ -s "$work/proxy.port" ] && break; sleep 0.1; done
+proxy_book="http://127.0.0.1:$(cat "$work/proxy.port")/anna/etags/"
+mkdir -p "$radicale_collection/../etags"
+echo '{"tag": "VADDRESSBOOK"}' >"$radicale_collection/../etags/.Radicale.props"
 
 vcard() { printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nUID:%s\r\nFN:%s\r\nBDAY:%s\r\nEND:VCARD\r\n' "$1" "$2" "$3"; }
 # put SOURCE NAME UID FN BDAY and delete SOURCE NAME: a plain HTTP PUT and DELETE, or a file.
@@ -91,6 +99,10 @@ expect_output_and_note not-a-book 1 "" "ist kein Adressbuch" -- sync-contacts "$
 chmod 644 "$work/wrong"
 expect_output_and_note open-password 1 "" "für andere lesbar" -- sync-contacts "${radicale_home[@]}" \
   --url "$radicale_book" --user anna --password-file "$work/wrong"
+
+scenario etags "$proxy_book" "$work/proxy.log" --url "$proxy_book" --user anna --password-file "$work/password"
+grep -q '"PROPFIND /anna/etags/" depth=1 207' "$work/proxy.log" || fail "etags: no listing by PROPFIND"
+grep -q '"REPORT /anna/etags/" depth=1 501' "$work/proxy.log" || fail "etags: sync-collection was not tried"
 
 scenario xandikos "$xandikos_addressbook" "$xandikos_log" --url "$xandikos_addressbook"
 kill "$xandikos_pid"
