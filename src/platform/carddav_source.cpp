@@ -14,6 +14,8 @@ const QByteArray kEtags = R"(<?xml version="1.0" encoding="utf-8"?>
 
 // How many cards one addressbook-multiget asks for.
 constexpr size_t kCardsPerRequest = 250;
+// How many pages of a sync-collection answer a run takes at most.
+constexpr int kMaxSyncRounds = 1000;
 
 QByteArray xml_text(const std::string& text) {
   return QByteArray::fromStdString(text).replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
@@ -96,36 +98,50 @@ std::optional<ContactListing> CardDavSource::list(const std::string& token) {
 }
 
 std::optional<ContactListing> CardDavSource::changes_since(const std::string& token, bool& offered) {
-  const DavReply reply = session_.report(sync_query(token));
-  // A server without sync-collection, or one that no longer knows the token, lists everything.
-  if (!token.empty() && (reply.status == 403 || reply.status == 409 || reply.status == 412)) {
-    bool again = true;
-    auto listing = changes_since("", again);
-    offered = again;
-    return listing;
-  }
-  if (reply.failure == DavReply::Failure::None && reply.status >= 400 && reply.status != 401) {
-    offered = false;
-    return std::nullopt;
-  }
-  if (failed(reply)) return std::nullopt;
-  const auto members = parsed(reply);
-  if (!members) return std::nullopt;
-  const std::string next = sync_token_of(reply.body);
-  if (next.empty()) {
-    offered = false;
-    return std::nullopt;
-  }
   ContactListing listing;
   listing.complete = token.empty();
-  listing.token = next;
-  for (const DavResource& r : members->resources) {
-    if (r.path == session_.collection().path || is_collection(r)) continue;
-    // A member named without its ETag is one that is gone (404).
-    if (r.etag.empty())
-      listing.removed.push_back(r.path);
-    else
-      listing.cards.push_back({r.path, r.etag});
+  std::string since = token;
+  // A server that pages its answer names the collection itself (507) and gives the token to go on
+  // from; the rounds end when it no longer does, or when a round brings nothing.
+  for (int round = 0; round < kMaxSyncRounds; ++round) {
+    const DavReply reply = session_.report(sync_query(since), "0");
+    // A server without sync-collection, or one that no longer knows the token, lists everything.
+    if (!since.empty() && round == 0 && (reply.status == 403 || reply.status == 409 || reply.status == 412))
+      return changes_since("", offered);
+    if (reply.failure == DavReply::Failure::None && reply.status >= 400 && reply.status != 401) {
+      offered = false;
+      return std::nullopt;
+    }
+    if (failed(reply)) return std::nullopt;
+    const auto members = parsed(reply);
+    if (!members) return std::nullopt;
+    const std::string next = sync_token_of(reply.body);
+    if (next.empty()) {
+      offered = false;
+      return std::nullopt;
+    }
+    listing.token = next;
+    since = next;
+    bool truncated = false;
+    size_t brought = 0;
+    for (const DavResource& r : members->resources) {
+      if (r.path == session_.collection().path) {
+        truncated = true;
+        continue;
+      }
+      if (is_collection(r)) continue;
+      ++brought;
+      // A member named without its ETag is one that is gone (404); a later page says the last word.
+      if (round > 0) {
+        std::erase(listing.removed, r.path);
+        std::erase_if(listing.cards, [&](const ListedCard& c) { return c.href == r.path; });
+      }
+      if (r.etag.empty())
+        listing.removed.push_back(r.path);
+      else
+        listing.cards.push_back({r.path, r.etag});
+    }
+    if (!truncated || brought == 0) return listing;
   }
   return listing;
 }

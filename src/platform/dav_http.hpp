@@ -73,8 +73,8 @@ public:
 
   // PROPFIND of the collection with `depth` ("0" or "1") and an XML body.
   DavReply propfind(const QByteArray& depth, const QByteArray& body);
-  // REPORT of the collection, Depth 1.
-  DavReply report(const QByteArray& body);
+  // REPORT of the collection, Depth 1 unless told (sync-collection takes 0).
+  DavReply report(const QByteArray& body, const QByteArray& depth = "1");
   // PUT of a resource at `path` (from a listing, or the collection's path and a name): with
   // If-None-Match: * when `etag` is empty, else If-Match: etag.
   DavReply put(const std::string& path, const QByteArray& body, const QByteArray& content_type,

@@ -102,7 +102,7 @@ expect_output_and_note open-password 1 "" "für andere lesbar" -- sync-contacts 
 
 scenario etags "$proxy_book" "$work/proxy.log" --url "$proxy_book" --user anna --password-file "$work/password"
 grep -q '"PROPFIND /anna/etags/" depth=1 207' "$work/proxy.log" || fail "etags: no listing by PROPFIND"
-grep -q '"REPORT /anna/etags/" depth=1 501' "$work/proxy.log" || fail "etags: sync-collection was not tried"
+grep -q '"REPORT /anna/etags/" depth=0 501' "$work/proxy.log" || fail "etags: sync-collection was not tried"
 
 scenario xandikos "$xandikos_addressbook" "$xandikos_log" --url "$xandikos_addressbook"
 kill "$xandikos_pid"
