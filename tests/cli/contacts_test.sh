@@ -12,18 +12,16 @@ source "$(dirname "$0")/../support/xandikos.sh"
 echo 'geheim' >"$work/password"
 echo 'falsch' >"$work/wrong"
 chmod 600 "$work/password" "$work/wrong"
-servers=()
-trap 'for p in "${servers[@]}"; do kill "$p"; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+radicale_pid="" xandikos_pid="" proxy_pid=""
+trap 'for p in "$radicale_pid" "$xandikos_pid" "$proxy_pid"; do [ -z "$p" ] || { kill "$p"; wait "$p" 2>/dev/null; }; done; rm -rf "$work"' EXIT
 start_radicale "$work/radicale" || exit 1
-servers+=("$radicale_pid")
 radicale_book="${radicale_url%cal/}kontakte/"
 mkdir -p "$radicale_collection/../kontakte"
 echo '{"tag": "VADDRESSBOOK"}' >"$radicale_collection/../kontakte/.Radicale.props"
 start_xandikos "$work/xandikos" || exit 1
-servers+=("$xandikos_pid")
 # Radicale as a server without sync-collection: the cards' ETags from a PROPFIND instead.
 python3 "$(dirname "$0")/../support/no_sync_collection_proxy.py" "$radicale_port" "$work/proxy.log" >"$work/proxy.port" &
-servers+=("$!")
+proxy_pid=$!
 for _ in $(seq 50); do [ -s "$work/proxy.port" ] && break; sleep 0.1; done
 proxy_book="http://127.0.0.1:$(cat "$work/proxy.port")/anna/etags/"
 mkdir -p "$radicale_collection/../etags"
@@ -107,7 +105,7 @@ grep -q '"REPORT /anna/etags/" depth=0 501' "$work/proxy.log" || fail "etags: sy
 scenario xandikos "$xandikos_addressbook" "$xandikos_log" --url "$xandikos_addressbook"
 kill "$xandikos_pid"
 wait "$xandikos_pid" 2>/dev/null
-servers=("$radicale_pid")
+xandikos_pid=""
 expect_output_and_note server-down 1 "" "Adressbuch: " -- sync-contacts --home "$work/home-xandikos" \
   --file "$work/home-xandikos/main.dvx" --url "$xandikos_addressbook"
 cmp -s "$work/home-xandikos/adressbuch.dvx" "$work/kept.dvx" || fail "server-down: the file changed"
