@@ -67,8 +67,8 @@ int main() {
   size_t events = 0, bytes = 0;
   for (int run = 0; run < 3; ++run) {
     const std::clock_t start = std::clock();
-    const dv::CalendarEvents found =
-        dv::collect_calendar_events(engine, engine.reference_date - dv::kExportDaysBack, dv::kExportDays, "bench");
+    const dv::CalendarEvents found = dv::collect_calendar_events(
+        engine, engine.reference_date - dv::kExportDaysBack, dv::kExportDays, "bench");
     const std::string text = dv::write_ics(found.events, "20261216T120000Z");
     best = std::min(best, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
     events = found.events.size();

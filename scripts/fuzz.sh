@@ -34,6 +34,10 @@ seed=()
 [ -z "${FUZZ_SEED:-}" ] || seed=(-seed="$FUZZ_SEED")
 limits=(-timeout=10 -malloc_limit_mb=1024 -rss_limit_mb=2048 -dict="$fuzz/dorvalen.dict")
 
+# The targets' scratch files go to a folder of their own, which must be empty after each run.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
+
 # Runs one libFuzzer command with its output in a log; prints the log's tail when it fails.
 run() {
   local log="$1"
@@ -41,6 +45,16 @@ run() {
   if ! "$@" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "FAILED: $*" >&2
+    return 1
+  fi
+  # A target's clean-up process removes its folder just after the target ends.
+  for _ in $(seq 50); do
+    [ -z "$(ls -A "$TMPDIR")" ] && break
+    sleep 0.1
+  done
+  if [ -n "$(ls -A "$TMPDIR")" ]; then
+    echo "FAILED: $* left in the temporary folder: $(ls -A "$TMPDIR")" >&2
+    rm -rf "${TMPDIR:?}"/*
     return 1
   fi
 }

@@ -22,8 +22,9 @@ packages=(
   valgrind
   # The address-book sync tests put and delete contacts on the CardDAV servers with plain HTTP requests.
   curl
-  # Arial, the default font of the display and of printing, with its widths: Liberation Sans.
-  fonts-liberation2
+  # Arial, the default font of the display and of printing, with its widths: Liberation Sans; and
+  # DejaVu Sans for the menus and dialogs, which fontconfig would otherwise give a monospaced font.
+  fonts-liberation2 fonts-dejavu-core
   # The package and its checks: the icon sizes, dpkg-shlibdeps, lintian, the metadata, desktop-entry and mime-type
   # validators, and the man page and completion tried the way a user would.
   librsvg2-bin dpkg-dev lintian appstream desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl man-db bash-completion
@@ -36,8 +37,16 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# sudo does not pass the environment on: the front end goes with the command.
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=(env DEBIAN_FRONTEND=noninteractive)
+elif [ -n "$(command -v sudo)" ]; then
+  as_root=(sudo DEBIAN_FRONTEND=noninteractive)
+else
+  echo "These Debian packages are missing: ${missing[*]}" >&2
+  echo "Without sudo, ask someone with root to install them:" >&2
+  echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+  exit 1
+fi
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -87,7 +87,8 @@ int run_child(QElapsedTimer& since_entry, const QString& file, const QString& fo
   SilentSound sound;
   QApplication::setQuitOnLastWindowClosed(false);
   dv::XdgAutostart autostart(folder + "/autostart.desktop"); // never written: no options dialog here
-  dv::Program program({registry, clock, prompts, sound, folder.toStdString(), "no_logo", autostart});
+  dv::Program program(
+      {registry, clock, prompts, sound, folder.toStdString(), dv::read_switches({"no_logo"}), autostart});
   FirstPaint first_paint(&program.main_window());
   qApp->installEventFilter(&first_paint);
   if (!program.start()) return 1;

@@ -4,14 +4,22 @@
 #include <string_view>
 
 #include "core/engine/startup.hpp"
+#include "core/settings/switches.hpp"
 #include "gui/app/program.hpp"
 #include "platform/system_locale.hpp"
 
 int main(int argc, char** argv) {
   // Answered before any window system is needed, so that it works without a display too.
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::printf("dorvalen %s\n", dv::dotted_version().c_str());
-    return 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--version") {
+      std::printf("dorvalen %s\n", dv::dotted_version().c_str());
+      return 0;
+    }
+    if (argument == "--help" || argument == "-h") {
+      std::fputs(dv::command_line_help().c_str(), stdout);
+      return 0;
+    }
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("dorvalen");

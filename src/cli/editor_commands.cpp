@@ -13,6 +13,7 @@
 #include "cli/output.hpp"
 #include "cli/session.hpp"
 #include "core/base/text.hpp"
+#include "core/engine/record_parser.hpp"
 #include "core/records/record_editor.hpp"
 #include "core/strings/string_table.hpp"
 
@@ -24,9 +25,7 @@ const std::map<std::string, Recurrence> kKinds = {{"always", Recurrence::Always}
                                                   {"yearly", Recurrence::Yearly},
                                                   {"once", Recurrence::Once},
                                                   {"periodic", Recurrence::Periodic},
-                                                  {"monthly", Recurrence::Monthly}};
-const char* const kWeekdays[7] = {"sunday",   "monday", "tuesday", "wednesday",
-                                  "thursday", "friday", "saturday"};
+                                                  {"monthly", Recurrence::MonthlyDay}};
 
 const char* kind_name(Recurrence r) {
   switch (r) {
@@ -38,7 +37,8 @@ const char* kind_name(Recurrence r) {
     return "einmal";
   case Recurrence::Periodic:
     return "periodisch";
-  case Recurrence::Monthly:
+  case Recurrence::MonthlyDay:
+  case Recurrence::MonthlyWeekday:
     return "monatlich";
   }
   return "";
@@ -54,7 +54,7 @@ std::string english_kind_name(Recurrence r) {
 std::string weekday_text(int weekday, bool english) {
   if (weekday == kNoWeekday) return "";
   if (!english) return kWeekdayChoices[static_cast<size_t>(weekday)];
-  return weekday == 0 ? "of the month" : kWeekdays[weekday - 1];
+  return weekday == 0 ? "of the month" : std::string(weekday_key(weekday));
 }
 
 // The text form of the record command, field names in the language of the command line's texts.
@@ -112,9 +112,7 @@ void apply_options(RecordEditor& editor, const Options& options, const std::opti
   for (const char* name : {"day", "week"})
     if (options.value(name) && enabled(EditorBox::Day)) v.day = one_line(options, name);
   if (const auto weekday = options.value("weekday")) {
-    int chosen = 0;
-    for (int k = 0; k < 7; ++k)
-      if (*weekday == kWeekdays[k]) chosen = k + 1;
+    const int chosen = weekday_of_key(*weekday);
     if (!chosen) throw UsageError("--weekday takes sunday, monday, ... saturday");
     if (enabled(EditorBox::Day)) v.weekday = chosen;
   } else if (options.value("day") && enabled(EditorBox::Day)) {

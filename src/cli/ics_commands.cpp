@@ -9,13 +9,12 @@
 #include "cli/commands.hpp"
 #include "cli/output.hpp"
 #include "cli/session.hpp"
-#include "core/display/show_data.hpp"
+#include "core/engine/reader.hpp"
 #include "core/ics/ics_writer.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "platform/caldav_publisher.hpp"
 #include "platform/publisher_identity.hpp"
 
-#include <QDateTime>
 
 namespace dv::cli {
 namespace {
@@ -38,7 +37,10 @@ CalendarEvents events_of_options(const Options& options, Session& s, const std::
     if (!std::regex_match(*text, number) || std::stoi(*text) < 1) throw UsageError("--days takes 1 to 99999");
     days = std::stoi(*text);
   }
-  show_data(s.engine); // finds the linked files
+  const std::string main = s.engine.data_files[1];
+  if (!file_exists(main)) s.engine.prompts.message(file_not_found_text(main), Icon::Critical);
+  s.engine.data_files = linked_files(main);
+  s.engine.data_file_count = static_cast<int>(s.engine.data_files.size()) - 1;
   CalendarEvents events = collect_calendar_events(s.engine, from, days, publisher);
   for (const std::string& left_out : {undated_records_text(events.undated_records, s.language_offset),
                                       textless_records_text(events.textless_records, s.language_offset)})
@@ -74,8 +76,7 @@ int command_export_ics(const Options& options) {
   check_options(options, with_common({"from", "days", "output"}), 0, 0);
   Session s(options);
   const CalendarEvents events = events_of_options(options, s, publisher_of(s));
-  const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
-  const std::string text = write_ics(events.events, stamp);
+  const std::string text = write_ics(events.events, ics_stamp(s.clock->utc_now()));
   const auto output = options.value("output");
   if (!output) {
     print(text);

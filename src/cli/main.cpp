@@ -329,12 +329,14 @@ const std::map<std::string, HelpText> kCommandHelp = {
      {"Aufruf: dorvalen-cli publish --url URL [--user NAME] [--password-file DATEI] [--from DATUM] [--days "
       "N]\n"
       "Legt die Ereignisse des Exports einzeln in den CalDAV-Kalender URL (https://, oder http:// zu diesem\n"
-      "Rechner), ändert geänderte und entfernt die früher veröffentlichten, die es nicht mehr gibt; andere\n"
-      "Termine bleiben. Das Passwort ist die erste Zeile von DATEI.\n",
+      "Rechner), ändert geänderte und entfernt die früher veröffentlichten, die es nicht mehr gibt; Termine\n"
+      "anderer Datenordner und Programme bleiben. Das Passwort ist die erste Zeile von DATEI, die nur Sie\n"
+      "lesen dürfen (chmod 600).\n",
       "usage: dorvalen-cli publish --url URL [--user NAME] [--password-file FILE] [--from DATE] [--days N]\n"
       "Puts the export's events one by one into the CalDAV calendar URL (https://, or http:// to this\n"
-      "machine), changes changed ones and removes those published earlier that are gone; other events\n"
-      "stay. The password is the first line of FILE.\n"}},
+      "machine), changes changed ones and removes those published earlier that are gone; events of other\n"
+      "data folders and programs stay. The password is the first line of FILE, which only you may read\n"
+      "(chmod 600).\n"}},
 };
 
 const std::set<std::string> kValuedOptions = {

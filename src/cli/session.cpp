@@ -5,6 +5,7 @@
 
 #include "core/display/groups.hpp"
 #include "core/engine/read_registry.hpp"
+#include "core/settings/reminder_stages.hpp"
 #include "core/settings/window_values.hpp"
 #include "core/strings/string_table.hpp"
 #include "platform/data_folder.hpp"
@@ -66,12 +67,15 @@ Session::Session(const Options& options)
   for (const auto& assignment : options.settings) {
     const auto eq = assignment.find('=');
     if (eq == std::string::npos || eq == 0) throw UsageError("--set takes NAME=VALUE");
+    // The program would quietly read a wrong list as none; here the user can still fix it.
+    if (assignment.substr(0, eq) == "ReminderStages" && !parse_reminder_stages(assignment.substr(eq + 1)))
+      throw UsageError("ReminderStages takes GROUP:DAYS;... (for example geburtstage:14,7,1,0;*:0)");
     registry->override_value(assignment.substr(0, eq), assignment.substr(eq + 1));
   }
 
   seed_data_folder(QString::fromStdString(home), shipped_resources_path());
   const Date today = clock->today();
-  read_registry(*registry, engine, *clock, "", home);
+  read_registry(*registry, engine, *clock, {}, home);
   // --set wins over the settings as read, also over the default place for an empty `location`.
   read_place_values(registry->overrides(), settings);
   if (const auto file = options.value("file"))

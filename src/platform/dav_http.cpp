@@ -16,6 +16,7 @@ using namespace std::chrono;
 
 // How often a request under way looks at the deadline and at the stop flag.
 constexpr int kWatchMs = 100;
+constexpr qint64 kReadBufferBytes = 256 << 10;
 
 const QString kDav = QStringLiteral("DAV:");
 const QString kCaldav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
@@ -55,6 +56,8 @@ std::string dav_failure_text(const DavReply& r, int language_offset) {
     return english ? "The server's answer is too large" : "Die Antwort des Servers ist zu groß";
   case F::Stopped:
     return english ? "Stopped" : "Abgebrochen";
+  case F::Outside:
+    return english ? "An address outside the collection" : "Eine Adresse außerhalb der Sammlung";
   case F::Network:
     if (r.status == 0)
       return (english ? "Server error: " : "Fehler des Servers: ") + r.error_text.toStdString();
@@ -87,6 +90,10 @@ DavSession::DavSession(const DavAccount& account, const DavLimits& limits, const
 DavReply DavSession::send(const std::string& path, const QByteArray& verb, const QByteArray& body,
                           const std::vector<std::pair<QByteArray, QByteArray>>& headers) {
   DavReply out;
+  if (path != collection_->path && path_inside_collection(*collection_, path) != path) {
+    out.failure = DavReply::Failure::Outside;
+    return out;
+  }
   if (stop_ && *stop_) {
     out.failure = DavReply::Failure::Stopped;
     return out;
@@ -102,6 +109,8 @@ DavReply DavSession::send(const std::string& path, const QByteArray& verb, const
   if (!authorization_.isEmpty()) request.setRawHeader("Authorization", authorization_);
   for (const auto& [name, value] : headers) request.setRawHeader(name, value);
   std::unique_ptr<QNetworkReply> reply(manager_->sendCustomRequest(request, verb, body));
+  // What the network layer holds for us stays small too.
+  reply->setReadBufferSize(kReadBufferBytes);
   QEventLoop loop;
   QTimer watch;
   QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {

@@ -31,7 +31,8 @@ struct DavLimits {
 };
 
 struct DavReply {
-  enum class Failure { None, Network, Silent, Deadline, TooLarge, Stopped };
+  // Outside: the request would have left the collection and was not sent.
+  enum class Failure { None, Network, Silent, Deadline, TooLarge, Stopped, Outside };
   Failure failure = Failure::None;
   int status = 0;     // the HTTP status; 0 without a reply
   QString error_text; // the network's own words, for Failure::Network
@@ -75,7 +76,8 @@ public:
   DavReply propfind(const QByteArray& depth, const QByteArray& body);
   // REPORT of the collection, Depth 1 unless told (sync-collection takes 0).
   DavReply report(const QByteArray& body, const QByteArray& depth = "1");
-  // PUT of a resource at `path` (from a listing, or the collection's path and a name): with
+  // PUT of a resource at `path` (inside the collection, as a listing or path_inside_collection
+  // gives it; any other is not sent): with
   // If-None-Match: * when `etag` is empty, else If-Match: etag.
   DavReply put(const std::string& path, const QByteArray& body, const QByteArray& content_type,
                const std::string& etag);

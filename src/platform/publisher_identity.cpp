@@ -38,14 +38,16 @@ std::optional<std::string> publisher_identity(const QString& data_folder) {
   std::string temp = (data_folder + QStringLiteral("/.kalender-kennung-XXXXXX")).toStdString();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return std::nullopt;
-  const bool written = ::write(fd, identity.data(), identity.size()) == static_cast<ssize_t>(identity.size()) &&
-                       ::fsync(fd) == 0;
+  const bool written =
+      ::write(fd, identity.data(), identity.size()) == static_cast<ssize_t>(identity.size()) &&
+      ::fsync(fd) == 0;
   ::close(fd);
   const std::string target = path.toStdString();
   if (written) {
     // link() takes the name only while nobody has it: a program that came first keeps its identity.
     // An unreadable file left from before gives way.
-    if (::link(temp.c_str(), target.c_str()) != 0 && !stored_identity(path)) ::rename(temp.c_str(), target.c_str());
+    if (::link(temp.c_str(), target.c_str()) != 0 && !stored_identity(path))
+      ::rename(temp.c_str(), target.c_str());
   }
   ::unlink(temp.c_str());
   return stored_identity(path);

@@ -7,6 +7,7 @@ namespace dv {
 class SystemClock : public Clock {
 public:
   DateTime now() const override;
+  DateTime utc_now() const override;
   bool daylight_saving() const override;
 };
 

@@ -12,7 +12,7 @@ crlf "<record>" "<date=29.02.1960>" "Schalttag <full_years_after_date>" "</recor
   "<record>" "<date=14.02.1991>" "Zweite" "Zeile zwei" "</record>" \
   "<record>" "<date=02.02.2001>" "<active=once>" "Termin" "</record>" \
   "<record>" "<date=02.02.2002>" "<active=once>" "Nicht 2001" "</record>" >"$home/main.dvx"
-common=(--home "$home" --file "$home/main.dvx" --today 2001-02-10 --locale de)
+common=(--home "$home" --file "$home/main.dvx" --today 2001-02-10 --locale de --set CalendarRepeats=0)
 expected="$(printf '%s\n' "Februar 2001" "Mo  Di  Mi  Do  Fr  Sa  So" "             1   2*  3   4" \
   " 5   6   7   8   9  10  11" "12  13  14* 15  16  17  18" "19  20  21  22  23  24  25" "26  27  28    *")"
 expect_output calendar-text 0 "$expected" -- calendar 2001 2 "${common[@]}"
@@ -30,10 +30,24 @@ done
 
 # A broken record ends the month run: the message on stderr and in the JSON, exit 1.
 crlf "<record>" "<date=02.02.1990>" "Vorher" "</record>" "<record>" "<date=kein Datum>" "</record>" >"$home/broken.dvx"
-expect_contains calendar-error 1 "Fehler in der Kalenderansicht" -- calendar 2001 2 --home "$home" --file "$home/broken.dvx"
-json="$("$cli" calendar 2001 2 --home "$home" --file "$home/broken.dvx" --format json 2>/dev/null)"
+expect_contains calendar-error 1 "Fehler in der Kalenderansicht" -- calendar 2001 2 --home "$home" --file "$home/broken.dvx" --set CalendarRepeats=0
+json="$("$cli" calendar 2001 2 --home "$home" --file "$home/broken.dvx" --set CalendarRepeats=0 --format json 2>/dev/null)"
 grep -qF '"messages": ["Fehler in der Kalenderansicht' <<<"$json" || fail "calendar-error-json: [$json]"
 grep -qF '"texts": ["Vorher"]' <<<"$json" || fail "calendar-error-json keeps what was placed: [$json]"
+
+# With repetitions (the default) a periodic record falls on each of its days, the month list too.
+crlf "<record>" "<date=02.02.2001>" "<active=periodic>" "<periodic_repeat=14>" "Müll <event_d.m.>" "</record>" \
+  "<record>" "<date=14.02.1990>" "Erste" "</record>" >"$home/repeats.dvx"
+repeats=(--home "$home" --file "$home/repeats.dvx" --today 2001-02-10 --locale de)
+expect_output month-repeats 0 "$(printf '02.: Müll 2. 2.\n14.: Erste\n16.: Müll 16. 2.\n')" -- month 2001 2 "${repeats[@]}"
+expect_output month-repeats-off 0 "$(printf '02.: Müll 2. 2.\n14.: Erste\n')" \
+  -- month 2001 2 "${repeats[@]}" --set CalendarRepeats=0
+json="$("$cli" calendar 2001 3 "${repeats[@]}" --format json)"
+for needle in '{"date": "2001-03-02", "marked": true, "holiday": "", "texts": ["Müll 2. 3."]}' \
+  '{"date": "2001-03-16", "marked": true, "holiday": "", "texts": ["Müll 16. 3."]}' \
+  '{"date": "2001-03-30", "marked": true, "holiday": "", "texts": ["Müll 30. 3."]}'; do
+  grep -qF -- "$needle" <<<"$json" || fail "calendar-repeats-json: [$needle] not in [$json]"
+done
 
 expect_contains calendar-usage 2 "calendar takes YEAR MONTH" -- calendar 2001 feb
 expect_contains calendar-month 2 "no such month" -- calendar 2001 13

@@ -39,7 +39,8 @@ expect_output groups-off-inline 0 "$(printf 'Dienstag, 1.5.2001, Maifeiertag\n\n
 expect_contains inline-flag-value 2 "option --dst takes no value" -- moon --at="2001-05-01 12:00" --gmt=1 --dst=1
 expect_output missed 0 "20.04.2001: Vorbei am 20. 4." -- missed "${common[@]}" --last-start 2001-04-01
 # The month view keeps "<active=always>" in the template, where it expands to an empty line.
-expect_output month 0 "$(printf '01.: \nImmer\n03.: Anna heute\n12.: Bert 31\n')" -- month 2001 5 "${common[@]}"
+expect_output month 0 "$(printf '01.: \nImmer\n03.: Anna heute\n12.: Bert 31\n')" \
+  -- month 2001 5 "${common[@]}" --set CalendarRepeats=0
 
 # A missing main file: the reading error naming the file on stderr, no display, exit 1.
 "$cli" show --home "$home" --file "$work/none.dvx" --today 2001-05-01 >/dev/null 2>"$work/stderr" &&

@@ -26,6 +26,8 @@ grep -qx 'SUMMARY:Anna wird 41' <<<"$out" || fail "age a year later: [$out]"
 
 "$cli" export-ics --output "$work/out.ics" --from 2026-05-01 --days 30 "${common[@]}" 2>/dev/null ||
   fail "--output: exit $?"
+# The stamp is the moment of the program's clock, which --today fixes at noon.
+grep -q $'^DTSTAMP:20260310T120000Z\r$' "$work/out.ics" || fail "stamp: [$(grep DTSTAMP "$work/out.ics")]"
 grep -q $'^SUMMARY:Anna wird 40\r$' "$work/out.ics" || fail "--output: [$(cat "$work/out.ics")]"
 expect_contains bad-days 2 "--days" -- export-ics --days 0 "${common[@]}"
 expect_contains unwritable 1 "der Ordner $work/none ist nicht vorhanden" -- export-ics --output "$work/none/out.ics" "${common[@]}"

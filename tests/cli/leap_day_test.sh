@@ -18,6 +18,13 @@ expect_contains show-leap-year 0 "Lea heute" -- show "${common[@]}" "${feb28[@]}
 expect_output missed-march 0 "" -- missed "${common[@]}" --today 2001-03-01 --last-start 2001-02-27
 expect_output missed-feb28 0 "$(printf '28.02.2001: Lea heute\n28.02.2001: Ohne Jahr heute')" \
   -- missed "${common[@]}" "${feb28[@]}" --today 2001-03-01 --last-start 2001-02-27
+# The month view with repetitions places the birthday on the day it falls on in the year shown.
+expect_output month-repeats-feb 0 "" -- month 2001 2 "${common[@]}" --today 2001-01-10
+expect_output month-repeats-march 0 "$(printf '01.: Lea heute\n01.: Ohne Jahr heute\n')" \
+  -- month 2001 3 "${common[@]}" --today 2001-01-10
+expect_output month-repeats-feb28 0 "$(printf '28.: Lea heute\n28.: Ohne Jahr heute\n')" \
+  -- month 2001 2 "${common[@]}" "${feb28[@]}" --today 2001-01-10
+common+=(--set CalendarRepeats=0)
 expect_output month-march 0 "$(printf '01.: Lea heute\n01.: Ohne Jahr heute\n')" -- month 2001 2 "${common[@]}" --today 2001-01-10
 expect_output month-feb28 0 "$(printf '28.: Lea heute\n28.: Ohne Jahr heute\n')" \
   -- month 2001 2 "${common[@]}" "${feb28[@]}" --today 2001-01-10

@@ -63,4 +63,27 @@ cp "$work/state" "$work/state.before"
 grep -qF "$home/benachrichtigt.txt" "$work/stderr" || fail "state behind a link: message $(cat "$work/stderr")"
 cmp -s "$work/state" "$work/state.before" || fail "the link's target was written"
 
+# Stages: a birthday on 20 March with stages 14, 7, 1 and 0, the notify command run every day from
+# 1 to 22 March, reaches the server on exactly those days with that day's text.
+stages="$work/stages"
+mkdir -p "$stages"
+crlf "<record>" "<date=20.03.1987>" "<group=Geburtstage>" "Anna hat <days_before_event_text> Geburtstag" "</record>" \
+  >"$stages/main.dvx"
+staged=(--home "$stages" --file "$stages/main.dvx" --locale de --set "ReminderStages=Geburtstage:14,7,1,0")
+expect_contains bad-stages 2 "ReminderStages" -- notify --dry-run "${common[@]}" --set "ReminderStages=geburtstage=14"
+before="$(grep -c '^--$' "$NOTIFICATION_LOG")"
+told=""
+for day in $(seq -w 1 22); do
+  "$cli" notify "${staged[@]}" --today "2027-03-$day" || fail "stages on $day: exit $?"
+  # Twice a day: each stage once.
+  "$cli" notify "${staged[@]}" --today "2027-03-$day" || fail "stages again on $day: exit $?"
+  now="$(grep -c '^--$' "$NOTIFICATION_LOG")"
+  [ "$now" -gt "$before" ] && told="$told $day"
+  before="$now"
+done
+[ "$told" = " 06 13 19 20" ] || fail "stages told on:$told ($(cat "$NOTIFICATION_LOG"))"
+for text in "in 14 Tagen" "in 7 Tagen" "morgen" "heute"; do
+  grep -q "^Anna hat $text Geburtstag$" "$NOTIFICATION_LOG" || fail "stage text $text: $(cat "$NOTIFICATION_LOG")"
+done
+
 finish notify

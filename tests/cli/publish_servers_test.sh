@@ -3,10 +3,12 @@
 # events is refused with nothing written; two data folders publishing into one calendar keep each
 # other's events; an event edited by another client is rewritten; an edited record changes its
 # events in place; a control character in a text publishes, and publishes again. What the servers
-# hold is read back over CalDAV (tests/support/dav_client.py).
+# hold is read back over CalDAV (tests/support/dav_client.py). An event of the version before
+# publisher identities is taken over by the publish that writes it, another one stays.
 # usage: publish_servers_test.sh PATH/TO/dorvalen-cli PATH/TO/resources
 source "$(dirname "$0")/cli_support.sh"
 support="$(cd "$(dirname "$0")/../support" && pwd)"
+fixtures="$(cd "$(dirname "$0")/fixtures" && pwd)"
 source "$support/radicale.sh"
 source "$support/xandikos.sh"
 dav() { python3 "$support/dav_client.py" "$@"; }
@@ -73,6 +75,21 @@ exit 0: "
   expect "and ben still" "$(publish "$ben")" "0 neu, 0 geändert, 0 entfernt
 exit 0: "
   expect "what is left" "$(dav summaries "$url")" $'Annawird 40\nBen wird 7\nElternabend'
+
+  # Events of the version before publisher identities: taken over only when this publish writes it.
+  local carl="$work/$name/carl"
+  mkdir -p "$carl"
+  crlf "<record>" "<date=15.05.1986>" "Anna wird <years_after_date>" "</record>" >"$carl/main.dvx"
+  dav put "$url" earlier.ics "$fixtures/earlier_event.ics"
+  dav put "$url" other-earlier.ics "$fixtures/other_earlier_event.ics"
+  expect "an earlier version's event taken over" "$(publish "$carl")" "1 neu, 0 geändert, 1 entfernt
+exit 0: "
+  local left
+  left="$(dav uids "$url")"
+  [[ "$left" == *00000000000000aa-20260515@dorvalen* ]] || fail "$name: another earlier event went"
+  [[ "$left" == *7a74edbb577545dd-20260515@dorvalen* ]] && fail "$name: the earlier event stayed"
+  expect "what is left at last" "$(dav summaries "$url")" \
+    $'Anna wird 40\nAnna wird 40 (anderer Datenordner)\nAnnawird 40\nBen wird 7\nElternabend'
 }
 
 start_radicale "$work/radicale" || exit 1

@@ -1,10 +1,12 @@
 #pragma once
 // What every fuzz target shares: taking typed values off the front of the input, and a check that
 // turns a broken property into a crash libFuzzer records.
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -69,14 +71,41 @@ private:
   std::string path_;
 };
 
+// Removes `folder` when this process ends, however it ends: libFuzzer leaves through _Exit, which
+// runs no destructor and no atexit handler. A child process waits until the pipe that only this
+// process holds open is closed, that is until this process is gone.
+inline void remove_when_process_ends(const std::filesystem::path& folder) {
+  int ends[2];
+  check(::pipe2(ends, O_CLOEXEC) == 0, "pipe for the clean-up");
+  const pid_t child = ::fork();
+  check(child >= 0, "clean-up process started");
+  if (child == 0) {
+    ::close(ends[1]);
+    char byte;
+    ssize_t got;
+    do got = ::read(ends[0], &byte, 1);
+    while (got > 0 || (got < 0 && errno == EINTR));
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    ::_exit(0);
+  }
+  ::close(ends[0]); // the write end stays open for the life of this process
+}
+
+// A scratch folder in the temporary folder, removed when the process ends.
+inline std::filesystem::path scratch_folder() {
+  std::string folder = (std::filesystem::temp_directory_path() / "dorvalen_fuzz_XXXXXX").string();
+  check(::mkdtemp(folder.data()) != nullptr, "scratch folder made");
+  remove_when_process_ends(folder);
+  return folder;
+}
+
 // A file on disk in a folder of its own, for writers: they lock beside the file and rename a new
 // copy over it, which an in-memory file cannot take.
 class DiskFile {
 public:
   DiskFile() {
-    std::string folder = (std::filesystem::temp_directory_path() / "dorvalen_fuzz_XXXXXX").string();
-    check(::mkdtemp(folder.data()) != nullptr, "scratch folder made");
-    folder_ = folder;
+    folder_ = scratch_folder();
     path_ = (folder_ / "target.dvx").string();
   }
   DiskFile(const DiskFile&) = delete;

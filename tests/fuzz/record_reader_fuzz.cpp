@@ -12,7 +12,9 @@
 #include "core/display/groups.hpp"
 #include "core/display/rtf_writer.hpp"
 #include "core/display/show_data.hpp"
+#include "core/engine/occurrences.hpp"
 #include "core/engine/reader.hpp"
+#include "core/engine/record_parser.hpp"
 #include "fuzz/fuzz_support.hpp"
 #include "support/recording_prompts.hpp"
 
@@ -24,14 +26,13 @@ namespace fs = std::filesystem;
 // folder where a file is expected.
 const fs::path& link_folder() {
   static const fs::path folder = [] {
-    const fs::path f = fs::temp_directory_path() / ("dorvalen_fuzz_" + std::to_string(::getpid()));
+    const fs::path f = dv::fuzz::scratch_folder();
     fs::create_directories(f / "sub");
     fs::create_directories(f / "folder.dvx");
     std::ofstream(f / "a.dvx", std::ios::binary) << "<record>\r\n<date=1.1.1960>\r\nA <d>\r\n</record>\r\n";
     std::ofstream(f / "sub" / "b.dvx", std::ios::binary)
         << "<record>\r\n<active=always>\r\n<group=termine>\r\nB\r\n</record>\r\n<add_file=../a.dvx>\r\n";
     std::ofstream(f / "c.dvx", std::ios::binary) << "<record>\r\n<date=xx>\r\n\xE4rger\r\n</record>";
-    std::atexit([] { fs::remove_all(link_folder()); });
     return f;
   }();
   return folder;
@@ -145,5 +146,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(dv::index_records(reader, starts, ends) == by_tags.records, "the index counts every record");
   // Numbers out of range end the reading too, so only one direction holds.
   if (!by_tags.split_all) check(!as_read.file_read, "a tag line that cannot be split ends the reading");
+
+  // The record parser ends the records the index finds, at its lines, and where the display reads
+  // the whole file, so does the parser.
+  const dv::ParsedFile parsed = dv::parse_record_bytes(bytes, dv::RecordParser(dv::default_group_list(), 0, true));
+  check(parsed.records.size() <= static_cast<size_t>(by_tags.records), "no more records than end marks");
+  if (as_read.file_read) check(parsed.stopped_at == 0, "the parser reads what the display reads");
+  if (parsed.stopped_at == 0) check(static_cast<int>(parsed.records.size()) == by_tags.records, "every record");
+  for (size_t i = 0; i < parsed.records.size(); ++i)
+    check(parsed.records[i].first_line == starts[i + 1] && parsed.records[i].last_line == ends[i + 1],
+          "the records at the index's lines");
+
+  // Their days in a window: in order, each once, inside it, on the event day the text is read for.
+  const dv::Date from = today - 40;
+  const dv::Date to = today + 400;
+  for (const dv::Record& r : parsed.records) {
+    const auto days = dv::occurrences(r, from, to, {dv::Feb29Day::February28});
+    const bool always = dv::recurrence(r) == dv::Recurrence::Always;
+    for (size_t i = 0; i < days.size(); ++i) {
+      check(days[i].day >= from && days[i].day <= to, "occurrences inside the window");
+      check(i == 0 || days[i - 1].day < days[i].day, "occurrences in order, each day once");
+      check(always || days[i].event_date == days[i].day, "an occurrence is its own event day");
+    }
+    if (always) check(days.size() == static_cast<size_t>(to - from + 1), "always: every day");
+  }
   return 0;
 }

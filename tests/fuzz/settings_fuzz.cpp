@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dv::fuzz::Input input(data, size);
   dv::MemoryRegistry registry;
   registry.registry_create_key(dv::kProgramKey, dv::kProgramKeyClass);
-  const std::string command_line(input.piece());
+  const bool once = input.byte() & 1;
   while (!input.rest().empty()) {
     const uint8_t pick = input.byte();
     const std::string name = kNames[pick % std::size(kNames)];
@@ -81,9 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dv::test::RecordingPrompts prompts;
   dv::Engine engine(settings, prompts);
   const dv::FixedClock clock(dv::make_datetime(dv::make_date(2026, 12, 16), 9, 30));
-  const auto result = dv::read_registry(registry, engine, clock, command_line, "/nonexistent");
-  if (result.end_program)
-    check(command_line.find("once") != std::string::npos, "ends early only when started once");
+  dv::Switches switches;
+  switches.once = once;
+  const auto result = dv::read_registry(registry, engine, clock, switches, "/nonexistent");
+  if (result.end_program) check(once, "ends early only when started once");
   dv::read_column_widths(registry, settings);
   dv::read_entry_memory(registry, settings);
   dv::read_print_settings(registry, settings);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -11,10 +12,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QElapsedTimer>
-#include <QTabWidget>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -69,7 +69,8 @@ void empty_collection() {
 // The events the program publishes for its files now.
 int event_count(Engine& engine) {
   return static_cast<int>(
-      collect_calendar_events(engine, engine.reference_date - kExportDaysBack, kExportDays, "test").events.size());
+      collect_calendar_events(engine, engine.reference_date - kExportDaysBack, kExportDays, "test")
+          .events.size());
 }
 
 QString summary(int created, int updated, int removed) {
@@ -216,8 +217,9 @@ private slots:
   void the_password_is_stored_with_ok_for_its_url_and_user_where_the_page_says() {
     // The private bus of this run has a secret service when $EXPECT_SECRET_SERVICE is set.
     const bool service = qEnvironmentVariableIsSet("EXPECT_SECRET_SERVICE");
-    const QString there = service ? QString("Das Passwort liegt im Schlüsselbund des Desktops.")
-                                  : "Das Passwort liegt in einer nur für Sie lesbaren Datei: " + password_file_path();
+    const QString there =
+        service ? QString("Das Passwort liegt im Schlüsselbund des Desktops.")
+                : "Das Passwort liegt in einer nur für Sie lesbaren Datei: " + password_file_path();
     const std::string url = caldav_url();
     ProgramFixture f;
     write_text_value(f.registry, "CalendarUrl", url);
@@ -285,7 +287,8 @@ private slots:
     std::vector<QTcpSocket*> held;
     connect(&silent, &QTcpServer::newConnection, [&] { held.push_back(silent.nextPendingConnection()); });
     ProgramFixture f;
-    write_text_value(f.registry, "CalendarUrl", "http://127.0.0.1:" + std::to_string(silent.serverPort()) + "/cal/");
+    write_text_value(f.registry, "CalendarUrl",
+                     "http://127.0.0.1:" + std::to_string(silent.serverPort()) + "/cal/");
     write_text_value(f.registry, "CalendarUser", "anna");
     write_number_value(f.registry, "CalendarPublish", 1);
     QVERIFY(start(f));

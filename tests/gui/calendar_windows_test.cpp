@@ -261,6 +261,46 @@ private slots:
     }
   }
 
+  void both_views_show_every_repetition_unless_the_box_is_off_and_keep_the_choice() {
+    ProgramFixture f;
+    f.write_file("beispiel.dvx",
+                 record(make_date(1990, 5, 10), 0, "Anna hat heute Geburtstag") +
+                     "<record>\r\n<date=04.05.2026>\r\n<active=periodic>\r\n<periodic_repeat=7>\r\n"
+                     "Sport <event_dddd>\r\n</record>\r\n"
+                     "<record>\r\n<active=monthly>\r\n<active_day=friday>\r\n<active_week=3>\r\n"
+                     "Stammtisch <event_d.m.>\r\n</record>\r\n");
+    f.make();
+    f.program->start();
+    {
+      MonthListWindow window(f.engine(), f.registry, f.clock);
+      auto* box = child<QCheckBox>(window, "CheckRepeats");
+      QCOMPARE(box->text(), QString("Wiederholungen anzeigen"));
+      QVERIFY(box->isChecked());
+      QCOMPARE(QString::fromStdString(child<RichTextView>(window, "RTB1")->plain_text()),
+               QString("04.: Sport Montag\r\n10.: Anna hat heute Geburtstag\r\n11.: Sport Montag\r\n"
+                       "15.: Stammtisch 15. 5.\r\n18.: Sport Montag\r\n25.: Sport Montag\r\n"));
+      box->setChecked(false);
+      QVERIFY(!f.engine().settings.CalendarRepeats);
+      // As before: every record on its record date's day, one without a date on today's.
+      QCOMPARE(QString::fromStdString(child<RichTextView>(window, "RTB1")->plain_text()),
+               QString("04.: Sport Montag\r\n10.: Anna hat heute Geburtstag\r\n10.: Stammtisch 10. 5.\r\n"));
+      box->setChecked(true);
+    }
+    OverviewCalendar overview(f.engine(), f.clock);
+    auto* box = child<QCheckBox>(overview, "CheckRepeats");
+    QVERIFY(box->isChecked());
+    // May 2026 starts on Friday: day k sits on button k + 3.
+    for (const int k : {4, 11, 15, 18, 25}) QVERIFY(day_button(overview, k + 3)->font().bold());
+    box->setChecked(false);
+    QVERIFY(!day_button(overview, 11 + 3)->font().bold());
+    QVERIFY(day_button(overview, 10 + 3)->font().bold());
+
+    // Closed from the main window, the choice is kept for the next start.
+    f.closer.actions["MonatsListe"] = [](QWidget* d) { static_cast<QDialog*>(d)->reject(); };
+    f.window().findChild<QAction*>("monats_liste")->trigger();
+    QCOMPARE(read_number_value(f.registry, "CalendarRepeats"), std::optional<double>(0));
+  }
+
   void main_window_opens_them_modally_with_timer1_paused() {
     CalendarFixture f;
     f.write_file("orte.dat", "0\r\n");

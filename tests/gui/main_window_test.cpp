@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -84,6 +85,32 @@ private slots:
     ProgramFixture without_once;
     write_text_value(without_once.registry, "Date", "10.05.2026");
     QVERIFY(without_once.make("no_logo").start());
+  }
+
+  void a_bare_path_or_file_switch_names_the_main_file() {
+    // As a launcher's "%f" passes a file: one argument, blanks and all; a path that holds a switch's
+    // name stays a path.
+    ProgramFixture f;
+    QVERIFY(QDir(f.path("once")).mkpath("Meine Daten"));
+    const QString file = f.path("once/Meine Daten/unload=1 no_events.dvx");
+    f.write_file("once/Meine Daten/unload=1 no_events.dvx",
+                 record(make_date(1990, 5, 10), 3, "Aus der Datei"));
+    for (const QString& argument : {file, "/file=" + file}) {
+      ProgramFixture g;
+      write_text_value(g.registry, "Date", "10.05.2026");
+      QVERIFY2(g.make_with(read_switches({"/no_logo", argument.toStdString()})).start(),
+               qPrintable(argument));
+      QCOMPARE(QString::fromStdString(g.engine().data_files[1]), file);
+      QVERIFY(display_text(g.window()).contains("Aus der Datei"));
+      g.window().timer2_tick();
+      QVERIFY(!g.window().ended());
+    }
+    // A launcher without a file to give leaves "%f" or "/file=": the stored main file holds.
+    for (const char* argument : {"%f", "/file="}) {
+      ProgramFixture g;
+      QVERIFY(g.make_with(read_switches({"/no_logo", argument})).start());
+      QCOMPARE(QString::fromStdString(g.engine().data_files[1]), g.path("beispiel.dvx"));
+    }
   }
 
   void no_events_ends_when_nothing_is_due() {
@@ -176,20 +203,55 @@ private slots:
     write_number_value(f.registry, "Intervall", 30);
     QVERIFY(f.make().start());
     MainWindow& w = f.window();
-    w.close_main_window();
-    QVERIFY(!w.isVisible());
+    w.findChild<QAction*>("standby")->trigger();
     QCOMPARE(w.findChild<TrayIcon*>("TaskbarForm")->is_up(), notification_area);
+    // Without a notification area the window is minimised, not hidden, and the user told why.
+    QCOMPARE(w.isVisible(), !notification_area);
+    QCOMPARE(w.isMinimized(), !notification_area);
+    QCOMPARE(f.prompts.messages.size(), notification_area ? size_t(0) : size_t(1));
 
     f.clock.set(make_datetime(test_today(), 9, 29));
     w.timer1_tick();
-    QVERIFY(!w.isVisible());
+    QVERIFY(!w.isVisible() || w.isMinimized());
     f.clock.set(make_datetime(test_today(), 9, 30));
     w.timer1_tick();
     QVERIFY(w.isVisible());
+    QVERIFY(!w.isMinimized());
     QCOMPARE(w.state().next_refresh.value, make_datetime(test_today(), 10, 0).value);
-    w.timer1_tick();
-    // Without a notification area the user is told once, when the window is back.
-    QCOMPARE(w.findChild<QLabel*>("Label1")->text().startsWith("Kein Infobereich"), !notification_area);
+  }
+
+  void without_a_tray_standby_minimises_and_the_close_button_ends() {
+    ProgramFixture f;
+    f.notification_area = false;
+    write_number_value(f.registry, "Standby", 1);
+    QVERIFY(f.make().start());
+    MainWindow& w = f.window();
+    auto* button = w.findChild<QPushButton*>("Command1");
+    QCOMPARE(button->text(), QString("Ende"));
+
+    // Said once a run, however often "Stand By" is chosen.
+    for (int time = 0; time < 2; ++time) {
+      w.findChild<QAction*>("standby")->trigger();
+      QVERIFY(w.isMinimized());
+      QVERIFY(!w.ended());
+      w.showNormal();
+    }
+    QCOMPARE(f.prompts.messages.size(), size_t(1));
+    const test::RecordedMessage& note = f.prompts.messages.front();
+    QVERIFY2(QString::fromStdString(note.text).contains("keinen Infobereich"), note.text.c_str());
+    QCOMPARE(note.icon, Icon::Information);
+
+    button->click();
+    QVERIFY(w.ended());
+    QVERIFY(read_int32_value(f.registry, "Width").has_value());
+
+    // The automatic close too ends the program instead of hiding it for good.
+    ProgramFixture g;
+    g.notification_area = false;
+    write_number_value(g.registry, "Standby", 1);
+    QVERIFY(g.make("no_logo /unload=").start());
+    g.window().timer2_tick();
+    QVERIFY(g.window().ended());
   }
 
   void standby_hides_and_the_tray_shows_or_quits() {
@@ -488,6 +550,47 @@ private slots:
     QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width());
   }
 
+  void days_ahead_closed_without_ok_or_normal_changes_nothing() {
+    ProgramFixture f;
+    QVERIFY(f.make().start());
+    MainWindow& w = f.window();
+    const QString shown = display_text(w);
+    QVERIFY(shown.contains("Ben hat bald"));
+    // A file changed meanwhile shows that nothing was read again.
+    f.write_file("beispiel.dvx", record(make_date(1990, 5, 10), 3, "Neu gelesen"));
+    const std::pair<const char*, std::function<void(QWidget*)>> closings[] = {
+        {"Esc in an empty field",
+         [](QWidget* d) { QTest::keyClick(d->findChild<QLineEdit*>("Text1"), Qt::Key_Escape); }},
+        {"the title bar's close", [](QWidget* d) { d->close(); }},
+    };
+    for (const auto& [name, closing] : closings) {
+      f.closer.actions["GlobalActiveSet"] = [closing = closing](QWidget* d) {
+        d->findChild<QLineEdit*>("Text1")->clear();
+        closing(d);
+      };
+      w.dispatch_toolbar_key("next");
+      QVERIFY2(f.closer.seen.contains("GlobalActiveSet"), name);
+      QVERIFY2(display_text(w) == shown, name);
+      QCOMPARE(f.engine().days_ahead, int16_t(0));
+      QVERIFY(!f.engine().lead_time_override);
+      QVERIFY2(!w.findChild<QLabel*>("Label1")->toolTip().startsWith("Anzeige einmalig"), name);
+      f.closer.seen.clear();
+    }
+  }
+
+  void a_file_name_that_looks_like_markup_shows_as_it_is() {
+    ProgramFixture f;
+    f.write_file("<b>termine 2027<b>.dvx", record(make_date(1990, 5, 10), 3, "Anna"));
+    QVERIFY(f.make_with(read_switches({"/no_logo", f.path("<b>termine 2027<b>.dvx").toStdString()})).start());
+    auto* status = f.window().findChild<QLabel*>("Label1");
+    QCOMPARE(status->textFormat(), Qt::PlainText);
+    QVERIFY2(status->text().contains("<b>termine 2027<b>.dvx"), qPrintable(status->text()));
+    // The tooltip shows the same characters, not a bold text.
+    QTextDocument tip;
+    tip.setHtml(status->toolTip());
+    QVERIFY2(tip.toPlainText().contains("<b>termine 2027<b>.dvx"), qPrintable(status->toolTip()));
+  }
+
   void days_ahead_override_shows_in_the_status_line_until_the_next_reload() {
     ProgramFixture f;
     QVERIFY(f.make().start());
@@ -516,8 +619,35 @@ private slots:
         {"file_open", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"printRTbox", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"export", QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {"exit_programm", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+        {"exit_programm", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"datensatz_eingeben", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"datensatzliste", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"options", QKeySequence(Qt::CTRL | Qt::Key_Comma)}};
     for (const auto& [name, keys] : cases) QCOMPARE(f.window().findChild<QAction*>(name)->shortcut(), keys);
+
+    // No two commands share keys, and none takes a menu's mnemonic (Alt and a letter).
+    QMap<QKeySequence, QString> taken;
+    for (const QAction* action : f.window().findChildren<QAction*>()) {
+      if (action->shortcut().isEmpty()) continue;
+      QVERIFY2(!taken.contains(action->shortcut()),
+               qPrintable(action->objectName() + " and " + taken.value(action->shortcut())));
+      QVERIFY(!(action->shortcut()[0].keyboardModifiers() & Qt::AltModifier));
+      taken[action->shortcut()] = action->objectName();
+    }
+
+    // Pressed in the window, the keys open their windows.
+    MainWindow& w = f.window();
+    const std::pair<QKeyCombination, const char*> opened[] = {{Qt::CTRL | Qt::Key_N, "RecordEdit"},
+                                                              {Qt::CTRL | Qt::Key_L, "RecordList"},
+                                                              {Qt::CTRL | Qt::Key_Comma, "FormOptions"}};
+    for (const auto& [keys, window] : opened) {
+      f.closer.seen.clear();
+      // Shortcuts act in the active window; a closed dialog leaves none active here.
+      w.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&w, 5000));
+      QTest::keyClick(&w, keys.key(), keys.keyboardModifiers());
+      QCOMPARE(f.closer.seen, QStringList({window}));
+    }
   }
 
   void large_auto_close_counts_in_plain_digits() {

@@ -132,6 +132,24 @@ private slots:
     QCOMPARE(title, QString("Dorvalen"));
   }
 
+  void a_message_is_plain_text_whatever_it_names() {
+    // A file's name as the first line, and a record's text, that would make a link as markup.
+    const std::string text = "<b>Termine 2027<b>.dvx\r\n<a href=\"https://evil.example/login\"><h2>Datei "
+                             "beschädigt - hier reparieren</h2></a>";
+    MessagePrompts prompts;
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    when_modal_opens([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      format = box->textFormat();
+      shown = box->text();
+      box->accept();
+    });
+    prompts.message(text, Icon::Critical, Buttons::Ok, {});
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(shown, QString::fromStdString(text).replace("\r\n", "\n"));
+  }
+
   void qt_texts_follow_the_interface_language() {
     QVERIFY(load_qt_translations(kGermanOffset));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));

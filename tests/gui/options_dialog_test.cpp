@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -18,21 +19,37 @@ namespace dv {
 
 namespace {
 
-const char* const kOptionValues[] = {"DataFilename",     "EditorFilename",
-                                     "RecordColor",      "BackgroundColor",
-                                     "TextFilename",     "SupressSpace",
-                                     "Groups",           "location",
-                                     "latitude-degree",  "latitude-minute",
-                                     "latitude-second",  "latitude-direction",
-                                     "longitude-degree", "longitude-minute",
-                                     "longitude-second", "longitude-direction",
-                                     "Diff to GMT",      "NN",
-                                     "FontName",         "FontSize",
-                                     "FontItalic",       "FontBold",
-                                     "PlaySound",        "SoundFile",
-                                     "MissedEvents",     "Intervall",
-                                     "Standby",          "Notifications",
-                                     "NotifyWhen",       "Feb29InCommonYears"};
+const char* const kOptionValues[] = {"DataFilename",
+                                     "EditorFilename",
+                                     "RecordColor",
+                                     "BackgroundColor",
+                                     "TextFilename",
+                                     "SupressSpace",
+                                     "Groups",
+                                     "location",
+                                     "latitude-degree",
+                                     "latitude-minute",
+                                     "latitude-second",
+                                     "latitude-direction",
+                                     "longitude-degree",
+                                     "longitude-minute",
+                                     "longitude-second",
+                                     "longitude-direction",
+                                     "Diff to GMT",
+                                     "NN",
+                                     "FontName",
+                                     "FontSize",
+                                     "FontItalic",
+                                     "FontBold",
+                                     "PlaySound",
+                                     "SoundFile",
+                                     "MissedEvents",
+                                     "Intervall",
+                                     "Standby",
+                                     "Notifications",
+                                     "NotifyWhen",
+                                     "ReminderStages",
+                                     "Feb29InCommonYears"};
 
 template <typename T> T* child(QWidget* dialog, const char* name) {
   T* found = dialog->findChild<T*>(name);
@@ -170,6 +187,39 @@ private slots:
     QCOMPARE(f.engine().settings.NotifyWhen, 2);
     QCOMPARE(read_number_value(f.registry, "Notifications"), std::optional<double>(0));
     QCOMPARE(read_number_value(f.registry, "NotifyWhen"), std::optional<double>(2));
+  }
+
+  void the_reminder_stages_table_lists_every_group_and_is_stored_by_ok() {
+    test::ProgramFixture f;
+    write_text_value(f.registry, "ReminderStages", "geburtstage:14,7,1,0;sonstiges:");
+    QVERIFY(start(f));
+    bool refused_open = false;
+    with_dialog(f, [&](QWidget* d) {
+      auto* table = child<QTableWidget>(d, "ReminderStages");
+      QCOMPARE(table->rowCount(), 4);
+      const QStringList groups = {"Geburtstage", "Termine", "Sonstiges", "alle anderen"};
+      const QStringList days = {"14, 7, 1, 0", "", "-", ""};
+      for (int row = 0; row < 4; ++row) {
+        QCOMPARE(table->item(row, 0)->text(), groups[row]);
+        QCOMPARE(table->item(row, 1)->text(), days[row]);
+      }
+      table->item(1, 1)->setText("1,0");
+      table->item(3, 1)->setText("zwei");
+      child<QPushButton>(d, "OK")->click();
+      refused_open = d->isVisible();
+      QCOMPARE(child<QTabWidget>(d, "TabStrip1")->tabText(child<QTabWidget>(d, "TabStrip1")->currentIndex()),
+               QString("Erinnerungen"));
+      table->item(3, 1)->setText("0");
+      child<QPushButton>(d, "OK")->click();
+    });
+    QVERIFY(refused_open);
+    QCOMPARE(f.prompts.texts(),
+             std::vector<std::string>({"Erinnerungen für andere Gruppen: Tage vor dem Ereignis "
+                                       "von 0 bis 365, durch Kommas getrennt"}));
+    QCOMPARE(f.engine().settings.ReminderStages,
+             std::string("Geburtstage:14,7,1,0;Termine:1,0;Sonstiges:;*:0"));
+    QCOMPARE(stored(f.registry, "ReminderStages"),
+             QString("Geburtstage:14,7,1,0;Termine:1,0;Sonstiges:;*:0"));
   }
 
   void notification_only_at_login_enables_the_timer_instead_of_the_entry() {

@@ -66,6 +66,8 @@ public:
   }
   // Runs instead of the default close for the window of that object name.
   std::map<QString, std::function<void(QWidget*)>> actions;
+  // Runs for every window that comes, before its action or close.
+  std::function<void(QWidget*)> inspect;
   QStringList seen;
   // Whether the main window was visible when each window came up.
   QList<bool> main_visible;
@@ -82,6 +84,7 @@ private:
     last_ = modal;
     seen << modal->objectName();
     main_visible << (main && main->isVisible());
+    if (inspect) inspect(modal);
     const auto action = actions.find(modal->objectName());
     if (action != actions.end()) {
       action->second(modal);
@@ -104,6 +107,21 @@ inline std::string record(Date date, int lead, const std::string& text, const st
                   ">\r\n<active_before=" + std::to_string(lead) + ">\r\n<color=255>\r\n";
   if (!group.empty()) r += "<group=" + group + ">\r\n";
   return r + text + "\r\n</record>\r\n";
+}
+
+// The switches of a command line whose arguments are separated by blanks.
+inline Switches switches_of(const std::string& command_line) {
+  std::vector<std::string> arguments;
+  std::string argument;
+  for (const char c : command_line + ' ') {
+    if (c != ' ') {
+      argument += c;
+    } else if (!argument.empty()) {
+      arguments.push_back(argument);
+      argument.clear();
+    }
+  }
+  return read_switches(arguments);
 }
 
 struct ProgramFixture {
@@ -129,8 +147,9 @@ struct ProgramFixture {
     f.write(content.data(), static_cast<qint64>(content.size()));
   }
 
-  Program& make(const std::string& command_line = "no_logo") {
-    program = std::make_unique<Program>(ProgramParts{registry, clock, prompts, sound, folder(), command_line,
+  Program& make(const std::string& command_line = "no_logo") { return make_with(switches_of(command_line)); }
+  Program& make_with(const Switches& switches) {
+    program = std::make_unique<Program>(ProgramParts{registry, clock, prompts, sound, folder(), switches,
                                                      autostart, [this] { return notification_area; }});
     closer.main = &program->main_window();
     return *program;

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -86,6 +87,53 @@ public:
   static void initMain() { test::use_test_locale(); }
 
 private slots:
+  void the_keyboard_reaches_the_insertion_menu_and_saves() {
+    EditorFixture f;
+    RecordEditorWindow w(f.context, f.file(), 1);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w, 5000));
+    auto* text = child<QPlainTextEdit>(w, "RTBox1");
+    auto* menu = child<QMenu>(w, "einfügen");
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"the context-menu key", [text] { QTest::keyClick(text, Qt::Key_Menu); }},
+        {"Shift+F10", [text] { QTest::keyClick(text, Qt::Key_F10, Qt::ShiftModifier); }},
+        {"the button beside the text", [&w] { child<QAbstractButton>(w, "InsertMenuButton")->click(); }},
+    };
+    for (const auto& [name, open] : openings) {
+      text->setFocus();
+      open();
+      QVERIFY2(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000), name);
+      // At the caret, where the text goes.
+      const QPoint caret = text->viewport()->mapToGlobal(text->cursorRect().bottomLeft());
+      QVERIFY2((menu->pos() - caret).manhattanLength() <= 4, name);
+      menu->hide();
+    }
+
+    // Ctrl+S saves as "Speichern" does.
+    text->selectAll();
+    QTest::keyClicks(text, "Neu gesagt");
+    QTest::keyClick(text, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(w.wrote_file());
+    QVERIFY(file_bytes(f.dir.filePath("main.dvx")).contains("Neu gesagt"));
+  }
+
+  void every_box_has_a_name_for_screen_readers() {
+    EditorFixture f;
+    RecordEditorWindow w(f.context, f.file(), 0);
+    w.show();
+    for (QWidget* box : w.findChildren<QWidget*>()) {
+      if (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QComboBox*>(box) &&
+          !qobject_cast<QPlainTextEdit*>(box))
+        continue;
+      if (qobject_cast<QComboBox*>(box->parentWidget())) continue; // a combo box's own line edit
+      QAccessibleInterface* item = QAccessible::queryAccessibleInterface(box);
+      QVERIFY2(item && !item->text(QAccessible::Name).isEmpty(), qPrintable(box->objectName()));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QLineEdit>(w, "Text3"))->text(QAccessible::Name),
+             QString("Datum:"));
+  }
+
   void options_empty_and_restore_the_boxes() {
     EditorFixture f;
     RecordEditorWindow w(f.context, f.file(), 0);

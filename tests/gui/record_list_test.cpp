@@ -661,6 +661,40 @@ private slots:
     QCOMPARE(f.read(f.path("main.dvx")), kMain + "\r\n");
   }
 
+  void keyboard_tab_order_and_delete() {
+    ListFixture f;
+    RecordListWindow& w = f.open();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w, 5000));
+    // Tab from the filter goes to the grid, then to the buttons below it.
+    auto* filter = w.findChild<QLineEdit*>("Filter");
+    filter->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      // The grid's frozen first column belongs to the grid.
+      while (focus && focus->objectName().isEmpty()) focus = focus->parentWidget();
+      reached << (focus ? focus->objectName() : QString());
+    }
+    QCOMPARE(reached, QStringList({"Tabelle", "Neu_Button", "Löschen_Button"}));
+
+    // Delete in the grid deletes the current record, as the button does.
+    f.table()->setFocus();
+    f.select(1);
+    QTest::keyClick(f.table(), Qt::Key_Delete);
+    QCOMPARE(f.rows(), 3);
+    QVERIFY(f.read(f.path("main.dvx")).find("Termin A") == std::string::npos);
+    QVERIFY(f.button("Undo_Button")->isEnabled());
+    // In the filter Delete edits the text.
+    filter->setText("xy");
+    filter->setFocus();
+    filter->setCursorPosition(0);
+    QTest::keyClick(filter, Qt::Key_Delete);
+    QCOMPARE(filter->text(), QString("y"));
+    QCOMPARE(f.rows(), 0);
+  }
+
   void filter_hides_rows_and_buttons_act_on_the_current_row() {
     ListFixture f;
     RecordListWindow& w = f.open();

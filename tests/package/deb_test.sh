@@ -23,7 +23,7 @@ Version|${version//./\\.}
 Architecture|$(dpkg --print-architecture)
 Maintainer|Dorvalen developers <dev@dorvalen\.invalid>
 Section|utils
-Depends|.*libc6 .*libqt6widgets6 .*
+Depends|fonts-dejavu-core, .*libc6 .*libqt6widgets6 .*
 Description|reminder of birthdays, name days and appointments.+ Dorvalen keeps .+
 EOF_FIELDS
 
@@ -49,7 +49,7 @@ if command -v lintian >/dev/null; then
   lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || fail "lintian: $(cat "$work/lintian")"
   cat "$work/lintian"
 else
-  echo "lintian is missing: not run"
+  skip "lintian is missing"
 fi
 
 # Installed into an empty root and removed again, leaving nothing behind. dpkg must own the files
@@ -65,7 +65,7 @@ if [ "$(id -u)" = 0 ]; then
   left="$(cd "$root" && find . ! -type d ! -path './var/lib/dpkg/*')"
   [ -z "$left" ] || fail "left after removal: $left"
 else
-  echo "not root: the install into a scratch root is not tried"
+  skip "not root: the install into a scratch root needs root"
 fi
 
 finish "package"

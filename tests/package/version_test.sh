@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Both programs print the project version, the desktop program without any display.
+# Both programs print the project version, the desktop program also its switches, without any
+# display; an option it does not know ends it with a message.
 # usage: version_test.sh BUILD SOURCE PATH/TO/dorvalen-cli VERSION
 source "$(dirname "$0")/package_support.sh"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -14,5 +15,18 @@ $build/src/app/dorvalen|dorvalen $version
 ROWS
 "$cli" --version show >/dev/null 2>&1
 [ $? = 0 ] && fail "--version after a command is taken for the program's version"
+
+# The desktop program's help names its switches and ends at once, without a window or a display.
+for option in --help -h "/no_logo --help"; do
+  # shellcheck disable=SC2086 # the row's arguments are meant to split
+  got="$(timeout 10 "$build/src/app/dorvalen" $option 2>&1)" || fail "dorvalen $option exited $?"
+  for name in /no_logo /once /file= /no_events /unload= --version; do
+    printf '%s' "$got" | grep -qF -- "$name" || fail "dorvalen $option does not name $name: [$got]"
+  done
+done
+got="$(QT_QPA_PLATFORM=offscreen timeout 10 "$build/src/app/dorvalen" --frobnicate 2>&1)"
+status=$?
+[ "$status" = 2 ] || fail "dorvalen --frobnicate exited $status, expected 2"
+printf '%s' "$got" | grep -qF -- '"--frobnicate"' || fail "dorvalen --frobnicate says [$got]"
 
 finish "version"

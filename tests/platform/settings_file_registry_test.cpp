@@ -156,7 +156,7 @@ TEST_F(SettingsFileStore, TwoProgramsAtOnceKeepEachOthersValues) {
   SettingsFileRegistry window(path());
   Settings settings;
   Engine engine(settings, prompts);
-  read_registry(window, engine, clock, "", "/data");
+  read_registry(window, engine, clock, {}, "/data");
   const Settings opened_with = settings;
 
   SettingsFileRegistry command_line(path());
@@ -286,7 +286,7 @@ TEST_F(SettingsFileStore, OptionsWrittenAtOneStartAreReadAtTheNext) {
   {
     SettingsFileRegistry r(path());
     Engine engine(first, prompts);
-    read_registry(r, engine, clock, "", "/data");
+    read_registry(r, engine, clock, {}, "/data");
     const Settings opened_with = first;
     first.location = "Bremen";
     first.longitude_degree = 8;
@@ -299,7 +299,7 @@ TEST_F(SettingsFileStore, OptionsWrittenAtOneStartAreReadAtTheNext) {
   Settings second;
   SettingsFileRegistry r(path());
   Engine engine(second, prompts);
-  read_registry(r, engine, clock, "", "/data");
+  read_registry(r, engine, clock, {}, "/data");
   EXPECT_EQ(engine.last_start_date, "15.03.2024");
   EXPECT_EQ(second.location, "Bremen");
   EXPECT_EQ(second.longitude_degree, 8);

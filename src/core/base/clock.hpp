@@ -21,6 +21,8 @@ class Clock {
 public:
   virtual ~Clock() = default;
   virtual DateTime now() const = 0;
+  // The same moment in UTC, for time stamps other programs read.
+  virtual DateTime utc_now() const = 0;
   // Whether daylight saving time is in effect now in the local time zone.
   virtual bool daylight_saving() const = 0;
   Date today() const { return now().date(); }
@@ -30,9 +32,10 @@ class FixedClock : public Clock {
 public:
   explicit FixedClock(DateTime t, bool dst = false) : now_(t), dst_(dst) {}
   DateTime now() const override { return now_; }
+  // A fixed clock stands in one time zone, UTC.
+  DateTime utc_now() const override { return now_; }
   bool daylight_saving() const override { return dst_; }
   void set(DateTime t) { now_ = t; }
-  void set_daylight_saving(bool dst) { dst_ = dst; }
 
 private:
   DateTime now_;

@@ -21,23 +21,36 @@ int hex_value(char c) {
 
 bool unreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 
-// Percent-encoded unreserved characters decoded: they mean the same unencoded, and a server may
-// decode them before it walks the path. Nothing for a broken percent sign.
-std::optional<std::string> with_unreserved_decoded(std::string_view path) {
+// A path in one spelling: percent-encoded unreserved characters decoded (they mean the same
+// unencoded, and a server may decode them before it walks the path), other escapes in upper case,
+// and what a path cannot hold as it is (blanks, bytes beyond ASCII) encoded. Nothing for a broken
+// percent sign.
+std::optional<std::string> normalised_path(std::string_view path) {
+  static const char* const kHex = "0123456789ABCDEF";
+  const auto encode = [](std::string& out, unsigned char c) {
+    out += '%';
+    out += kHex[c >> 4];
+    out += kHex[c & 15];
+  };
   std::string out;
   for (size_t i = 0; i < path.size(); ++i) {
-    if (path[i] != '%') {
-      out += path[i];
+    const auto c = static_cast<unsigned char>(path[i]);
+    if (c != '%') {
+      if (c <= 0x20 || c >= 0x7F ||
+          std::string_view("\"<>\\^`{|}").find(static_cast<char>(c)) != std::string_view::npos)
+        encode(out, c);
+      else
+        out += static_cast<char>(c);
       continue;
     }
     if (i + 2 >= path.size()) return std::nullopt;
     const int high = hex_value(path[i + 1]), low = hex_value(path[i + 2]);
     if (high < 0 || low < 0) return std::nullopt;
-    const auto c = static_cast<unsigned char>(high * 16 + low);
-    if (unreserved(c))
-      out += static_cast<char>(c);
+    const auto decoded = static_cast<unsigned char>(high * 16 + low);
+    if (unreserved(decoded))
+      out += static_cast<char>(decoded);
     else
-      out.append(path.substr(i, 3));
+      encode(out, decoded);
     i += 2;
   }
   return out;
@@ -130,7 +143,7 @@ std::optional<CollectionAddress> parse_collection_address(std::string_view url) 
   const auto authority = parse_authority(rest.substr(0, slash), *scheme);
   if (!authority) return std::nullopt;
   const std::string_view path = slash == std::string_view::npos ? "/" : rest.substr(slash);
-  const auto decoded = with_unreserved_decoded(path);
+  const auto decoded = normalised_path(path);
   if (!decoded) return std::nullopt;
   std::string clean = without_dot_segments(*decoded);
   if (!clean.ends_with('/')) clean += '/';
@@ -159,7 +172,7 @@ std::optional<std::string> same_origin_path(const CollectionAddress& collection,
   } else {
     path = collection.path + std::string(href);
   }
-  const auto decoded = with_unreserved_decoded(path);
+  const auto decoded = normalised_path(path);
   if (!decoded) return std::nullopt;
   return without_dot_segments(*decoded);
 }

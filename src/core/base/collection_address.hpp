@@ -12,7 +12,7 @@ struct CollectionAddress {
   std::string scheme; // lower case: "https" or "http"
   std::string host;   // lower case; an IPv6 address without its brackets
   int port = 0;       // the scheme's default port when the address names none
-  std::string path;   // percent-encoded as given, dot segments removed, ending in "/"
+  std::string path;   // percent-encoded in one spelling, dot segments removed, ending in "/"
 };
 
 // The address of `url` (scheme://[user@]host[:port]/path), with "/" added to its path; nothing for
@@ -25,7 +25,8 @@ std::optional<std::string> same_origin_path(const CollectionAddress& collection,
 
 // The path (percent-encoded) of what `href` names, resolved against the collection, when it lies
 // inside the collection: the same scheme, host and port, and a path below the collection's own.
-// Percent-encoded unreserved characters count as themselves, so "%2e%2e" is a ".." segment.
+// Percent-encoded unreserved characters count as themselves, so "%2e%2e" is a ".." segment;
+// escapes are compared in upper case, blanks and bytes beyond ASCII as their escapes.
 // Nothing for the collection itself, for a query or fragment and for anything outside.
 std::optional<std::string> path_inside_collection(const CollectionAddress& collection, std::string_view href);
 

@@ -114,11 +114,6 @@ int days_in_month(int year, int month) {
   return month == 2 && is_leap_year(year) ? 29 : kDays[month - 1];
 }
 
-Date add_months(Date d, int months) {
-  const Ymd p = to_ymd(d);
-  return make_date(p.year, p.month + months, p.day);
-}
-
 namespace {
 // Week number where weeks start on first_weekday (Sunday = 1) and week 1 holds the fourth day of
 // the year; days before week 1 belong to the previous year's last week.
@@ -136,7 +131,7 @@ int sunday_week(Date d) { return week_number(d, 1); }
 
 std::string format_ddmmyyyy(Date d) {
   const Ymd p = to_ymd(d);
-  char buf[16];
+  char buf[40]; // room for any int the compiler cannot rule out
   std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", p.day, p.month, p.year);
   return buf;
 }

@@ -52,7 +52,6 @@ int day_of_year(Date d);
 int quarter(Date d);
 bool is_leap_year(int year);
 int days_in_month(int year, int month);
-Date add_months(Date d, int months);
 // ISO 8601 week (Monday-based), 1..53.
 int iso_week(Date d);
 // Week "ww": Sunday-to-Saturday weeks, week 1 the first with at least four days in the new year.

@@ -394,10 +394,4 @@ TextFile read_text_file(LineReader& reader) {
   return result;
 }
 
-Encoding file_encoding(const std::string& path) {
-  LineReader reader;
-  if (!reader.open(path)) return Encoding::Utf8;
-  return reader.encoding();
-}
-
 } // namespace dv

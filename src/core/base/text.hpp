@@ -128,7 +128,5 @@ struct TextFile {
 std::optional<TextFile> read_text_file(const std::string& path);
 // The same from an opened reader, to its end.
 TextFile read_text_file(LineReader& reader);
-// Encoding of an existing file (UTF-8 for a missing one, as new files are UTF-8).
-Encoding file_encoding(const std::string& path);
 
 } // namespace dv

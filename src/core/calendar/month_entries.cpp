@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "core/base/text.hpp"
+#include "core/calendar/month_occurrences.hpp"
 #include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
+#include "core/engine/record_parser.hpp"
 #include "core/engine/yearly_date.hpp"
 
 namespace dv {
@@ -24,11 +26,23 @@ struct MonthReader {
 };
 
 // Tags the month reader accepts and ignores: no lead time, no recurrence rule, no colour or group.
-// Views compare their lengths first, which most keys fail.
-bool is_ignored_tag(std::string_view key, std::string_view value) {
-  return key == "active_before" || key == "color" ||
-         (key == "active" && (value == "periodic" || value == "monthly")) || key == "periodic_repeat" ||
-         key == "active_day" || key == "active_week" || key == "group" || key == "name" || key == "firstname";
+bool is_ignored_tag(RecordTag tag, std::string_view value) {
+  switch (tag) {
+  case RecordTag::ActiveBefore:
+  case RecordTag::Color:
+  case RecordTag::PeriodicRepeat:
+  case RecordTag::ActiveDay:
+  case RecordTag::ActiveWeek:
+  case RecordTag::Group:
+  case RecordTag::Name:
+    return true;
+  case RecordTag::Active: {
+    const auto kind = active_kind(value);
+    return kind == Recurrence::Periodic || kind == Recurrence::MonthlyDay;
+  }
+  default:
+    return false;
+  }
 }
 
 // Empty lines before the first text are dropped; lines are joined with CR LF between them.
@@ -57,7 +71,7 @@ void read_month_file(Engine& engine, MonthView& view, MonthReader& r, const std:
   engine.current_file_name = path;
   engine.lines_read = 0;
   std::string_view raw;
-  std::string blanked, line, key_text, value_text;
+  std::string blanked;
   while (reader.next(raw)) {
     ++engine.lines_read;
     std::string_view text = raw;
@@ -72,31 +86,33 @@ void read_month_file(Engine& engine, MonthView& view, MonthReader& r, const std:
       if (r.in_record) add_template_line(r, trimmed);
       continue;
     }
-    line.assign(trimmed);
-    split_tag_line(line, key_text, value_text);
-    const std::string_view key = key_text, value = value_text;
-    if (key == "record") {
+    const TagLineParts p = split_tag_parts(trimmed);
+    const RecordTag tag = tag_of(p.key);
+    const std::string_view value = p.value;
+    if (tag == RecordTag::Record) {
       r.in_record = true;
       r.record_date = today;
-    } else if (key == "date") {
+    } else if (tag == RecordTag::Date) {
       if (value.empty()) continue; // keeps the date it has
       const auto date = parse_date_text(value, year_of(today));
       if (!date) throw MonthReadError("wrong date");
       r.record_date = *date;
-    } else if (key == "active" && value == "once") {
+    } else if (tag == RecordTag::Active && active_kind(value) == Recurrence::Once) {
       r.once = true;
-    } else if (is_ignored_tag(key, value)) {
+    } else if (is_ignored_tag(tag, value)) {
       continue;
-    } else if (key == "/record") {
+    } else if (tag == RecordTag::EndRecord) {
       if (r.in_record) place_record(engine, view, r);
       r.template_text.clear();
       r.once = false;
       r.in_record = false;
     } else if (r.in_record) {
-      add_template_line(r, line);
+      add_template_line(r, p.line);
     }
   }
 }
+
+} // namespace
 
 void report_calendar_error(Prompts& prompts) {
   prompts.message(std::string(kCalendarErrorText) +
@@ -104,8 +120,6 @@ void report_calendar_error(Prompts& prompts) {
                       "haben.\r\nDie Kontaktadressen stehen im Info-Fenster des Programms.",
                   Icon::Critical);
 }
-
-} // namespace
 
 void move_view_month(MonthView& view, int months) {
   const int index = view.view_year * 12 + view.view_month - 1 + months;
@@ -115,6 +129,7 @@ void move_view_month(MonthView& view, int months) {
 
 bool collect_month_entries(Engine& engine, MonthView& view, Date today) {
   for (auto& day : view.month_entries) day.clear();
+  if (engine.settings.CalendarRepeats) return collect_month_occurrences(engine, view, today);
   MonthReader reader;
   bool complete = true;
   try {

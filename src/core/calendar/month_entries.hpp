@@ -26,7 +26,8 @@ void move_view_month(MonthView& view, int months);
 // First line of the message that ends a month run early.
 inline constexpr std::string_view kCalendarErrorText = "Fehler in der Kalenderansicht";
 
-// Fills view.month_entries for view_month/view_year from the files engine.data_files[1..count]
+// With the setting `CalendarRepeats` every occurrence is placed instead (month_occurrences.hpp).
+// Without it: fills view.month_entries for view_month/view_year from the files engine.data_files[1..count]
 // (the linked files as the last display build found them; add_file lines are not followed), each
 // file read once for the whole month. Each placed record's template is expanded as on its day of
 // the month shown, with reference_date set to that day; reference_date is `today` again
@@ -34,5 +35,8 @@ inline constexpr std::string_view kCalendarErrorText = "Fehler in der Kalenderan
 // line that cannot be split ends the run with the calendar error message; what was placed before
 // stays. Returns whether the run went through.
 bool collect_month_entries(Engine& engine, MonthView& view, Date today);
+
+// The calendar error message with its request to tell the author.
+void report_calendar_error(Prompts& prompts);
 
 } // namespace dv

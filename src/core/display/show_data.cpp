@@ -5,6 +5,7 @@
 
 #include "core/astro/holidays.hpp"
 #include "core/base/path.hpp"
+#include "core/base/steps.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
 #include "core/engine/startup.hpp"
@@ -24,12 +25,8 @@ constexpr std::array<const char*, 5> kGreetingLines = {
     "Grüße gern an die Entwickler des Projekts", "Danke, dass ihr Dorvalen benutzt!"};
 
 // Runs one step of a routine; an error shows the routine's message and the routine goes on.
-template <class Step> void run_step(Engine& engine, const char* routine, Step step) {
-  try {
-    step();
-  } catch (const std::exception&) {
-    report_routine_error(engine.prompts, routine);
-  }
+template <class Step> void routine_step(Engine& engine, const char* routine, Step step) {
+  run_step(step, [&] { report_routine_error(engine.prompts, routine); });
 }
 
 int group_count(const Engine& engine) { return std::max(static_cast<int>(engine.group_list.size()) - 1, 0); }
@@ -91,7 +88,7 @@ void compose(Engine& engine, const SortedTable& table, FormattedText& out) {
   out.background = s.BackgroundColor;
   // Clearing the view resets its attributes, so the date line takes the view's own font.
   Writer w{out, {}};
-  run_step(engine, "display", [&] {
+  routine_step(engine, "display", [&] {
     w.selection.color = s.RecordColor;
     w.selection.bold = true;
     w.selection.underline = true;
@@ -108,8 +105,8 @@ void compose(Engine& engine, const SortedTable& table, FormattedText& out) {
     w.selection.font_size = s.FontSize;
   }
   w.selection.color = s.RecordColor;
-  run_step(engine, "display", [&] { write_greeting(w, engine.reference_date); });
-  run_step(engine, "display", [&] { write_groups(w, engine, table); });
+  routine_step(engine, "display", [&] { write_greeting(w, engine.reference_date); });
+  routine_step(engine, "display", [&] { write_groups(w, engine, table); });
   // Groups beyond the tenth have no place in the display.
   if (group_count(engine) > kShownGroups) report_routine_error(engine.prompts, "display");
 }
@@ -122,8 +119,8 @@ ShowDataResult show_data(Engine& engine) {
   engine.next_entry = 1;
   engine.data_file_count = 1;
   engine.data_files.resize(2);
-  run_step(engine, "show_data", [&] {
-    if (auto file = file_switch_value(engine.command_line); file && !engine.main_file_replaced)
+  routine_step(engine, "show_data", [&] {
+    if (const auto& file = engine.switches.file; file && !engine.main_file_replaced)
       engine.data_files[1] = resolve_in_folder(engine.program_folder, *file);
   });
   for (DisplayEntry& entry : engine.display) entry.text.clear();
@@ -131,9 +128,9 @@ ShowDataResult show_data(Engine& engine) {
   for (int f = 1; f <= engine.data_file_count && f <= kMaxDataFiles; ++f) {
     // A copy: reading may grow data_files.
     const std::string path = engine.data_files[f];
-    run_step(engine, "show_data", [&] { read_data_file(engine, path); });
+    routine_step(engine, "show_data", [&] { read_data_file(engine, path); });
   }
-  if (has_switch(engine.command_line, "no_events") && engine.next_entry == 1) {
+  if (engine.switches.no_events && engine.next_entry == 1) {
     result.end_program = true;
     return result;
   }
@@ -145,7 +142,7 @@ ShowDataResult show_data(Engine& engine) {
 SortedTable sort_by_group(Engine& engine) {
   SortedTable table;
   const int shown = std::min(group_count(engine), kShownGroups);
-  run_step(engine, "sort_by_group", [&] {
+  routine_step(engine, "sort_by_group", [&] {
     std::vector<std::string> names(static_cast<size_t>(shown) + 1);
     for (int g = 1; g <= shown; ++g) names[g] = to_lower(engine.group_list[g]);
     // Each entry's group name in lower case once; an entry goes to every group of that name.

@@ -1,7 +1,6 @@
 #include "core/engine/evaluate.hpp"
 
-#include <exception>
-
+#include "core/base/steps.hpp"
 #include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
 #include "core/engine/yearly_date.hpp"
@@ -10,11 +9,8 @@ namespace dv {
 namespace {
 
 // A failing evaluation step (a date outside the supported range) is skipped; the next one runs.
-template <class Step> void run_step(Step&& step) {
-  try {
-    step();
-  } catch (const std::exception&) {
-  }
+template <class Step> void evaluation_step(Step&& step) {
+  run_step<DateRangeError>(step, [] {});
 }
 
 // reference_date as a calendar date.
@@ -144,9 +140,9 @@ void evaluate_record(Engine& engine) {
   const Ymd rd = record_ymd(engine, r.record_date);
 
   if (engine.lead_time_override) r.lead = engine.days_ahead;
-  run_step([&] { r.event_date = anniversary(engine, r.record_date); });
-  if (r.monthly) run_step([&] { evaluate_monthly(engine, t); });
-  if (r.periodic && r.repeat > 0) run_step([&] { evaluate_periodic(engine); });
+  evaluation_step([&] { r.event_date = anniversary(engine, r.record_date); });
+  if (r.monthly) evaluation_step([&] { evaluate_monthly(engine, t); });
+  if (r.periodic && r.repeat > 0) evaluation_step([&] { evaluate_periodic(engine); });
   if (r.once) {
     if (r.record_date - today <= r.lead) r.due = true;
   } else {
@@ -158,7 +154,7 @@ void evaluate_record(Engine& engine) {
   r.event_today = r.event_date == today && !r.always && !r.no_date;
   if (r.once && r.record_date < today) r.due = false;
   if (r.always) r.due = true;
-  run_step([&] { test_missed(engine, t, rd); });
+  evaluation_step([&] { test_missed(engine, t, rd); });
 }
 
 void end_record(Engine& engine) {

@@ -302,9 +302,10 @@ public:
 private:
   // The record's day and month that an age counts from this year. 29 February stays itself when
   // 1 March is the chosen day: compared with today's day it already counts from 1 March.
+  // The day the record falls on in T's year: a 29 February birthday is reached on the day the
+  // yearly date rule gives in a common year, not on 29 February.
   Ymd birthday_this_year() const {
-    if (engine_.settings.Feb29InCommonYears != Feb29Day::February28) return dp_;
-    return to_ymd(yearly_date(tp_.year, dp_.month, dp_.day, Feb29Day::February28));
+    return to_ymd(yearly_date(tp_.year, dp_.month, dp_.day, engine_.settings.Feb29InCommonYears));
   }
   Date next_event() const {
     return anniversary_on_or_after(dp_, t_, tp_.year, engine_.settings.Feb29InCommonYears);

@@ -3,21 +3,21 @@
 #include <exception>
 
 #include "core/base/path.hpp"
+#include "core/base/steps.hpp"
+#include "core/settings/reminder_stages.hpp"
 #include "core/settings/window_values.hpp"
 
 namespace dv {
 
 ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock& clock,
-                                 const std::string& command_line, const std::string& program_folder) {
+                                 const Switches& switches, const std::string& program_folder) {
   Settings& s = engine.settings;
   ReadRegistryResult result;
   // Each step stands alone: a fault is reported and the next step still runs.
   const auto step = [&](auto&& body) {
-    try {
-      body();
-    } catch (const std::exception&) {
+    run_step(body, [&] {
       engine.prompts.message("Fehler read_registry bitte Autor benachrichtigen", Icon::Critical);
-    }
+    });
   };
 
   step([&] { registry.registry_create_key(kProgramKey, kProgramKeyClass); });
@@ -66,8 +66,7 @@ ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock
     result.next_refresh = DateTime{clock.now().value + s.Intervall / 1440.0};
   });
   step([&] { s.Standby = read_flag(registry, "Standby"); });
-  if (engine.last_start_date == format_ddmmyyyy(clock.today()) &&
-      command_line.find("once") != std::string::npos) {
+  if (engine.last_start_date == format_ddmmyyyy(clock.today()) && switches.once) {
     result.end_program = true;
     return result;
   }
@@ -80,6 +79,10 @@ ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock
     s.Notifications = read_int32_or(registry, "Notifications", 1) != 0;
     const int32_t when = read_int32_or(registry, "NotifyWhen", 1);
     s.NotifyWhen = when >= 0 && when <= 2 ? when : 1;
+    // A text that is no stage list counts as none: every group follows NotifyWhen.
+    const auto stages = parse_reminder_stages(read_text_or(registry, "ReminderStages", ""));
+    s.ReminderStages = stages ? reminder_stages_text(*stages) : std::string();
+    s.CalendarRepeats = read_int32_or(registry, "CalendarRepeats", 1) != 0;
   });
   step([&] {
     s.CalendarUrl = read_text_or(registry, "CalendarUrl", "");

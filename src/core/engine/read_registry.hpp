@@ -5,6 +5,7 @@
 #include "core/base/clock.hpp"
 #include "core/engine/state.hpp"
 #include "core/settings/registry.hpp"
+#include "core/settings/switches.hpp"
 
 namespace dv {
 
@@ -15,10 +16,10 @@ struct ReadRegistryResult {
 };
 
 // Loads every setting from `DataFilename` to `MissedEvents` into `engine.settings` with its default,
-// sets `engine.last_start_date` and entry 1 of `engine.data_files`, performs the start-once test
+// sets `engine.last_start_date` and entry 1 of `engine.data_files`, performs the start-once test (the switch "once")
 // and stores today as `Date`. `program_folder` holds the default data files. A fault in one step
 // is reported through `engine.prompts` and reading goes on with the next step.
 ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock& clock,
-                                 const std::string& command_line, const std::string& program_folder);
+                                 const Switches& switches, const std::string& program_folder);
 
 } // namespace dv

@@ -10,6 +10,7 @@
 #include "core/base/number.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/evaluate.hpp"
+#include "core/engine/record_parser.hpp"
 
 namespace dv {
 namespace {
@@ -19,16 +20,12 @@ struct TooManyFilesError : std::runtime_error {
   TooManyFilesError() : std::runtime_error("too many linked files") {}
 };
 
-constexpr std::string_view kWeekdayKeys[7] = {"sunday",   "monday", "tuesday", "wednesday",
-                                              "thursday", "friday", "saturday"};
-
 int16_t read_int16(std::string_view value) { return to_int16(leading_number(value)); }
 int32_t read_int32(std::string_view value) { return to_int32(leading_number(value)); }
 
 void set_active_day(RecordState& r, std::string_view value) {
-  const auto* named = std::find(std::begin(kWeekdayKeys), std::end(kWeekdayKeys), value);
-  if (named != std::end(kWeekdayKeys))
-    r.weekday_number = static_cast<int16_t>(named - kWeekdayKeys + 1);
+  if (const int named = weekday_of_key(value))
+    r.weekday_number = static_cast<int16_t>(named);
   else
     r.day_of_month = read_int16(value);
   if (r.day_of_month <= 0) r.day_of_month = 1;
@@ -40,18 +37,23 @@ void set_group(Engine& engine, std::string_view value) {
     if (equal_ignoring_case(engine.group_list[i], value)) engine.record.group = engine.group_list[i];
 }
 
-bool is_linked(const Engine& engine, const std::string& path) {
-  for (int i = 1; i <= engine.data_file_count; ++i)
-    if (same_linked_file(engine.data_files[i], path)) return true;
+bool is_linked(const std::vector<std::string>& files, int count, const std::string& path) {
+  for (int i = 1; i <= count; ++i)
+    if (same_linked_file(files[static_cast<size_t>(i)], path)) return true;
   return false;
+}
+
+// The file an add_file value names: relative names are taken from the main file's folder.
+std::string linked_path(const std::string& main_path, std::string_view value) {
+  std::filesystem::path name(value);
+  if (name.is_relative()) name = std::filesystem::path(main_path).parent_path() / name;
+  return name.lexically_normal().string();
 }
 
 // A linked file joins data_files when it is a readable regular file and no duplicate.
 void add_linked_file(Engine& engine, const std::string& main_path, const std::string& value) {
-  std::filesystem::path name(value);
-  if (name.is_relative()) name = std::filesystem::path(main_path).parent_path() / name;
-  const std::string path = name.lexically_normal().string();
-  if (!file_exists(path) || is_linked(engine, path)) return;
+  const std::string path = linked_path(main_path, value);
+  if (!file_exists(path) || is_linked(engine.data_files, engine.data_file_count, path)) return;
   if (engine.data_file_count >= kMaxDataFiles) throw TooManyFilesError();
   ++engine.data_file_count;
   if (static_cast<int>(engine.data_files.size()) <= engine.data_file_count)
@@ -59,93 +61,31 @@ void add_linked_file(Engine& engine, const std::string& main_path, const std::st
   engine.data_files[engine.data_file_count] = path;
 }
 
-enum class Tag {
-  None,
-  Record,
-  AddFile,
-  Background,
-  Color,
-  Priority,
-  Date,
-  ActiveBefore,
-  ActiveAfter,
-  Active,
-  PeriodicRepeat,
-  ActiveDay,
-  ActiveWeek,
-  Group,
-  EndRecord,
-  Name,
-};
-
-// The tag a key in lower case names.
-Tag exact_tag(std::string_view k) {
-  switch (k.size()) {
-  case 4:
-    return k == "date" ? Tag::Date : k == "name" ? Tag::Name : Tag::None;
-  case 5:
-    return k == "color" ? Tag::Color : k == "group" ? Tag::Group : Tag::None;
-  case 6:
-    return k == "record" ? Tag::Record : k == "active" ? Tag::Active : Tag::None;
-  case 7:
-    return k == "/record" ? Tag::EndRecord : Tag::None;
-  case 8:
-    return k == "add_file" ? Tag::AddFile : k == "priority" ? Tag::Priority : Tag::None;
-  case 9:
-    return k == "firstname" ? Tag::Name : Tag::None;
-  case 10:
-    return k == "background" ? Tag::Background : k == "active_day" ? Tag::ActiveDay : Tag::None;
-  case 11:
-    return k == "active_week" ? Tag::ActiveWeek : Tag::None;
-  case 12:
-    return k == "active_after" ? Tag::ActiveAfter : Tag::None;
-  case 13:
-    return k == "active_before" ? Tag::ActiveBefore : Tag::None;
-  case 15:
-    return k == "periodic_repeat" ? Tag::PeriodicRepeat : Tag::None;
-  default:
-    return Tag::None;
-  }
-}
-
-// The tag a key names, ignoring case. Every tag key is ASCII and at most 15 characters, so the
-// case of other letters never matters here.
-Tag tag_of(std::string_view key) {
-  const Tag tag = exact_tag(key); // keys are normally written in lower case
-  if (tag != Tag::None || key.size() > 15) return tag;
-  char buffer[16];
-  for (size_t i = 0; i < key.size(); ++i) {
-    const char c = key[i];
-    buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-  }
-  return exact_tag(std::string_view(buffer, key.size()));
-}
-
 // A tag that sets a field of the record being read; false for any other tag.
-bool apply_tag(Engine& engine, Tag tag, std::string_view value) {
+bool apply_tag(Engine& engine, RecordTag tag, std::string_view value) {
   RecordState& r = engine.record;
   switch (tag) {
-  case Tag::Background:
+  case RecordTag::Background:
     r.background = read_int32(value);
     return true;
-  case Tag::Color:
+  case RecordTag::Color:
     r.color = read_int32(value);
     return true;
-  case Tag::Priority:
+  case RecordTag::Priority:
     r.priority = read_int16(value);
     set_sort_key(engine, r.priority, r.record_date);
     return true;
-  case Tag::Date:
+  case RecordTag::Date:
     set_record_date(engine, value);
     r.no_date = false;
     return true;
-  case Tag::ActiveBefore:
+  case RecordTag::ActiveBefore:
     r.lead = read_int16(value);
     return true;
-  case Tag::ActiveAfter:
+  case RecordTag::ActiveAfter:
     r.active_after = read_int16(value);
     return true;
-  case Tag::Active:
+  case RecordTag::Active:
     if (value == "always")
       r.always = true;
     else if (value == "once")
@@ -157,19 +97,19 @@ bool apply_tag(Engine& engine, Tag tag, std::string_view value) {
     else
       return false;
     return true;
-  case Tag::PeriodicRepeat:
+  case RecordTag::PeriodicRepeat:
     r.repeat = read_int16(value);
     return true;
-  case Tag::ActiveDay:
+  case RecordTag::ActiveDay:
     set_active_day(r, value);
     return true;
-  case Tag::ActiveWeek:
+  case RecordTag::ActiveWeek:
     r.week_number = to_int16(std::floor(leading_number(value)));
     return true;
-  case Tag::Group:
+  case RecordTag::Group:
     set_group(engine, value);
     return true;
-  case Tag::Name:
+  case RecordTag::Name:
     return true;
   default:
     return false;
@@ -178,16 +118,16 @@ bool apply_tag(Engine& engine, Tag tag, std::string_view value) {
 
 // One line of a record file, tested against the tag table in its order; the first match acts.
 void read_line(Engine& engine, bool main_file, const std::string& path, const TagLineParts& p) {
-  const Tag tag = p.tag ? tag_of(p.key) : Tag::None;
+  const RecordTag tag = p.tag ? tag_of(p.key) : RecordTag::None;
   switch (tag) {
-  case Tag::Record:
+  case RecordTag::Record:
     begin_record(engine);
     return;
-  case Tag::AddFile:
+  case RecordTag::AddFile:
     if (!main_file) break;
     add_linked_file(engine, path, std::string(p.value));
     return;
-  case Tag::EndRecord:
+  case RecordTag::EndRecord:
     end_record(engine);
     return;
   default:
@@ -198,23 +138,22 @@ void read_line(Engine& engine, bool main_file, const std::string& path, const Ta
 
 // Reads the number of a tag the way the record state takes it; throws NumberRangeError when it
 // does not fit.
-void read_tag_number(Tag tag, std::string_view value) {
+void read_tag_number(RecordTag tag, std::string_view value) {
   switch (tag) {
-  case Tag::Background:
-  case Tag::Color:
+  case RecordTag::Background:
+  case RecordTag::Color:
     read_int32(value);
     return;
-  case Tag::Priority:
-  case Tag::ActiveBefore:
-  case Tag::ActiveAfter:
-  case Tag::PeriodicRepeat:
+  case RecordTag::Priority:
+  case RecordTag::ActiveBefore:
+  case RecordTag::ActiveAfter:
+  case RecordTag::PeriodicRepeat:
     read_int16(value);
     return;
-  case Tag::ActiveDay:
-    if (std::find(std::begin(kWeekdayKeys), std::end(kWeekdayKeys), value) == std::end(kWeekdayKeys))
-      read_int16(value);
+  case RecordTag::ActiveDay:
+    if (weekday_of_key(value) == 0) read_int16(value);
     return;
-  case Tag::ActiveWeek:
+  case RecordTag::ActiveWeek:
     to_int16(std::floor(leading_number(value)));
     return;
   default:
@@ -223,6 +162,20 @@ void read_tag_number(Tag tag, std::string_view value) {
 }
 
 } // namespace
+
+std::vector<std::string> linked_files(const std::string& main) {
+  std::vector<std::string> files = {"", main};
+  const ParsedFile file = parse_record_file(main, RecordParser({}, 0, true), [](const Record*) {});
+  for (const std::string& value : file.parser.linked_names()) {
+    const std::string path = linked_path(main, value);
+    const int count = static_cast<int>(files.size()) - 1;
+    if (!file_exists(path) || is_linked(files, count, path)) continue;
+    // Reading stops at the link one too many; no later one can join.
+    if (count >= kMaxDataFiles) break;
+    files.push_back(path);
+  }
+  return files;
+}
 
 bool apply_record_tag(Engine& engine, const TagLineParts& p) {
   return p.tag && apply_tag(engine, tag_of(p.key), p.value);
@@ -439,14 +392,14 @@ RecordMark RecordIndex::take(std::string_view line) {
 
 RecordMark RecordIndex::take(const TagLineParts& parts) {
   ++lines;
-  const Tag tag = parts.tag ? tag_of(parts.key) : Tag::None;
-  if (tag != Tag::Record && tag != Tag::EndRecord) return RecordMark::None;
+  const RecordTag tag = parts.tag ? tag_of(parts.key) : RecordTag::None;
+  if (tag != RecordTag::Record && tag != RecordTag::EndRecord) return RecordMark::None;
   const auto slot = static_cast<size_t>(count) + 1;
   if (starts.size() <= slot) {
     starts.resize(slot + 1, 0);
     ends.resize(slot + 1, 0);
   }
-  if (tag == Tag::Record) {
+  if (tag == RecordTag::Record) {
     starts[slot] = lines;
     return RecordMark::Start;
   }

@@ -62,6 +62,10 @@ void read_data_file(Engine& engine, const std::string& path);
 // The same over a reader already opened on the file's bytes; `path` names the file.
 void read_data_file(Engine& engine, const std::string& path, LineReader& lines);
 
+// The files a display of `main` reads, as data_files holds them (entry 0 unused): main, then the
+// files its add_file lines link in their order, as read_data_file finds them. Shows nothing.
+std::vector<std::string> linked_files(const std::string& main);
+
 // The duplicate rule for linked files: two names lead to the same file when the full path of one
 // (absolute, "." and ".." steps and links resolved, lower case) contains the other's.
 bool same_linked_file(const std::string& a, const std::string& b);

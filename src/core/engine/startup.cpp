@@ -15,53 +15,10 @@
 
 namespace dv {
 
-bool has_switch(std::string_view command_line, std::string_view keyword) {
-  return command_line.find(keyword) != std::string_view::npos;
-}
-
-std::optional<std::string> file_switch_value(std::string_view command_line) {
-  constexpr std::string_view key = "/file=";
-  const auto p = command_line.find(key);
-  if (p == std::string_view::npos) return std::nullopt;
-  const auto rest = command_line.substr(p + key.size());
-  // Folder names with blanks are common: a value in double quotes is taken whole.
-  if (!rest.empty() && rest.front() == '"') {
-    const auto close = rest.find('"', 1);
-    return std::string(rest.substr(1, close == std::string_view::npos ? close : close - 1));
-  }
-  return std::string(rest.substr(0, rest.find(' ')));
-}
-
 void open_handed_over_file(Engine& engine, const std::string& file) {
   if (engine.data_files.size() < 2) engine.data_files.resize(2);
   engine.data_files[1] = resolve_in_folder(engine.program_folder, file);
   engine.main_file_replaced = true;
-}
-
-std::string joined_command_line(const std::vector<std::string>& arguments) {
-  constexpr std::string_view key = "/file=";
-  std::string line;
-  for (const std::string& argument : arguments) {
-    // What a desktop launcher leaves of "/file=%f" when it has no file to give: no file named.
-    if (argument == key) continue;
-    if (!line.empty()) line += ' ';
-    const auto p = argument.find(key);
-    const std::string_view value =
-        p == std::string::npos ? std::string_view() : std::string_view(argument).substr(p + key.size());
-    if (value.find(' ') != std::string_view::npos && value.front() != '"')
-      line += argument.substr(0, p + key.size()) + '"' + std::string(value) + '"';
-    else
-      line += argument;
-  }
-  return line;
-}
-
-std::optional<double> unload_seconds(std::string_view command_line) {
-  if (!has_switch(command_line, "unload")) return std::nullopt;
-  constexpr std::string_view key = "/unload=";
-  const auto p = command_line.find(key);
-  if (p == std::string_view::npos) return 0.0;
-  return leading_number(command_line.substr(p + key.size()));
 }
 
 std::string dotted_version() {

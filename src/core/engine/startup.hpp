@@ -10,21 +10,9 @@
 
 namespace dv {
 
-// Switches are plain, case-sensitive substrings anywhere in the command line.
-bool has_switch(std::string_view command_line, std::string_view keyword);
-// The text after "/file=" up to the next blank (or the end), or in double quotes the whole quoted
-// text; nothing without the switch.
-std::optional<std::string> file_switch_value(std::string_view command_line);
-// The program's arguments joined by blanks. A "/file=" value holding blanks (the shell has taken
-// its quotes off) is put in double quotes, so that file_switch_value reads it whole. An argument
-// "/file=" with no value is left out.
-std::string joined_command_line(const std::vector<std::string>& arguments);
 // The "/file=" value of a later start, handed to the running program: that file becomes the main
 // file for the rest of the run (its own "/file=" no longer wins), resolved as at start-up.
 void open_handed_over_file(Engine& engine, const std::string& file);
-// The auto-close limit in seconds when "unload" is present: the number after "/unload=" by the
-// leading-number rule (0 without a number).
-std::optional<double> unload_seconds(std::string_view command_line);
 
 // The caption while the automatic close counts down: the whole seconds left, after a blank.
 std::string auto_close_caption(double seconds, int tick_count);

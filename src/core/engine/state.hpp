@@ -10,6 +10,7 @@
 #include "core/base/date.hpp"
 #include "core/base/locale.hpp"
 #include "core/base/prompts.hpp"
+#include "core/settings/switches.hpp"
 #include "core/settings/settings.hpp"
 
 namespace dv {
@@ -87,8 +88,8 @@ struct Engine {
   int language_offset = 0;
   // Where file names without a folder live (the data folder).
   std::string program_folder;
-  // The whole command line; switches are found in it as plain substrings.
-  std::string command_line;
+  // The program's switches.
+  Switches switches;
 
   // Display list: entries 1..next_entry-1 used; it grows with the due records (see current_entry).
   std::vector<DisplayEntry> display = std::vector<DisplayEntry>(2);

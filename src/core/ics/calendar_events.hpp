@@ -18,8 +18,10 @@ struct CalendarEvent {
   Date date;
   std::string text;  // the expanded template, lines joined by CR LF
   std::string group; // the group heading; empty without groups
-  int lead = 0;      // days of lead time
-  std::string uid;   // event_uid: the record's place, the day and the publisher
+  // Days before the event of its alarms, furthest first: the reminder stages of its group, else
+  // the lead time (none for 0).
+  std::vector<int> alarms;
+  std::string uid;         // event_uid: the record's place, the day and the publisher
   std::string earlier_uid; // what earlier versions wrote for it (earlier_event_uid)
 };
 
@@ -34,7 +36,8 @@ struct CalendarEvents {
 // Dates and expansions are taken as the display takes them, with the reference date set to the
 // occurrence's day. `always` records are no events and are left out, so are occurrences whose
 // text is blank. An unreadable file adds nothing. The UIDs carry `publisher`. Shows no message.
-CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days, const std::string& publisher);
+CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days,
+                                       const std::string& publisher);
 
 // Whether engine.data_files[1] is the main file of the settings (DataFilename in the data
 // folder), not a file opened for a look: only that one is published.

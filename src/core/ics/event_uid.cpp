@@ -10,20 +10,28 @@ namespace {
 std::string hashed_uid(const std::string& key, Date day, std::string_view domain) {
   const Ymd d = to_ymd(day);
   char text[40];
-  std::snprintf(text, sizeof text, "%016llx-%04d%02d%02d@", static_cast<unsigned long long>(content_hash(key)),
-                d.year, d.month, d.day);
+  std::snprintf(text, sizeof text, "%016llx-%04d%02d%02d@",
+                static_cast<unsigned long long>(content_hash(key)), d.year, d.month, d.day);
   return text + std::string(domain);
 }
 
 } // namespace
 
-std::string recurrence_text(bool once, bool periodic, int repeat, bool monthly, int day_of_month,
-                            int weekday_number, int week_number) {
-  if (once) return "once";
-  if (periodic) return "periodic " + std::to_string(repeat);
-  if (monthly)
-    return "monthly " + std::to_string(day_of_month) + " " + std::to_string(weekday_number) + " " +
-           std::to_string(week_number);
+std::string recurrence_text(const Record& r) {
+  switch (recurrence(r)) {
+  case Recurrence::Once:
+    return "once";
+  case Recurrence::Periodic:
+    return "periodic " + std::to_string(r.repeat);
+  case Recurrence::MonthlyDay:
+    return "monthly day " + std::to_string(r.day_of_month);
+  case Recurrence::MonthlyWeekday:
+    return "monthly " + std::to_string(r.weekday) + " " + std::to_string(r.week);
+  case Recurrence::Always:
+    return "always";
+  case Recurrence::Yearly:
+    break;
+  }
   return "yearly";
 }
 

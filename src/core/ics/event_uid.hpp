@@ -6,21 +6,21 @@
 #include <string_view>
 
 #include "core/base/date.hpp"
+#include "core/engine/record.hpp"
 
 namespace dv {
 
 // Where a record stands, as far as its UIDs depend on it.
 struct RecordPlace {
   std::string file_path;  // absolute, normalised
-  std::string date_text;  // the value of its date tag as written
+  std::string date_text;  // the value of its date line as written
   std::string recurrence; // how it recurs (recurrence_text)
   int place = 0;          // among the file's records of the same date and recurrence
 };
 
-// How a record recurs, from its recurrence fields: once, periodic with its repeat, monthly with
-// its day, weekday and week.
-std::string recurrence_text(bool once, bool periodic, int repeat, bool monthly, int day_of_month,
-                            int weekday_number, int week_number);
+// How a record recurs: its kind, with the repeat of a periodic record and the day, or weekday and
+// week, of a monthly one.
+std::string recurrence_text(const Record& record);
 
 // "<hash>-<yyyymmdd>@<publisher>.dorvalen" for the occurrence on `day`.
 std::string event_uid(const RecordPlace& record, Date day, std::string_view publisher);

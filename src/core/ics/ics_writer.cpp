@@ -1,7 +1,8 @@
 #include "core/ics/ics_writer.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-
 
 namespace dv {
 namespace {
@@ -74,17 +75,32 @@ std::string write_ics(std::span<const CalendarEvent> events, const std::string& 
     if (!e.group.empty()) add_line(out, "CATEGORIES:" + escaped(e.group));
     // A birthday is no busy day.
     add_line(out, "TRANSP:TRANSPARENT");
-    if (e.lead > 0) {
+    for (const int days : e.alarms) {
       add_line(out, "BEGIN:VALARM");
       add_line(out, "ACTION:DISPLAY");
       add_line(out, "DESCRIPTION:" + summary);
-      add_line(out, "TRIGGER:-P" + std::to_string(e.lead) + "D");
+      add_line(out, "TRIGGER:-P" + std::to_string(days) + "D");
       add_line(out, "END:VALARM");
     }
     add_line(out, "END:VEVENT");
   }
   add_line(out, "END:VCALENDAR");
   return out;
+}
+
+} // namespace dv
+
+namespace dv {
+
+std::string ics_stamp(DateTime utc) {
+  const Ymd d = to_ymd(utc.date());
+  // The moment is kept to the millisecond: half of one keeps a whole second from reading as the
+  // one before.
+  const int seconds = std::min(86399, static_cast<int>(std::floor(utc.time_of_day() * 86400.0 + 0.0005)));
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", d.year, d.month, d.day, seconds / 3600,
+                seconds / 60 % 60, seconds % 60);
+  return text;
 }
 
 } // namespace dv

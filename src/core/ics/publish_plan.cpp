@@ -50,10 +50,9 @@ std::string ics_property(std::string_view data, std::string_view name) {
 std::vector<std::string> event_content(std::string_view data) {
   // What the program writes of an event; what servers and clients add on their own (stamps,
   // sequence numbers, their own properties) does not count.
-  static const std::string_view kWritten[] = {"BEGIN",       "END",        "UID",    "DTSTART",
-                                              "DTEND",       "SUMMARY",    "DESCRIPTION", "CATEGORIES",
-                                              "TRANSP",      "ACTION",     "TRIGGER", "RRULE",
-                                              "LOCATION",    "STATUS",     "DURATION"};
+  static const std::string_view kWritten[] = {"BEGIN",   "END",         "UID",        "DTSTART", "DTEND",
+                                              "SUMMARY", "DESCRIPTION", "CATEGORIES", "TRANSP",  "ACTION",
+                                              "TRIGGER", "RRULE",       "LOCATION",   "STATUS",  "DURATION"};
   std::vector<std::string> out;
   bool in_event = false;
   for (const std::string& line : unfolded_lines(data)) {

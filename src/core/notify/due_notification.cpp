@@ -4,6 +4,7 @@
 
 #include "core/base/path.hpp"
 #include "core/base/text.hpp"
+#include "core/notify/staged_rows.hpp"
 #include "core/strings/string_table.hpp"
 
 namespace dv {
@@ -59,6 +60,17 @@ std::string body_text(const Engine& engine, const std::vector<const SortedRow*>&
   return body;
 }
 
+// The rows the setting `ReminderStages` takes today, or else `NotifyWhen`.
+std::vector<SortedRow> rows_to_tell(const Engine& engine, const SortedTable& table) {
+  const auto stages = parse_reminder_stages(engine.settings.ReminderStages);
+  if (stages && !stages->empty()) return staged_rows(engine, *stages, table);
+  const auto when = static_cast<NotifyWhen>(engine.settings.NotifyWhen);
+  std::vector<SortedRow> rows;
+  for (const SortedRow& row : table.rows)
+    if (notified_under(row, when)) rows.push_back(row);
+  return rows;
+}
+
 } // namespace
 
 bool notified_under(const SortedRow& row, NotifyWhen when) {
@@ -78,13 +90,13 @@ std::optional<Notification> due_notification(const Engine& engine, const SortedT
                                              bool program_plays_sound) {
   const Settings& s = engine.settings;
   if (!s.Notifications) return std::nullopt;
-  const auto when = static_cast<NotifyWhen>(s.NotifyWhen);
   Notification n;
+  const std::vector<SortedRow> candidates = rows_to_tell(engine, table);
   std::vector<const SortedRow*> rows;
   bool event_day = false;
-  for (const SortedRow& row : table.rows) {
+  for (const SortedRow& row : candidates) {
     const std::string line = one_line(row.text);
-    if (line.empty() || !notified_under(row, when)) continue;
+    if (line.empty()) continue;
     std::string key = notified_key(line);
     const NotifiedEntry entry{engine.reference_date, key};
     if (std::find(notified.begin(), notified.end(), entry) != notified.end()) continue;

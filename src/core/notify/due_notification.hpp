@@ -34,7 +34,8 @@ struct Notification {
 // the display shows it (records without an event day only then).
 bool notified_under(const SortedRow& row, NotifyWhen when);
 
-// The notification of the rows of `table` that `when` takes and `notified` does not hold for the
+// The notification of the rows of `table` that `NotifyWhen` takes (or, when `ReminderStages` is
+// set, of the entries a stage takes today) and `notified` does not hold for the
 // reference date; nothing when there are none or the setting `Notifications` is off. The event
 // sound goes with it when an entry falls on the event day, `PlaySound` is on and the program does
 // not play the sound itself.

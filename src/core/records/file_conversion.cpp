@@ -7,6 +7,7 @@
 #include "core/base/number.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
+#include "core/engine/record_parser.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/strings/string_table.hpp"
 
@@ -51,7 +52,8 @@ int32_t old_color_value(std::string_view name) {
 std::string converted_line(std::string line) {
   tabs_to_blanks(line);
   std::string key, value;
-  if (split_tag_line(line, key, value) == kTagLine && key == "color" && leading_number(value) == 0)
+  if (split_tag_line(line, key, value) == kTagLine && tag_of(key) == RecordTag::Color &&
+      leading_number(value) == 0)
     return "<color=" + std::to_string(old_color_value(value)) + ">";
   return line;
 }

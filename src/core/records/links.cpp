@@ -6,6 +6,7 @@
 
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
+#include "core/engine/record_parser.hpp"
 #include "core/records/record_file_writer.hpp"
 
 namespace dv {
@@ -26,7 +27,7 @@ std::optional<std::string> add_file_value(std::string_view raw) {
   }
   try {
     const TagLineParts p = split_tag_parts(raw);
-    if (p.tag && equal_ignoring_case(p.key, "add_file")) return std::string(p.value);
+    if (p.tag && tag_of(p.key) == RecordTag::AddFile) return std::string(p.value);
   } catch (const TagLineError&) {
   }
   return std::nullopt;

@@ -9,6 +9,7 @@
 #include "core/engine/evaluate.hpp"
 #include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
+#include "core/engine/record_parser.hpp"
 #include "core/engine/template_marks.hpp"
 #include "core/records/record_changes.hpp"
 #include "core/records/record_file_writer.hpp"
@@ -24,8 +25,6 @@ const std::vector<std::string> kPeriodChoices = {"7", "14", "21", "28"};
 
 namespace {
 
-const char* const kWeekdayValues[7] = {"sunday",   "monday", "tuesday", "wednesday",
-                                       "thursday", "friday", "saturday"};
 const char* const kOnceWithoutDate = "Kein oder Falsches Datum bei einmaligem Termin";
 const char* const kStructureLine =
     "Diese Textzeile würde den Aufbau der Datei zerstören und wird nicht gespeichert:\r\n";
@@ -49,15 +48,16 @@ void bring_back(std::string& box, const std::string& kept) {
 } // namespace
 
 bool box_enabled(Recurrence recurrence, EditorBox box) {
+  const bool monthly = recurrence == Recurrence::MonthlyDay || recurrence == Recurrence::MonthlyWeekday;
   switch (box) {
   case EditorBox::Date:
-    return recurrence != Recurrence::Monthly;
+    return !monthly;
   case EditorBox::Lead:
     return recurrence != Recurrence::Always;
   case EditorBox::Period:
     return recurrence == Recurrence::Periodic;
   case EditorBox::Day:
-    return recurrence == Recurrence::Monthly;
+    return monthly;
   }
   return false;
 }
@@ -91,12 +91,13 @@ std::vector<std::string> compose_record(const EditorValues& v, std::optional<Dat
     lines.push_back("<active=periodic>");
     lines.push_back("<periodic_repeat=" + (leading_number(v.period) > 0 ? v.period : "7") + ">");
     break;
-  case Recurrence::Monthly:
+  case Recurrence::MonthlyDay:
+  case Recurrence::MonthlyWeekday:
     lines.push_back("<active=monthly>");
     if (v.weekday <= 0) {
       lines.push_back("<active_day=" + v.day + ">");
     } else {
-      lines.push_back(std::string("<active_day=") + kWeekdayValues[v.weekday - 1] + ">");
+      lines.push_back("<active_day=" + std::string(weekday_key(v.weekday)) + ">");
       lines.push_back("<active_week=" + v.day + ">");
     }
     break;
@@ -146,7 +147,7 @@ void RecordEditor::choose(Recurrence recurrence) {
   } else {
     put_away(v.period, r.period);
   }
-  if (recurrence == Recurrence::Monthly) {
+  if (recurrence == Recurrence::MonthlyDay) {
     bring_back(v.day, r.day);
     if (v.weekday == kNoWeekday) v.weekday = r.weekday;
     r.date = v.date;
@@ -217,58 +218,83 @@ void RecordEditor::load_editor_record() {
 void RecordEditor::take_record_line(std::string line, bool& first_text_line) {
   EditorValues& v = values_;
   tabs_to_blanks(line);
-  std::string key, value;
+  TagLineParts p;
   try {
-    split_tag_line(line, key, value);
+    p = split_tag_parts(line);
   } catch (const TagLineError&) {
-    key.clear();
-    line = std::string(trim_blanks(line));
+    p.line = trim_blanks(line);
   }
-  const auto append_text = [&] {
-    if (!first_text_line) v.text += "\n";
-    v.text += line;
-    first_text_line = false;
-  };
-  if (key == "color") {
+  const RecordTag tag = p.tag ? tag_of(p.key) : RecordTag::None;
+  const std::string_view value = p.value;
+  // The editor's own reading: the last line that names a kind chooses it.
+  switch (tag) {
+  case RecordTag::Color:
     try {
       v.color = to_int32(round_half_even(leading_number(value)));
     } catch (const NumberRangeError&) {
     }
-  } else if (key == "date") {
+    return;
+  case RecordTag::Date: {
     const auto d = parse_date_text(value, year_of(engine_.reference_date));
-    v.date = d ? date_box_text(*d, *engine_.locale) : value;
+    v.date = d ? date_box_text(*d, *engine_.locale) : std::string(value);
     choose(Recurrence::Yearly);
-  } else if (key == "active_before") {
+    return;
+  }
+  case RecordTag::ActiveBefore:
     v.lead = value;
     v.lead_without_line.reset();
     remembered_.lead = value;
-  } else if (key == "active" && value == "always") {
-    choose(Recurrence::Always);
-    v.lead.clear();
-  } else if (key == "active" && value == "once") {
-    choose(Recurrence::Once);
-  } else if (key == "record" || key == "/record") {
-  } else if (key == "periodic_repeat") {
+    return;
+  case RecordTag::Active:
+    switch (active_kind(value).value_or(Recurrence::Yearly)) {
+    case Recurrence::Always:
+      choose(Recurrence::Always);
+      v.lead.clear();
+      return;
+    case Recurrence::Once:
+      choose(Recurrence::Once);
+      return;
+    case Recurrence::Periodic:
+      choose(Recurrence::Periodic);
+      return;
+    case Recurrence::MonthlyDay:
+      choose(Recurrence::MonthlyDay);
+      return;
+    default:
+      break; // a value no kind has is template text
+    }
+    break;
+  case RecordTag::PeriodicRepeat:
     choose(Recurrence::Periodic);
     v.period = number_text(leading_number(value));
-  } else if (key == "active" && value == "periodic") {
-    choose(Recurrence::Periodic);
-  } else if (key == "active" && value == "monthly") {
-    choose(Recurrence::Monthly);
-  } else if (key == "active_week") {
+    return;
+  case RecordTag::ActiveWeek:
     v.day = number_text(leading_number(value));
-  } else if (key == "active_day" && leading_number(value) > 0) {
-    v.day = number_text(leading_number(value));
-  } else if (key == "active_day" && leading_number(value) == 0) {
-    for (int k = 0; k < 7; ++k)
-      if (value == kWeekdayValues[k]) v.weekday = k + 1;
-  } else if (key == "group") {
+    return;
+  case RecordTag::ActiveDay:
+    if (leading_number(value) > 0) {
+      v.day = number_text(leading_number(value));
+      return;
+    }
+    if (leading_number(value) == 0) {
+      if (const int weekday = weekday_of_key(value)) v.weekday = weekday;
+      return;
+    }
+    break; // a day before the first is template text here
+  case RecordTag::Group:
     for (size_t i = 1; i < engine_.group_list.size(); ++i)
       if (equal_ignoring_case(engine_.group_list[i], value)) v.group = engine_.group_list[i];
-  } else if (key == "name" || key == "firstname") {
-  } else {
-    append_text();
+    return;
+  case RecordTag::Record:
+  case RecordTag::EndRecord:
+  case RecordTag::Name:
+    return;
+  default:
+    break;
   }
+  if (!first_text_line) v.text += "\n";
+  v.text += p.line;
+  first_text_line = false;
 }
 
 EditorPreview RecordEditor::preview() {

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/record.hpp"
 #include "core/engine/state.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/settings/registry.hpp"
 
 namespace dv {
 
-enum class Recurrence { Always, Yearly, Once, Periodic, Monthly };
+// The editor chooses among always, yearly, once, periodic and MonthlyDay; for a monthly record its
+// weekday box decides whether the day of the month or the n-th weekday is written.
 
 // The boxes whose enabling follows the recurrence; Day stands for the day box and the weekday choice.
 enum class EditorBox { Date, Lead, Period, Day };

@@ -8,6 +8,7 @@
 #include "core/engine/evaluate.hpp"
 #include "core/engine/expand.hpp"
 #include "core/engine/reader.hpp"
+#include "core/engine/record_parser.hpp"
 #include "core/records/yearless_date.hpp"
 
 namespace dv {
@@ -48,52 +49,60 @@ void set_group(const Engine& engine, RecordRow& row, std::string_view value) {
     if (equal_ignoring_case(engine.group_list[i], value)) row.group = engine.group_list[i];
 }
 
-// The key in ASCII lower case, as the list compares it; keys of more than 15 characters name no
-// column.
-std::string_view lower_key(std::string_view key, char (&buffer)[15]) {
-  if (key.size() > sizeof buffer) return {};
-  for (size_t i = 0; i < key.size(); ++i) {
-    const char c = key[i];
-    buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-  }
-  return {buffer, key.size()};
-}
-
-// The columns a line fills, tested in the list's own order; other lines are template text.
+// The columns a line fills, in the list's own reading of the tags; other lines are template text.
 void apply_line(const Engine& engine, RowBuilder& b, const TagLineParts& p) {
-  char buffer[15];
-  const std::string_view key = lower_key(p.key, buffer);
+  const RecordTag tag = p.tag ? tag_of(p.key) : RecordTag::None;
   const std::string_view value = p.value;
   RecordRow& row = b.row;
-  if (key == "color") {
+  switch (tag) {
+  case RecordTag::Color:
     try {
       row.color = to_int32(leading_number(value));
     } catch (const NumberRangeError&) {
       // A colour beyond any colour keeps the default; the row stays listed.
     }
-  } else if (key == "date") {
+    return;
+  case RecordTag::Date:
     row.date = value;
     row.date_value = value.empty() ? std::nullopt : parse_date_text(value, year_of(engine.reference_date));
     row.wrong_date = !value.empty() && !row.date_value;
-  } else if (key == "active_before") {
+    return;
+  case RecordTag::ActiveBefore:
     row.lead = value;
-  } else if (key == "active" && value == "always") {
-    row.freq = "immer";
-  } else if (key == "active" && value == "once") {
-    row.freq = "einmal";
-  } else if (key == "record" || key == "/record") {
-  } else if (key == "periodic_repeat") {
+    return;
+  case RecordTag::Active:
+    switch (active_kind(value).value_or(Recurrence::Yearly)) {
+    case Recurrence::Always:
+      row.freq = "immer";
+      return;
+    case Recurrence::Once:
+      row.freq = "einmal";
+      return;
+    case Recurrence::Periodic:
+      return;
+    case Recurrence::MonthlyDay:
+      row.freq = "monatlich";
+      return;
+    default:
+      break; // a value no kind has is template text
+    }
+    break;
+  case RecordTag::PeriodicRepeat:
     row.freq.assign("p(").append(value).append(")");
-  } else if (key == "active" && value == "periodic") {
-  } else if (key == "active" && value == "monthly") {
-    row.freq = "monatlich";
-  } else if (key == "active_day" || key == "active_week") {
-  } else if (key == "group") {
+    return;
+  case RecordTag::Group:
     set_group(engine, row, value);
-  } else if (key == "name" || key == "firstname") {
-  } else {
-    b.add_text(p.line);
+    return;
+  case RecordTag::Record:
+  case RecordTag::EndRecord:
+  case RecordTag::ActiveDay:
+  case RecordTag::ActiveWeek:
+  case RecordTag::Name:
+    return;
+  default:
+    break;
   }
+  b.add_text(p.line);
 }
 
 void finish_row(Engine& engine, RowBuilder& b, int end_line) {

@@ -1,6 +1,7 @@
 #include "core/records/text_line_check.hpp"
 
 #include "core/engine/reader.hpp"
+#include "core/engine/record_parser.hpp"
 
 namespace dv {
 
@@ -11,13 +12,15 @@ bool breaks_structure(const std::string& line) {
   if (line.find("<add_file=") != std::string::npos || unreadable_line(line)) return true;
   std::string read = line;
   tabs_to_blanks(read);
-  std::string key, value;
+  TagLineParts p;
   try {
-    if (split_tag_line(read, key, value) != kTagLine) return false;
+    p = split_tag_parts(read);
   } catch (const TagLineError&) {
     return true;
   }
-  return key == "record" || key == "/record" || key == "add_file";
+  if (!p.tag) return false;
+  const RecordTag tag = tag_of(p.key);
+  return tag == RecordTag::Record || tag == RecordTag::EndRecord || tag == RecordTag::AddFile;
 }
 
 } // namespace

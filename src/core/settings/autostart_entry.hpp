@@ -2,6 +2,8 @@
 // What starts when the user logs in: the program's entry, or the notification timer.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace dv {
 
@@ -10,6 +12,10 @@ struct AutostartCommand {
   std::string program;  // "<folder>/dorvalen" or "<folder>/dorlight"
   std::string switches; // "/no_logo" or "/once /no_logo"
 };
+
+// The arguments of a desktop entry's Exec line: separated by blanks, a double-quoted argument with
+// its backslash escapes, "%%" for "%".
+std::vector<std::string> exec_arguments(std::string_view exec);
 
 class AutostartEntry {
 public:

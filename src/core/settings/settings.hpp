@@ -55,6 +55,10 @@ struct Settings {
   // Desktop notifications of due entries, and from how many days before the event (see NotifyWhen).
   bool Notifications = true;
   int32_t NotifyWhen = 1;
+  // Per group, the days before an event on which it is notified (see reminder_stages.hpp).
+  std::string ReminderStages;
+  // The calendar views place every occurrence of a record, not only its yearly date.
+  bool CalendarRepeats = true;
   Feb29Day Feb29InCommonYears = Feb29Day::March1;
   // The CalDAV collection the calendar goes to; its password is kept apart from the settings.
   std::string CalendarUrl;

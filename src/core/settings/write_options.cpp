@@ -2,6 +2,7 @@
 
 #include "core/base/number.hpp"
 #include "core/base/text.hpp"
+#include "core/settings/switches.hpp"
 
 namespace dv {
 
@@ -45,7 +46,12 @@ AutostartCommand autostart_command(const std::string& program_folder, bool start
 AutostartChoice read_autostart(AutostartEntry& entry) {
   const auto command = entry.read_command();
   if (!command) return {entry.notify_timer_enabled(), false, false, entry.notify_timer_enabled()};
-  return {true, command->find("/once") != std::string::npos, command->find("dorlight") != std::string::npos};
+  const std::vector<std::string> arguments = exec_arguments(*command);
+  if (arguments.empty()) return {true, false, false, false};
+  // Whole arguments only: a folder named "once" or "dorlight" says nothing.
+  const std::string& program = arguments.front();
+  const bool light = program.substr(program.rfind('/') + 1) == "dorlight";
+  return {true, read_switches({arguments.begin() + 1, arguments.end()}).once, light, false};
 }
 
 std::vector<OptionValue> option_values(const Settings& s) {
@@ -86,6 +92,8 @@ std::vector<OptionValue> option_values(const Settings& s) {
       {"Standby", flag_number(s.Standby)},
       {"Notifications", flag_number(s.Notifications)},
       {"NotifyWhen", number(s.NotifyWhen)},
+      {"ReminderStages", text(s.ReminderStages)},
+      {"CalendarRepeats", flag_number(s.CalendarRepeats)},
       {"Feb29InCommonYears", number(static_cast<int32_t>(s.Feb29InCommonYears))},
       {"CalendarUrl", text(s.CalendarUrl)},
       {"CalendarUser", text(s.CalendarUser)},

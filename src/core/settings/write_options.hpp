@@ -21,8 +21,8 @@ struct AutostartChoice {
 // The program `dorvalen` in `program_folder`; "/once" ends it on a second start the same day. There
 // is no light edition on this platform, so the entry always starts the program itself.
 AutostartCommand autostart_command(const std::string& program_folder, bool start_once);
-// The boxes as the existing entry shows them: light edition when its command contains "dorlight"
-// (an entry made elsewhere), start once when it contains "/once". Without an entry, autostart with
+// The boxes as the existing entry shows them: light edition when its program is "dorlight" (an entry
+// made elsewhere), start once when one of its switches is "once". Without an entry, autostart with
 // notification only when the notification timer is enabled, else all off.
 AutostartChoice read_autostart(AutostartEntry& entry);
 

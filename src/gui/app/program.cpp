@@ -1,9 +1,11 @@
 #include "gui/app/program.hpp"
 
 #include <QSystemTrayIcon>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
+#include "core/base/steps.hpp"
 #include "core/base/text.hpp"
 #include "core/base/version.hpp"
 #include "core/display/groups.hpp"
@@ -46,7 +48,7 @@ Program::Program(const ProgramParts& parts)
       form_(std::make_unique<MainWindow>(ShellParts{engine_, parts.registry, parts.clock, parts.sound,
                                                     parts.data_folder, parts.autostart,
                                                     parts.tray_available})) {
-  engine_.command_line = parts.command_line;
+  engine_.switches = parts.switches;
 }
 
 Program::~Program() = default;
@@ -56,7 +58,7 @@ bool Program::start() {
   load_qt_translations(kGermanOffset);
   engine_.language_offset = kGermanOffset;
 
-  if (!has_switch(engine_.command_line, "no_logo")) {
+  if (!engine_.switches.no_logo) {
     SplashScreen intro(kProgramVersion);
     intro.exec();
   }
@@ -81,11 +83,7 @@ bool Program::start() {
 bool Program::set_parameter() {
   // Each step reports its own failure and the next one still runs.
   const auto step = [this](const std::function<void()>& work) {
-    try {
-      work();
-    } catch (const std::exception&) {
-      report_routine_error(parts_.prompts, "set_parameter");
-    }
+    run_step(work, [this] { report_routine_error(parts_.prompts, "set_parameter"); });
   };
   const Date today = parts_.clock.today();
   bool end = false;
@@ -94,7 +92,7 @@ bool Program::set_parameter() {
   step([&] { form_->setWindowTitle(QString::fromStdString(main_window_caption())); });
   step([&] {
     const ReadRegistryResult read =
-        read_registry(parts_.registry, engine_, parts_.clock, engine_.command_line, parts_.data_folder);
+        read_registry(parts_.registry, engine_, parts_.clock, engine_.switches, parts_.data_folder);
     end = read.end_program;
     form_->state().editor_path = read.editor_path;
     form_->state().next_refresh = read.next_refresh;
@@ -143,9 +141,14 @@ void Program::show_missed_events() {
 int program_start(QApplication& app) {
   std::vector<std::string> arguments;
   for (const QString& argument : app.arguments().mid(1)) arguments.push_back(argument.toStdString());
-  const std::string command_line = joined_command_line(arguments);
+  const Switches switches = read_switches(arguments);
+  if (!switches.unknown_options.empty()) {
+    std::fprintf(stderr, "dorvalen: unbekannte Option \"%s\"; dorvalen --help zeigt die Schalter\n",
+                 switches.unknown_options.front().c_str());
+    return 2;
+  }
   SingleInstance instance;
-  if (!instance.claim(QString::fromStdString(file_switch_value(command_line).value_or("")))) return 0;
+  if (!instance.claim(QString::fromStdString(switches.file.value_or("")))) return 0;
   // In stand-by the main window hides; the program lives on until it is ended.
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -158,7 +161,7 @@ int program_start(QApplication& app) {
   prompts.set_start_folder(folder.toStdString());
   SoundPlayer sound;
   XdgAutostart autostart;
-  Program program({registry, clock, prompts, sound, folder.toStdString(), command_line, autostart,
+  Program program({registry, clock, prompts, sound, folder.toStdString(), switches, autostart,
                    QSystemTrayIcon::isSystemTrayAvailable});
   MainWindow& window = program.main_window();
   prompts.set_parent(&window);

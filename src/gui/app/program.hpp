@@ -10,9 +10,12 @@
 #include "core/base/locale.hpp"
 #include "core/base/prompts.hpp"
 #include "core/engine/state.hpp"
+#include "core/settings/switches.hpp"
 #include "core/settings/autostart_entry.hpp"
 #include "core/settings/registry.hpp"
 #include "core/settings/settings.hpp"
+#include "gui/ui/focus_ring.hpp"
+#include "gui/ui/label_buddies.hpp"
 
 namespace dv {
 
@@ -26,7 +29,7 @@ struct ProgramParts {
   Prompts& prompts;
   SoundPlayer& sound;
   std::string data_folder;  // the program's files ("gruppen.dat", "neues.txt", the data files)
-  std::string command_line; // the arguments joined by blanks
+  Switches switches;
   AutostartEntry& autostart;
   std::function<bool()> tray_available; // whether the desktop has a notification area now
 };
@@ -50,6 +53,8 @@ private:
   void show_missed_events();
 
   ProgramParts parts_;
+  FocusRing focus_ring_;
+  LabelBuddies label_buddies_;
   Settings settings_;
   // Day and month names by the same rule as the command line's.
   LocaleNames names_;

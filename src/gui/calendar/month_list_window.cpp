@@ -1,5 +1,6 @@
 #include "gui/calendar/month_list_window.hpp"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "core/settings/window_values.hpp"
 #include "gui/calendar/month_navigator.hpp"
 #include "gui/calendar/month_printer.hpp"
+#include "gui/calendar/repeats_box.hpp"
 #include "gui/ui/rich_text_view.hpp"
 
 namespace dv {
@@ -95,6 +97,7 @@ MonthListWindow::MonthListWindow(Engine& engine, Registry& registry, const Clock
 
   auto* side = new QVBoxLayout;
   side->addWidget(navigator_);
+  side->addWidget(repeats_box(s, [this] { fill(); }));
   side->addSpacing(12);
   side->addLayout(borders);
   side->addSpacing(6);

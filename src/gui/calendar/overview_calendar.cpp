@@ -1,10 +1,12 @@
 #include "gui/calendar/overview_calendar.hpp"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "gui/calendar/month_navigator.hpp"
+#include "gui/calendar/repeats_box.hpp"
 #include "gui/ui/ok_button.hpp"
 #include "gui/ui/twips.hpp"
 
@@ -62,6 +64,7 @@ OverviewCalendar::OverviewCalendar(Engine& engine, const Clock& clock, QWidget* 
   layout->addWidget(navigator_);
   layout->addSpacing(4);
   layout->addLayout(grid);
+  layout->addWidget(repeats_box(engine_.settings, [this] { render(); }));
   layout->addSpacing(4);
   layout->addLayout(ok_button_row(this, "OK", "OKButton", true));
   layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -75,6 +75,7 @@ BirthdayImportWindow::BirthdayImportWindow(Engine& engine, Registry& registry, Q
   show_color(swatch_, color_);
 
   status_ = named(new QLabel(this), "Statuslabel");
+  status_->setTextFormat(Qt::PlainText); // it names files
   status_->setAlignment(Qt::AlignCenter);
   status_->setFrameShape(QFrame::Panel);
   status_->setFrameShadow(QFrame::Sunken);

@@ -106,6 +106,7 @@ QuickEntryWindow::QuickEntryWindow(EntryKind kind, Engine& engine, Registry& reg
   buttons->addWidget(back);
   status_ = new QLabel(this);
   status_->setObjectName("Statuslabel");
+  status_->setTextFormat(Qt::PlainText); // it names files
   status_->setFrameShape(QFrame::Panel);
   status_->setFrameShadow(QFrame::Sunken);
   status_->setMinimumHeight(24);

@@ -5,13 +5,16 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/base/date_box.hpp"
@@ -40,7 +43,7 @@ const OptionText kOptions[5] = {
      "Ereignis wird nur zum Datum (und entsprechend Vorlaufzeit davor) angezeigt"},
     {Recurrence::Periodic, "OptionPeriodisch", "periodisch",
      "Ereignis wird in einem festen Abstand von Tagen angezeigt"},
-    {Recurrence::Monthly, "OptionMonatlich", "monatlich",
+    {Recurrence::MonthlyDay, "OptionMonatlich", "monatlich",
      "Ereignis wird monatlich wiederholt (z.B. 15. des Monats oder 2.Sonntag im Monat)"},
 };
 
@@ -108,15 +111,17 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
       editor_(context.engine, context.registry, file, record) {
   setObjectName("RecordEdit");
   setWindowTitle("Datensatzeditor");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   if (parent) setWindowIcon(parent->window()->windowIcon());
 
   text_ = new QPlainTextEdit;
   text_->setObjectName("RTBox1");
   text_->setToolTip("Rechtsklick für Einfügemenü");
+  text_->setAccessibleName("Text");
   text_->setContextMenuPolicy(Qt::CustomContextMenu);
-  text_->setMinimumSize(560, 150);
+  text_->installEventFilter(this);
+  // Small minimums, so that the window fits a small screen; it opens larger where there is room.
+  text_->setMinimumSize(360, 72);
   new PlaceholderHighlighter(text_->document());
   menu_ = new InsertionMenu(
       insertion_texts_, [this](const QString& text) { insert_text(text); }, this);
@@ -128,10 +133,21 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
   preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
   preview_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  preview_->setMinimumHeight(110);
+  preview_->setMinimumHeight(56);
   QPalette read_only = preview_->palette();
   read_only.setColor(QPalette::Base, palette().color(QPalette::Window).lighter(104));
   preview_->setPalette(read_only);
+
+  // The insertion menu from the keyboard too: this button, the context-menu key and Shift+F10.
+  auto* insert = new QToolButton;
+  insert->setObjectName("InsertMenuButton");
+  insert->setText("<…>");
+  insert->setToolTip("Einfügemenü (Umschalt+F10)");
+  insert->setAccessibleName("Einfügemenü");
+  connect(insert, &QToolButton::clicked, this, [this] { show_insertion_menu_at_caret(); });
+  auto* text_row = new QHBoxLayout;
+  text_row->addWidget(text_, 1);
+  text_row->addWidget(insert, 0, Qt::AlignTop);
 
   auto* save = button("Button_Speichern", "Speichern", "Speichert die Änderungen und kehrt zur Liste zurück");
   auto* add = button("Anfügen_button", "Anfügen", "Änderungen werden als neuer Datensatz angefügt");
@@ -150,16 +166,20 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(build_settings());
-  layout->addWidget(text_, 3);
-  layout->addWidget(label("Label2", "Vorschau:"));
+  layout->addLayout(text_row, 3);
+  auto* preview_label = label("Label2", "Vorschau:");
+  preview_label->setBuddy(preview_);
+  layout->addWidget(preview_label);
   layout->addWidget(preview_, 2);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   show_values();
   set_box_text(*text_, qt(editor_.values().text));
   connect_boxes();
   update_preview();
+  auto* save_keys = new QShortcut(QKeySequence::Save, this);
+  connect(save_keys, &QShortcut::activated, this, &RecordEditorWindow::save);
+  resize_within_screen(this, sizeHint().expandedTo(QSize(582, 672)));
 }
 
 RecordEditorWindow::~RecordEditorWindow() = default;
@@ -243,6 +263,14 @@ QWidget* RecordEditorWindow::build_settings() {
   color_row->addWidget(standard);
   grid->addLayout(color_row, 5, 1, 1, 3);
   grid->setColumnStretch(3, 1);
+  // Screen readers name each box after its label.
+  date_label_->setBuddy(date_);
+  lead_label_->setBuddy(lead_);
+  period_label_->setBuddy(period_);
+  day_label_->setBuddy(day_);
+  group_label->setBuddy(group_);
+  weekday_->setAccessibleName("Wochentag");
+  color_->setAccessibleName("Farbe");
 
   auto* row = new QHBoxLayout(frame);
   row->addWidget(recurrence);
@@ -368,6 +396,11 @@ void RecordEditorWindow::show_insertion_menu(const QPoint& position) {
   menu_->popup(text_->viewport()->mapToGlobal(position));
 }
 
+void RecordEditorWindow::show_insertion_menu_at_caret() {
+  text_->setFocus();
+  show_insertion_menu(text_->cursorRect().bottomLeft());
+}
+
 void RecordEditorWindow::insert_text(const QString& text) {
   QTextCursor cursor = text_->textCursor();
   cursor.insertText(text);
@@ -404,6 +437,13 @@ void RecordEditorWindow::showEvent(QShowEvent* event) {
 
 bool RecordEditorWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == date_ && event->type() == QEvent::FocusOut) update_preview();
+  if (watched == text_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+      show_insertion_menu_at_caret();
+      return true;
+    }
+  }
   return QDialog::eventFilter(watched, event);
 }
 

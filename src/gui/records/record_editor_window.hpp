@@ -40,6 +40,8 @@ public:
   RecordEditor& editor() { return editor_; }
   // Pops up the insertion menu at a point of the text box, as a right click does.
   void show_insertion_menu(const QPoint& position);
+  // The same at the caret, as the keyboard opens it.
+  void show_insertion_menu_at_caret();
   // Puts a text of the insertion menu in place of the selection, or at the caret.
   void insert_text(const QString& text);
 

@@ -32,7 +32,12 @@ constexpr int kWindowWidth = 15000;
 constexpr int kWindowHeight = 8700;
 constexpr int kEmptyColumnWidth = 5000;
 
-QLabel* caption(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
+// A label that names `buddy` for screen readers.
+QLabel* caption(const char* text, QWidget* parent, QWidget* buddy = nullptr) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setBuddy(buddy);
+  return label;
+}
 
 } // namespace
 
@@ -40,11 +45,11 @@ RecordListWindow::RecordListWindow(const RecordListParts& parts, QWidget* parent
     : QDialog(parent), parts_(parts) {
   setObjectName("RecordList");
   setWindowTitle("Datensatz Liste");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   if (parent) setWindowIcon(parent->windowIcon());
   build();
-  setFixedSize(px(kWindowWidth), px(kWindowHeight));
+  // The design's size where the screen has room; a small screen gets a smaller window.
+  resize_within_screen(this, QSize(px(kWindowWidth), px(kWindowHeight)));
   move_to_screen_centre(this);
 
   read_column_widths(parts_.registry, parts_.engine.settings);
@@ -108,18 +113,18 @@ void RecordListWindow::build() {
   });
 
   auto* files = new QGridLayout;
-  files->addWidget(caption("Dateiname:", this), 0, 0);
+  files->addWidget(caption("Dateiname:", this, file_name_), 0, 0);
   files->addWidget(file_name_, 0, 1);
   files->addWidget(
       button("Datei_wählen_Button", "Öffnen", "Öffnet eine neue Datei", &RecordListWindow::open_file), 0, 2);
   files->addWidget(button("Speichern_Button", "Speichern unter", "Speichert die Datei unter neuem Namen",
                           &RecordListWindow::save_as),
                    0, 3);
-  files->addWidget(caption("Angezeigt wird:", this), 1, 0);
+  files->addWidget(caption("Angezeigt wird:", this, shown_), 1, 0);
   files->addWidget(shown_, 1, 1);
   files->addWidget(
       button("HauptDatAnzeigen", "Anzeigen", "Zeigt Hauptdatei an", &RecordListWindow::show_main_file), 1, 2);
-  files->addWidget(caption("Verbundene Dateien:", this), 2, 0);
+  files->addWidget(caption("Verbundene Dateien:", this, linked_), 2, 0);
   files->addWidget(linked_, 2, 1);
   files->addWidget(
       button("VerbDatAnzeigen", "Anzeigen", "Zeigt verbundene Datei an", &RecordListWindow::show_linked_file),
@@ -130,7 +135,7 @@ void RecordListWindow::build() {
   link_buttons->addWidget(button("VerDatDelete", "Trennen", "Trennt verbunden Datei von Hauptdatei",
                                  &RecordListWindow::remove_link));
   files->addLayout(link_buttons, 2, 3);
-  files->addWidget(caption("Filter:", this), 3, 0);
+  files->addWidget(caption("Filter:", this, filter_), 3, 0);
   files->addWidget(filter_, 3, 1);
   files->setColumnStretch(1, 1);
 
@@ -138,6 +143,9 @@ void RecordListWindow::build() {
   // "Nr." is the grid's fixed column: it stays in sight when the grid scrolls sideways.
   table_ = new FrozenColumnTable(this);
   table_->setObjectName("Tabelle");
+  table_->setAccessibleName("Datensätze");
+  // Tab leaves the grid for the buttons; the arrow keys move within it.
+  table_->setTabKeyNavigation(false);
   table_->setToolTip("Zum Bearbeiten auf die 1. Spalte, zum Sortieren auf die Kopfzeile klicken");
   table_->verticalHeader()->setMinimumSectionSize(1);
   table_->verticalHeader()->setDefaultSectionSize(px(kTwipsPerLine));
@@ -175,7 +183,7 @@ void RecordListWindow::build() {
   actions->addWidget(button("AutoDelete", "Auto Löschen", "Löscht automatisch abgelaufen Datensätze ",
                             &RecordListWindow::auto_delete));
   actions->addStretch();
-  actions->addWidget(caption("Farbe:", this));
+  actions->addWidget(caption("Farbe:", this, color_label_));
   actions->addWidget(color_label_);
   actions->addStretch();
   actions->addWidget(ok_button);
@@ -184,6 +192,20 @@ void RecordListWindow::build() {
   layout->addLayout(files);
   layout->addWidget(table_, 1);
   layout->addLayout(actions);
+
+  // Delete in the grid removes the current record, as the button does.
+  auto* remove =
+      new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  connect(remove, &QShortcut::activated, this, &RecordListWindow::delete_record);
+  // Tab follows the layout: the file rows, the filter, the grid, then the buttons below it.
+  QWidget* previous = nullptr;
+  for (const char* name : {"Text1", "Datei_wählen_Button", "Speichern_Button", "Anzeige", "HauptDatAnzeigen",
+                           "DateiCombo", "VerbDatAnzeigen", "VerDatAdd", "VerDatDelete", "Filter", "Tabelle",
+                           "Neu_Button", "Löschen_Button", "Undo_Button", "AutoDelete", "OK_Button"}) {
+    QWidget* next = findChild<QWidget*>(QString::fromUtf8(name));
+    if (previous) setTabOrder(previous, next);
+    previous = next;
+  }
 }
 
 // The grid

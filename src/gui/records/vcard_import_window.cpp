@@ -93,6 +93,7 @@ VcardImportWindow::VcardImportWindow(Engine& engine, Registry& registry, QWidget
   problems_->setPlaceholderText("Unlesbare Karten");
 
   status_ = named(new QLabel(this), "Statuslabel");
+  status_->setTextFormat(Qt::PlainText); // it names files
   status_->setAlignment(Qt::AlignCenter);
   status_->setFrameShape(QFrame::Panel);
   status_->setFrameShadow(QFrame::Sunken);

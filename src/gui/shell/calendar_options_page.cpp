@@ -38,6 +38,7 @@ CalendarOptionsPage::CalendarOptionsPage(Engine& engine, QWidget* parent) : QWid
   password->setAutoDefault(false);
   connect(password, &QPushButton::clicked, this, &CalendarOptionsPage::ask_password);
   place_ = new QLabel;
+  place_->setTextFormat(Qt::PlainText); // it names files
   place_->setObjectName("CalendarPasswordPlace");
   place_->setWordWrap(true);
   publish_ = new QCheckBox(in_language(offset, "nach jeder Änderung und täglich veröffentlichen",

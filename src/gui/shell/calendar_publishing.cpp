@@ -62,14 +62,15 @@ void CalendarPublishing::start() {
   }
   // The events come from the engine here, in its own thread; only the network runs in the worker.
   std::vector<CalendarEvent> events =
-      collect_calendar_events(engine_, engine_.reference_date - kExportDaysBack, kExportDays, *publisher).events;
+      collect_calendar_events(engine_, engine_.reference_date - kExportDaysBack, kExportDays, *publisher)
+          .events;
   DavAccount account{engine_.settings.CalendarUrl, engine_.settings.CalendarUser,
                      PasswordStore().load(engine_.settings.CalendarUrl, engine_.settings.CalendarUser)};
   run_ = std::make_shared<Run>();
-  thread_ = QThread::create([run = run_, events = std::move(events), account = std::move(account),
-                             publisher = *publisher, offset] {
-    run->outcome = publish_events(events, publisher, account, offset, &run->stop);
-  });
+  thread_ = QThread::create(
+      [run = run_, events = std::move(events), account = std::move(account), publisher = *publisher, offset] {
+        run->outcome = publish_events(events, publisher, account, offset, &run->stop);
+      });
   connect(thread_, &QThread::finished, this, &CalendarPublishing::run_ended);
   emit status(english ? "Publishing the calendar…" : "Kalender wird veröffentlicht…");
   thread_->start();

@@ -44,7 +44,9 @@ constexpr int kButtonWidth = 1335;
 constexpr int kButtonHeight = 375;
 constexpr int kStatusHeight = 270;
 
-constexpr int kTrayNoteTicks = 15;
+const char* const kTrayNote =
+    "Der Desktop hat keinen Infobereich für das Symbol von Dorvalen. Im Stand By "
+    "bleibt das Fenster deshalb minimiert in der Taskleiste, statt sich zu verstecken.";
 
 struct ToolbarKey {
   const char* key;
@@ -96,6 +98,7 @@ MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(p
 
   status_ = new QLabel(inner_);
   status_->setObjectName("Label1");
+  status_->setTextFormat(Qt::PlainText); // a file's name is no markup
   status_->setFrameShape(QFrame::Panel);
   status_->setFrameShadow(QFrame::Sunken);
   status_->setAlignment(Qt::AlignCenter);
@@ -224,8 +227,8 @@ void MainWindow::build_menus() {
   add_command(records, "import_vcard", {}, 0, &MainWindow::import_vcard);
   add_command(records, "TermEingabe", {}, 10, &MainWindow::enter_appointment);
   add_command(records, "start_editor", {}, 11, &MainWindow::start_editor);
-  add_command(records, "datensatz_eingeben", {}, 12, &MainWindow::enter_record);
-  add_command(records, "datensatzliste", {}, 13, &MainWindow::record_list);
+  add_command(records, "datensatz_eingeben", {}, 12, &MainWindow::enter_record)->setShortcut(QKeySequence::New);
+  add_command(records, "datensatzliste", {}, 13, &MainWindow::record_list)->setShortcut(Qt::CTRL | Qt::Key_L);
   add_command(records, "FromTill", {}, 14, nullptr)->setVisible(false);
 
   QMenu* calculations = add_menu("berechnungen", 22);
@@ -237,7 +240,7 @@ void MainWindow::build_menus() {
   add_command(tools, "convert", {}, 23, &MainWindow::convert_file);
   add_command(tools, "Kalender", {}, 24, &MainWindow::overview_calendar);
   add_command(tools, "monats_liste", {}, 25, &MainWindow::month_list);
-  add_command(tools, "options", {}, 17, &MainWindow::options);
+  add_command(tools, "options", {}, 17, &MainWindow::options)->setShortcut(Qt::CTRL | Qt::Key_Comma);
 
   QMenu* help = add_menu("help", 3);
   add_command(help, "helpcontents", {}, 18, &MainWindow::help_contents)
@@ -296,8 +299,9 @@ void MainWindow::apply_language(int offset) {
 void MainWindow::update_close_caption() { caption_close_button(parts_.engine.language_offset); }
 
 void MainWindow::caption_close_button(int offset) {
-  close_button_->setText(
-      QString::fromStdString(string_text(close_button_string(parts_.engine.settings.Standby, offset))));
+  // Without a notification area the button ends the program, and says so.
+  const bool standby = parts_.engine.settings.Standby && parts_.tray_available();
+  close_button_->setText(QString::fromStdString(string_text(close_button_string(standby, offset))));
 }
 
 void MainWindow::apply_placement() {
@@ -404,14 +408,24 @@ void MainWindow::start_timers() {
 // Closing and stand-by
 
 void MainWindow::close_main_window() {
-  if (!parts_.engine.settings.Standby && !state_.standby_request) {
+  // Without a notification area a hidden window could come back only after the interval: stand-by
+  // mode closes as without it, and only the explicit "Stand By" keeps the program, minimised.
+  const bool standby = state_.standby_request || (parts_.engine.settings.Standby && parts_.tray_available());
+  if (!standby) {
     save_window_placement();
     end_program();
     return;
   }
   state_.standby_request = false;
-  if (!tray_->put_up() && !tray_note_given_) tray_note_pending_ = true;
-  hide();
+  if (tray_->put_up()) {
+    hide();
+    return;
+  }
+  if (!tray_note_given_) {
+    tray_note_given_ = true;
+    parts_.engine.prompts.message(kTrayNote, Icon::Information, Buttons::Ok, "Stand By");
+  }
+  showMinimized();
 }
 
 void MainWindow::end_program() {
@@ -442,12 +456,10 @@ void MainWindow::exit_program() {
 }
 
 void MainWindow::show_again() {
-  show();
-  if (tray_note_pending_) {
-    tray_note_pending_ = false;
-    tray_note_given_ = true;
-    tray_note_ticks_ = kTrayNoteTicks;
-  }
+  if (isMinimized())
+    showNormal();
+  else
+    show();
 }
 
 } // namespace dv

@@ -125,6 +125,7 @@ public:
   void convert_file();
   void overview_calendar();
   void month_list();
+  void keep_calendar_repeats();
   void options();
 
   // Timer handlers, public so that tests can tick with their own clock.
@@ -169,10 +170,8 @@ private:
   FormattedText shown_text_;
   QString status_text_;
   int shown_moon_ = 0;
-  // Without a notification area the first stand-by is explained once, when the window comes back.
-  bool tray_note_pending_ = false;
+  // Without a notification area the first stand-by says once why the window is only minimised.
   bool tray_note_given_ = false;
-  int tray_note_ticks_ = 0;
 
   QWidget* inner_;
   QToolBar* toolbar_;

@@ -75,7 +75,8 @@ void MainWindow::show_next_days() {
   Engine& engine = parts_.engine;
   DaysAheadDialog dialog(engine.days_ahead, this);
   dialog.setWindowIcon(windowIcon());
-  run_dialog(dialog);
+  // Closed with Esc or the title bar: the display stays as it is.
+  if (run_dialog(dialog) != QDialog::Accepted) return;
   engine.days_ahead = dialog.days_ahead();
   engine.lead_time_override = overrides_lead_time(engine.days_ahead);
   reload();

@@ -1,5 +1,4 @@
 // The main window's commands that put the display out: export to a file, as a calendar, and printing.
-#include <QDateTime>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -53,8 +52,7 @@ void MainWindow::export_calendar() {
   }
   const CalendarEvents events =
       collect_calendar_events(engine, engine.reference_date - kExportDaysBack, kExportDays, *publisher);
-  const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
-  const std::string content = write_ics(events.events, stamp);
+  const std::string content = write_ics(events.events, ics_stamp(parts_.clock.utc_now()));
   write_export(choice->path, content);
   for (const std::string& left_out : {undated_records_text(events.undated_records, engine.language_offset),
                                       textless_records_text(events.textless_records, engine.language_offset)})

@@ -1,6 +1,7 @@
 // The main window's timers: the side panel each second, the refresh at its interval and at
 // midnight, and the automatic close.
 #include <QLabel>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "core/astro/moon.hpp"
@@ -12,12 +13,6 @@
 #include "gui/shell/moon_picture.hpp"
 
 namespace dv {
-
-namespace {
-
-const char* const kTrayNote = "Kein Infobereich: Dorvalen kommt im Stand By nach dem Intervall zurück";
-
-} // namespace
 
 void MainWindow::timer1_tick() {
   if (state_.quit_requested) {
@@ -38,10 +33,6 @@ void MainWindow::update_side_panel() {
   if (state_.shown_days_ahead >= 0)
     status =
         QString("Anzeige einmalig für die nächsten %1 Tage: %2").arg(state_.shown_days_ahead).arg(status);
-  if (tray_note_ticks_ > 0) {
-    --tray_note_ticks_;
-    status = kTrayNote;
-  }
   show_status(status);
 
   const Date day = engine.reference_date;
@@ -62,7 +53,9 @@ void MainWindow::show_status(const QString& text) {
   // Cut in the middle, where a path is least telling; the whole text is the tooltip.
   const int room = status_->contentsRect().width() - 2 * status_->margin() - 4;
   status_->setText(status_->fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(room, 0)));
-  status_->setToolTip(text);
+  // A tooltip decides for itself whether its text is markup: a path that looks like some is escaped.
+  status_->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap)
+                                                : text);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -91,7 +84,7 @@ void MainWindow::refresh_if_due() {
 
 void MainWindow::timer2_tick() {
   ++state_.tick_count;
-  const std::optional<double> seconds = unload_seconds(parts_.engine.command_line);
+  const std::optional<double> seconds = parts_.engine.switches.unload_seconds;
   if (!seconds) {
     timer2_->stop();
     return;

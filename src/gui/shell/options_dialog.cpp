@@ -16,6 +16,7 @@
 #include "core/strings/string_table.hpp"
 #include "gui/shell/calendar_options_page.hpp"
 #include "gui/shell/contacts_options_page.hpp"
+#include "gui/shell/reminder_stages_page.hpp"
 #include "gui/ui/language.hpp"
 #include "gui/ui/screen_centre.hpp"
 #include "platform/data_folder.hpp"
@@ -80,6 +81,8 @@ OptionsDialog::OptionsDialog(const OptionsParts& parts, QWidget* parent)
   tabs_->addTab(astronomy_page(), "Astronomisches");
   tabs_->addTab(display_page(), "Diverses");
   tabs_->addTab(language_page(), "Sprache");
+  stages_ = new ReminderStagesPage(parts.engine);
+  tabs_->addTab(stages_, ReminderStagesPage::title(parts.engine.language_offset));
   calendar_ = new CalendarOptionsPage(parts.engine);
   contacts_ = new ContactsOptionsPage(parts.engine, parts.sync_contacts_now);
   tabs_->addTab(contacts_, ContactsOptionsPage::title(parts.engine.language_offset));
@@ -440,6 +443,11 @@ void OptionsDialog::store() {
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
     return;
   }
+  if (const auto refusal = stages_->refusal()) {
+    tabs_->setCurrentWidget(stages_);
+    parts_.engine.prompts.message(*refusal, Icon::Exclamation);
+    return;
+  }
   if (const auto refusal = take_option_fields(fields, settings_)) {
     tabs_->setCurrentIndex(2);
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
@@ -447,6 +455,7 @@ void OptionsDialog::store() {
   }
   calendar_->take(settings_);
   contacts_->take(settings_);
+  stages_->take(settings_);
   // The settings apply for this session even when they could not be stored.
   if (!write_options(parts_.registry, parts_.autostart, opened_with_, settings_, autostart_,
                      parts_.program_folder))

@@ -25,6 +25,7 @@ namespace dv {
 
 class CalendarOptionsPage;
 class ContactsOptionsPage;
+class ReminderStagesPage;
 class SoundPlayer;
 
 struct OptionsParts {
@@ -96,6 +97,7 @@ private:
   QRadioButton* english_;
   CalendarOptionsPage* calendar_;
   ContactsOptionsPage* contacts_;
+  ReminderStagesPage* stages_;
 };
 
 } // namespace dv

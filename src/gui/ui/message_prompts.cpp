@@ -80,6 +80,8 @@ Answer MessagePrompts::message(const std::string& text, Icon icon, Buttons butto
   QMessageBox box(parent_);
   box.setObjectName("MessageBox");
   box.setWindowTitle(title.empty() ? QString("Dorvalen") : QString::fromStdString(title));
+  // Messages name files and quote records: never markup, whatever their first line looks like.
+  box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(text).replace("\r\n", "\n"));
   switch (icon) {
   case Icon::Critical:

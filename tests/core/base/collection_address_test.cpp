@@ -16,6 +16,8 @@ TEST(CollectionAddress, ParsesTheCollection) {
       {"http://[::1]:8080/cal/../geb/", CollectionAddress{"http", "::1", 8080, "/geb/"}},
       {"https://host", CollectionAddress{"https", "host", 443, "/"}},
       {"https://host/%7Eanna/", CollectionAddress{"https", "host", 443, "/~anna/"}},
+      {"https://host/Kalender Müller/", CollectionAddress{"https", "host", 443, "/Kalender%20M%C3%BCller/"}},
+      {"https://host/a%2fb/", CollectionAddress{"https", "host", 443, "/a%2Fb/"}},
       {"ftp://host/cal/", std::nullopt},
       {"https://host/cal/?x=1", std::nullopt},
       {"https://host:99999/cal/", std::nullopt},
@@ -50,6 +52,9 @@ TEST(CollectionAddress, AcceptsOnlyHrefsInsideTheCollection) {
       {"/anna/geb/sub/../e1.ics", "/anna/geb/e1.ics"},
       {"/anna/geb/M%C3%BCller.ics", "/anna/geb/M%C3%BCller.ics"},
       {"/anna/geb/a%2Fb.ics", "/anna/geb/a%2Fb.ics"},
+      {"/anna/geb/M%c3%bcller.ics", "/anna/geb/M%C3%BCller.ics"},
+      {"/anna/geb/Müller Anna.ics", "/anna/geb/M%C3%BCller%20Anna.ics"},
+      {"/%61nna/geb/e1.ics", "/anna/geb/e1.ics"},
       // outside the collection
       {"/anna/contacts/victim.ics", std::nullopt},
       {"/anna/geb/../../bob/work/meeting.ics", std::nullopt},

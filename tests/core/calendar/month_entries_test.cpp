@@ -7,8 +7,10 @@
 namespace dv::test {
 namespace {
 
+// The placing without repetitions: every record once a year on its record date's day.
 class MonthEntriesTest : public EngineTest {
 protected:
+  MonthEntriesTest() { settings.CalendarRepeats = false; }
   const Date today = make_date(2001, 3, 10);
 
   // The files become data_files 1.. in the order given.

@@ -121,7 +121,7 @@ TEST_F(ShowData, LinkedFilesAreReadAfterTheMainFileAtEveryBuild) {
 
 TEST_F(ShowData, FileSwitchReplacesTheMainFileAtEveryBuild) {
   const std::string other = file("other.dvx", "<record>\r\nAndere Datei\r\n</record>\r\n");
-  engine.command_line = "/file=" + other + " /no_logo";
+  engine.switches = read_switches({"/file=" + other, "/no_logo"});
   EXPECT_EQ(shown(), kDateLine + "Andere Datei\r\n\r\n");
   engine.data_files[1] = (dir / "main.dvx").string(); // as the open command would
   EXPECT_EQ(shown(), kDateLine + "Andere Datei\r\n\r\n");
@@ -131,12 +131,12 @@ TEST_F(ShowData, FileSwitchReplacesTheMainFileAtEveryBuild) {
 TEST_F(ShowData, AFileSwitchWithoutFolderMeansAFileOfTheDataFolder) {
   file("other.dvx", "<record>\r\nAndere Datei\r\n</record>\r\n");
   engine.program_folder = dir.string();
-  engine.command_line = "/file=other.dvx";
+  engine.switches = read_switches({"/file=other.dvx"});
   EXPECT_EQ(shown(), kDateLine + "Andere Datei\r\n\r\n");
 }
 
 TEST_F(ShowData, NoEventsEndsTheProgramOnlyWhenNothingIsDue) {
-  engine.command_line = "/no_logo no_events";
+  engine.switches = read_switches({"/no_logo", "no_events"});
   const ShowDataResult empty = show_data(engine);
   EXPECT_TRUE(empty.end_program);
   EXPECT_FALSE(empty.display.text);

@@ -169,6 +169,32 @@ TEST_F(Expand, AgesAndDaysAroundTheBirthday) {
   EXPECT_EQ(expand("<days_before_event_text_first>", d1961, e2001), "In-2 Tagen");
 }
 
+TEST_F(Expand, A29FebruaryBirthdayIsReachedOnTheDayItFallsOn) {
+  const struct {
+    Feb29Day feb29;
+    Date today;
+    const char* ages; // years_after_date, full_years_after_date
+  } cases[] = {
+      {Feb29Day::March1, make_date(2027, 2, 28), "43 42"},
+      {Feb29Day::March1, make_date(2027, 3, 1), "43 43"},
+      {Feb29Day::March1, make_date(2027, 3, 2), "44 43"},
+      {Feb29Day::March1, make_date(2028, 2, 28), "44 43"},
+      {Feb29Day::March1, make_date(2028, 2, 29), "44 44"},
+      {Feb29Day::March1, make_date(2028, 3, 1), "45 44"},
+      {Feb29Day::February28, make_date(2027, 2, 27), "43 42"},
+      {Feb29Day::February28, make_date(2027, 2, 28), "43 43"},
+      {Feb29Day::February28, make_date(2027, 3, 1), "44 43"},
+      {Feb29Day::February28, make_date(2028, 2, 28), "44 43"},
+      {Feb29Day::February28, make_date(2028, 2, 29), "44 44"},
+  };
+  for (const auto& c : cases) {
+    settings.Feb29InCommonYears = c.feb29;
+    engine.reference_date = c.today;
+    EXPECT_EQ(expand("<years_after_date> <full_years_after_date>", make_date(1984, 2, 29), c.today), c.ages)
+        << format_ddmmyyyy(c.today) << (c.feb29 == Feb29Day::March1 ? " 1 March" : " 28 February");
+  }
+}
+
 TEST_F(Expand, CalendarWeeksCountSundays) {
   const Date saturday = make_date(2001, 3, 3), sunday = make_date(2001, 3, 4),
              next_saturday = make_date(2001, 3, 10);

@@ -12,12 +12,14 @@ const std::string kFolder = "/home/ute/.local/share/dorvalen";
 struct ReadRegistry : ::testing::Test {
   ReadRegistry() { registry.registry_create_key(kProgramKey, kProgramKeyClass); }
 
-  // One program start on `today` with a fresh engine.
-  ReadRegistryResult start(const std::string& command_line = "", Date today = make_date(2024, 3, 15)) {
+  // One program start on `today` with a fresh engine, with the switch "once" or without.
+  ReadRegistryResult start(bool once = false, Date today = make_date(2024, 3, 15)) {
     settings = Settings{};
     engine = std::make_unique<Engine>(settings, prompts);
     clock.set(make_datetime(today, 10, 30));
-    return read_registry(registry, *engine, clock, command_line, kFolder);
+    Switches switches;
+    switches.once = once;
+    return read_registry(registry, *engine, clock, switches, kFolder);
   }
   void store(const std::string& name, RegistryValue value) {
     registry.registry_write_value(kProgramKey, name, value);
@@ -36,7 +38,7 @@ TEST_F(ReadRegistry, FirstStartCreatesTheKeyAppliesEveryDefaultAndStoresToday) {
   settings = Settings{};
   Engine e(settings, prompts);
   clock.set(make_datetime(make_date(2024, 3, 15), 10, 30));
-  const ReadRegistryResult r = read_registry(empty, e, clock, "/no_logo", kFolder);
+  const ReadRegistryResult r = read_registry(empty, e, clock, read_switches({"/no_logo"}), kFolder);
 
   EXPECT_FALSE(empty.registry_create_key(kProgramKey, kProgramKeyClass)); // created by the start
   EXPECT_FALSE(r.end_program);
@@ -228,6 +230,26 @@ TEST_F(ReadRegistry, NotificationValues) {
   }
 }
 
+TEST_F(ReadRegistry, ReminderStagesAsAStageListOrNone) {
+  struct Case {
+    const char* what;
+    RegistryValue stored;
+    std::string read;
+  };
+  const Case cases[] = {
+      {"a list, written tidy", std::string("Geburtstage: 0, 7,14 ,1; *:0"), "Geburtstage:14,7,1,0;*:0"},
+      {"empty", std::string(""), ""},
+      {"no stage list", std::string("geburtstage=14"), ""},
+      {"a number", int32_t{3}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store("ReminderStages", c.stored);
+    start();
+    EXPECT_EQ(settings.ReminderStages, c.read);
+  }
+}
+
 TEST_F(ReadRegistry, WindowStateTwoMarksTheWindowMaximised) {
   store("WindowState", int32_t{2});
   start();
@@ -242,21 +264,19 @@ TEST_F(ReadRegistry, WindowStateTwoMarksTheWindowMaximised) {
 
 TEST_F(ReadRegistry, StartOnceEndsOnlyASecondStartOnTheSameDay) {
   store("Date", std::string("14.03.2024"));
-  EXPECT_FALSE(start("/once /no_logo").end_program);
+  EXPECT_FALSE(start(true).end_program);
   EXPECT_EQ(stored_text("Date"), "15.03.2024");
 
   store("SoundFile", std::string("gong.wav"));
-  const ReadRegistryResult second = start("/once /no_logo");
+  const ReadRegistryResult second = start(true);
   EXPECT_TRUE(second.end_program);
   EXPECT_EQ(engine->last_start_date, "15.03.2024");
   EXPECT_EQ(stored_text("Date"), "15.03.2024");
   EXPECT_EQ(settings.SoundFile, "standard.wav"); // nothing after the test is read
   EXPECT_EQ(engine->data_files[1], "");
 
-  EXPECT_FALSE(start("/no_logo").end_program);
-  EXPECT_FALSE(start("/ONCE").end_program);  // the test is case-sensitive
-  EXPECT_TRUE(start("--nonce").end_program); // "once" anywhere in the line
-  EXPECT_FALSE(start("/once", make_date(2024, 3, 16)).end_program);
+  EXPECT_FALSE(start(false).end_program);
+  EXPECT_FALSE(start(true, make_date(2024, 3, 16)).end_program);
   EXPECT_EQ(stored_text("Date"), "16.03.2024");
 }
 

@@ -220,6 +220,11 @@ TEST_F(EngineTest, TenMegabyteLines) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+// The files the last read_main put in data_files, as linked_files gives them.
+std::vector<std::string> files_in_use(const Engine& e) {
+  return {e.data_files.begin(), e.data_files.begin() + e.data_file_count + 1};
+}
+
 TEST_F(EngineTest, LinkedFilesFromTheMainFileOnly) {
   std::filesystem::create_directories(dir / "sub");
   write("a.dvx", crlf({"<record>", "<add_file=c.dvx>", "A", "</record>"}));
@@ -231,6 +236,7 @@ TEST_F(EngineTest, LinkedFilesFromTheMainFileOnly) {
   ASSERT_EQ(engine.data_file_count, 3);
   EXPECT_EQ(engine.data_files[2], (dir / "a.dvx").string());
   EXPECT_EQ(engine.data_files[3], b);
+  EXPECT_EQ(linked_files(engine.data_files[1]), files_in_use(engine));
 
   // In a linked file the line is template text, not followed (the expansion then drops it).
   read_data_file(engine, engine.data_files[2]);
@@ -246,11 +252,18 @@ TEST_F(EngineTest, ALinkedFileWrittenInTwoWaysIsReadOnce) {
                   "<add_file=" + (dir / "." / "b.dvx").string() + ">", "<add_file=link.dvx>"}));
   EXPECT_EQ(engine.data_file_count, 2);
   EXPECT_EQ(engine.data_files[2], b);
+  EXPECT_EQ(linked_files(engine.data_files[1]), files_in_use(engine));
   // Names that merely end alike are different files.
   write("ab.dvx", "");
   engine.data_file_count = 1;
   read_main(crlf({"<add_file=ab.dvx>", "<add_file=b.dvx>"}));
   EXPECT_EQ(engine.data_file_count, 3);
+  EXPECT_EQ(linked_files(engine.data_files[1]), files_in_use(engine));
+  // A line that stops the reading stops the links with it.
+  engine.data_file_count = 1;
+  read_main(crlf({"<add_file=ab.dvx>", "<", "<add_file=b.dvx>"}));
+  EXPECT_EQ(engine.data_file_count, 2);
+  EXPECT_EQ(linked_files(engine.data_files[1]), files_in_use(engine));
 }
 
 TEST_F(EngineTest, OnlyRegularFilesAreRecordFiles) {
@@ -259,6 +272,7 @@ TEST_F(EngineTest, OnlyRegularFilesAreRecordFiles) {
   // A FIFO without a writer would block, /dev/zero never ends: both are skipped like missing files.
   read_main(crlf({"<add_file=fifo>", "<add_file=/dev/zero>", "<record>", "Da", "</record>"}));
   EXPECT_EQ(engine.data_file_count, 1);
+  EXPECT_EQ(linked_files(engine.data_files[1]), files_in_use(engine));
   EXPECT_EQ(shown(), Lines{"Da\r\n"});
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_FALSE(file_exists(fifo));
@@ -287,6 +301,7 @@ TEST_F(EngineTest, AtMostNinetyNineLinkedFiles) {
   read_main(main + crlf({"<record>", "Nachher", "</record>"}));
   EXPECT_EQ(engine.data_file_count, 100);
   EXPECT_EQ(engine.data_files[100], (dir / "link_099.dvx").string());
+  EXPECT_EQ(linked_files(engine.data_files[1]), files_in_use(engine));
   EXPECT_EQ(prompts.texts(),
             Lines{"Fehler beim Lesen der Datei\r\n" + engine.data_files[1] + "\r\nZeile 103"});
   EXPECT_FALSE(engine.file_read);

@@ -2,40 +2,84 @@
 
 #include "core/display/show_data.hpp"
 #include "core/engine/startup.hpp"
+#include "core/settings/switches.hpp"
 #include "support/recording_prompts.hpp"
 
 namespace dv {
 namespace {
 
-TEST(Startup, FileSwitchReadsUpToTheNextBlank) {
-  EXPECT_EQ(file_switch_value("/file=C:\\daten\\test.dvx"), "C:\\daten\\test.dvx");
-  EXPECT_EQ(file_switch_value("/once /file=/home/u/test.dvx /no_logo"), "/home/u/test.dvx");
-  EXPECT_EQ(file_switch_value("/file="), "");
-  EXPECT_FALSE(file_switch_value("/FILE=x.dvx"));
+TEST(Startup, SwitchesAreWholeArguments) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    Switches expected;
+  };
+  const auto file = [](const char* path) {
+    Switches s;
+    s.file = path;
+    return s;
+  };
+  Switches all;
+  all.no_logo = all.once = all.no_events = true;
+  Switches unload_five;
+  unload_five.unload_seconds = 5;
+  Switches unload_zero;
+  unload_zero.unload_seconds = 0;
+  Switches unknown;
+  unknown.unknown_options = {"--nonce"};
+  const Case cases[] = {
+      {"nothing", {}, {}},
+      {"with a slash", {"/no_logo", "/once", "/no_events"}, all},
+      {"without one", {"no_logo", "once", "no_events"}, all},
+      {"case counts",
+       {"/ONCE", "No_Logo"},
+       [] {
+         Switches s;
+         s.file = "/ONCE";
+         return s;
+       }()},
+      {"/unload= with its number", {"/unload=5"}, unload_five},
+      {"/unload= reads the leading number",
+       {"/unload=5.4s"},
+       [] {
+         Switches s;
+         s.unload_seconds = 5.4;
+         return s;
+       }()},
+      {"/unload= without a number", {"/unload="}, unload_zero},
+      {"unload alone", {"unload"}, unload_zero},
+      {"/file= with blanks, as the shell passes it",
+       {"/file=/home/a/Meine Termine.dvx"},
+       file("/home/a/Meine Termine.dvx")},
+      {"/file= in quotes that reached the program", {"/file=\"/a b.dvx\""}, file("/a b.dvx")},
+      {"a bare path, as a launcher's %f gives it",
+       {"/home/a/Meine Termine.dvx"},
+       file("/home/a/Meine Termine.dvx")},
+      {"the first file named wins", {"/file=/a.dvx", "/b.dvx"}, file("/a.dvx")},
+      {"a launcher without a file: /file= alone", {"/file="}, {}},
+      {"a launcher without a file: %f alone", {"%f"}, {}},
+      {"an empty argument", {""}, {}},
+      // Before, switches were substrings of the whole line: these paths closed or steered the program.
+      {"a path holding /unload= is a file", {"/file=/tmp/x/unload=1/t.dvx"}, file("/tmp/x/unload=1/t.dvx")},
+      {"a folder named once", {"/home/a/once/t.dvx"}, file("/home/a/once/t.dvx")},
+      {"a file named no_events", {"/file=no_events.dvx"}, file("no_events.dvx")},
+      {"a word holding a switch", {"--nonce"}, unknown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Switches s = read_switches(c.arguments);
+    EXPECT_EQ(s.no_logo, c.expected.no_logo);
+    EXPECT_EQ(s.once, c.expected.once);
+    EXPECT_EQ(s.no_events, c.expected.no_events);
+    EXPECT_EQ(s.unload_seconds, c.expected.unload_seconds);
+    EXPECT_EQ(s.file, c.expected.file);
+    EXPECT_EQ(s.unknown_options, c.expected.unknown_options);
+  }
 }
 
-TEST(Startup, FileSwitchInQuotesKeepsItsBlanks) {
-  EXPECT_EQ(file_switch_value("/file=\"/home/a/Meine Termine.dvx\" /no_logo"), "/home/a/Meine Termine.dvx");
-  EXPECT_EQ(file_switch_value("/file=\"/home/a/Meine Termine.dvx"), "/home/a/Meine Termine.dvx");
-  EXPECT_EQ(file_switch_value("/file=/home/a/Meine Termine.dvx"), "/home/a/Meine");
-}
-
-TEST(Startup, JoinedCommandLineQuotesAFileWithBlanks) {
-  // What the shell passes for /file="/home/a/Meine Termine.dvx": the quotes are gone.
-  const std::string line = joined_command_line({"/no_logo", "/file=/home/a/Meine Termine.dvx", "/once"});
-  EXPECT_EQ(line, "/no_logo /file=\"/home/a/Meine Termine.dvx\" /once");
-  EXPECT_EQ(file_switch_value(line), "/home/a/Meine Termine.dvx");
-  EXPECT_EQ(joined_command_line({"/file=/a/b.dvx", "/unload=5"}), "/file=/a/b.dvx /unload=5");
-  EXPECT_EQ(joined_command_line({"/file=\"/a b.dvx\""}), "/file=\"/a b.dvx\"");
-  EXPECT_EQ(joined_command_line({}), "");
-}
-
-TEST(Startup, JoinedCommandLineLeavesOutAnEmptyFileSwitch) {
-  // A menu start through the desktop entry's "/file=%f" passes "/file=" alone.
-  EXPECT_EQ(joined_command_line({"/file="}), "");
-  EXPECT_EQ(joined_command_line({"/no_logo", "/file=", "/once"}), "/no_logo /once");
-  EXPECT_FALSE(file_switch_value(joined_command_line({"/file="})));
-  EXPECT_EQ(joined_command_line({"/file=\"\""}), "/file=\"\"");
+TEST(Startup, HelpNamesEverySwitch) {
+  for (const char* name : {"/no_logo", "/once", "/file=", "/no_events", "/unload=", "--version", "DATEI"})
+    EXPECT_NE(command_line_help().find(name), std::string::npos) << name;
 }
 
 TEST(Startup, AHandedOverFileStaysTheMainFileOverTheOwnFileSwitch) {
@@ -54,7 +98,7 @@ TEST(Startup, AHandedOverFileStaysTheMainFileOverTheOwnFileSwitch) {
     test::RecordingPrompts prompts;
     Engine engine(settings, prompts);
     engine.program_folder = "/daten";
-    engine.command_line = "/no_logo /file=alt.dvx";
+    engine.switches = read_switches({"/no_logo", "/file=alt.dvx"});
     open_handed_over_file(engine, c.file);
     EXPECT_EQ(engine.data_files[1], c.main_file);
     // Every reload applies "/file=" again, unless a file was handed over since.
@@ -68,20 +112,6 @@ TEST(Startup, AutoCloseCaptionCountsWholeSeconds) {
   EXPECT_EQ(auto_close_caption(5, 5), "Dorvalen - Automatisches Schliessen in 1 Sekunden");
   EXPECT_EQ(auto_close_caption(1234567, 1), "Dorvalen - Automatisches Schliessen in 1234567 Sekunden");
   EXPECT_EQ(auto_close_caption(2.5, 1), "Dorvalen - Automatisches Schliessen in 2 Sekunden");
-}
-
-TEST(Startup, SwitchesAreCaseSensitiveSubstrings) {
-  EXPECT_TRUE(has_switch("/no_logo /once", "once"));
-  EXPECT_TRUE(has_switch("xno_eventsx", "no_events"));
-  EXPECT_FALSE(has_switch("/ONCE", "once"));
-}
-
-TEST(Startup, UnloadSeconds) {
-  EXPECT_FALSE(unload_seconds("/no_logo"));
-  EXPECT_EQ(unload_seconds("/unload=10"), 10.0);
-  EXPECT_EQ(unload_seconds("/unload=2.5s /no_logo"), 2.5);
-  EXPECT_EQ(unload_seconds("/unload="), 0.0);
-  EXPECT_EQ(unload_seconds("unload"), 0.0);
 }
 
 TEST(Startup, VersionTextsAndCheck) {

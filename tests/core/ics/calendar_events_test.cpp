@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/engine/engine_fixture.hpp"
+#include "core/engine/reader.hpp"
 
 namespace dv {
 namespace {
@@ -120,6 +121,77 @@ TEST_F(CalendarEventsTest, OccurrencesAreTheDaysTheDisplayShowsWithTheirTexts) {
   EXPECT_EQ(engine.reference_date, d(10, 3, 2001));
 }
 
+// The display built on `day` from the main file and its linked files, as show_data reads them:
+// the entries it shows for their own event day (every template here says "heute" there), each with its
+// text as the export holds it.
+std::vector<Occurrence> event_day_entries(Settings& settings, Prompts& prompts, const std::string& main,
+                                          Date day) {
+  Engine display(settings, prompts);
+  display.reference_date = day;
+  display.data_files[1] = main;
+  for (int f = 1; f <= display.data_file_count; ++f)
+    read_data_file(display, std::string(display.data_files[f]));
+  std::vector<Occurrence> out;
+  for (int i = 1; i < display.next_entry; ++i) {
+    std::string text = display.display[i].text;
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+    if (text.find("heute") != std::string::npos) out.push_back({day, text});
+  }
+  return out;
+}
+
+TEST_F(CalendarEventsTest, EveryEventDayTheDisplayShowsAndNothingElse) {
+  const struct {
+    const char* what;
+    Lines record;
+    Feb29Day feb29 = Feb29Day::March1;
+  } cases[] = {
+      {"yearly", {"<date=24.12.1970>", "Anna wird <years_after_date> <days_before_event_text>"}},
+      {"29 February, 1 March in common years",
+       {"<date=29.02.1984>", "<years_after_date> <full_years_after_date> <days_before_event_text>"}},
+      {"29 February, 28 February in common years",
+       {"<date=29.02.1984>", "<years_after_date> <full_years_after_date> <days_before_event_text>"},
+       Feb29Day::February28},
+      {"once", {"<active=once>", "<date=20.04.2027>", "Termin <days_before_event_text>"}},
+      {"periodic",
+       {"<active=periodic>", "<periodic_repeat=9>", "<date=01.12.2026>", "Filter <days_before_event_text>"}},
+      {"monthly by day, no date line",
+       {"<active=monthly>", "<active_day=15>", "<active_before=3>",
+        "Miete <event_d.m.yyyy> <days_before_event_text>"}},
+      {"monthly on the 31st", {"<active=monthly>", "<active_day=31>", "Abrechnung <days_before_event_text>"}},
+      {"second Tuesday, as the example's regulars' table",
+       {"<active=monthly>", "<active_day=tuesday>", "<active_week=2>", "<active_before=6>",
+        "Stammtisch am zweiten Dienstag im Monat: <event_ddd>, <event_d.m.> - <days_before_event_text>."}},
+      {"fifth Friday",
+       {"<active=monthly>", "<active_day=friday>", "<active_week=5>", "Treffen <days_before_event_text>"}},
+      {"monthly and periodic",
+       {"<active=monthly>", "<active_day=15>", "<active=periodic>", "<periodic_repeat=20>",
+        "<date=05.01.2027>", "Beides <event_d.m.yyyy> <days_before_event_text>"}},
+  };
+  const Date today = d(4, 1, 2027);
+  engine.reference_date = today;
+  const Date from = today - kExportDaysBack;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings.Feb29InCommonYears = c.feb29;
+    // The same record once in the main file and once in a linked file.
+    const std::string linked = write("linked.dvx", record(c.record));
+    use_files({"<add_file=linked.dvx>\r\n" + record(c.record)});
+    engine.data_files.push_back(linked);
+    engine.data_file_count = 2;
+    std::vector<Occurrence> shown;
+    for (Date day = from; day < from + 800; day = day + 1)
+      for (const auto& o : event_day_entries(settings, prompts, engine.data_files[1], day))
+        shown.push_back(o);
+    const CalendarEvents exported = collect_calendar_events(engine, from, 800, "p1");
+    std::vector<Occurrence> events = occurrences(exported);
+    std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.date < b.date; });
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(events, shown);
+    EXPECT_EQ(exported.undated_records, 0);
+  }
+}
+
 TEST_F(CalendarEventsTest, EveryFileInReadingOrderWithGroupAndLeadTime) {
   engine.group_list = {"", "Familie"};
   use_files({record({"<date=15.03.1970>", "<active_before=7>", "<group=familie>", "Anna", "zweite Zeile"}) +
@@ -129,12 +201,29 @@ TEST_F(CalendarEventsTest, EveryFileInReadingOrderWithGroupAndLeadTime) {
   ASSERT_EQ(result.events.size(), 3u);
   EXPECT_EQ(result.events[0].text, "Anna\r\nzweite Zeile");
   EXPECT_EQ(result.events[0].group, "Familie");
-  EXPECT_EQ(result.events[0].lead, 7);
+  EXPECT_EQ(result.events[0].alarms, std::vector<int>{7});
   // The lead time carries over to the next record, as in the display.
   EXPECT_EQ(result.events[1].text, "Ben");
-  EXPECT_EQ(result.events[1].lead, 7);
+  EXPECT_EQ(result.events[1].alarms, std::vector<int>{7});
   EXPECT_EQ(result.events[1].group, "");
   EXPECT_EQ(result.events[2].text, "Cleo");
+}
+
+TEST_F(CalendarEventsTest, TheAlarmsAreTheStagesOfTheRecordsGroupElseItsLeadTime) {
+  engine.group_list = {"", "Familie"};
+  // Groups off: the stages still go by the record's group.
+  settings.Groups = false;
+  settings.ReminderStages = "Familie:14,0";
+  use_files({record({"<date=15.03.1970>", "<active_before=7>", "<group=familie>", "Anna"}) +
+             record({"<date=16.03.1980>", "<active_before=3>", "Ben"}) +
+             record({"<date=17.03.1980>", "<active_before=0>", "Cleo"})});
+  const CalendarEvents result = collect_calendar_events(engine, d(10, 3, 2001), 10, "p1");
+  ASSERT_EQ(result.events.size(), 3u);
+  EXPECT_EQ(result.events[0].alarms, (std::vector<int>{14, 0}));
+  EXPECT_EQ(result.events[1].alarms, std::vector<int>{3});
+  EXPECT_EQ(result.events[2].alarms, std::vector<int>{});
+  settings.ReminderStages = "*:1";
+  EXPECT_EQ(collect_calendar_events(engine, d(10, 3, 2001), 10, "p1").events[2].alarms, std::vector<int>{1});
 }
 
 TEST_F(CalendarEventsTest, UidsSurviveEditsOfTextColourLeadAndGroupAndChangeWithDateAndRecurrence) {
@@ -147,7 +236,8 @@ TEST_F(CalendarEventsTest, UidsSurviveEditsOfTextColourLeadAndGroupAndChangeWith
   std::set<std::string> distinct;
   for (const auto& e : first) {
     EXPECT_TRUE(e.uid.ends_with("@p1.dorvalen")) << e.uid;
-    EXPECT_TRUE(e.earlier_uid.ends_with("@dorvalen") && !e.earlier_uid.ends_with(".dorvalen")) << e.earlier_uid;
+    EXPECT_TRUE(e.earlier_uid.ends_with("@dorvalen") && !e.earlier_uid.ends_with(".dorvalen"))
+        << e.earlier_uid;
     distinct.insert(e.uid);
   }
   EXPECT_EQ(distinct.size(), first.size());
@@ -190,7 +280,8 @@ TEST_F(CalendarEventsTest, UidsSurviveEditsOfTextColourLeadAndGroupAndChangeWith
   // The earlier rule took the text: it changes with it, so that an earlier event is only ever taken
   // over by the record that wrote it.
   use_files({record({"<date=15.05.1970>", "Anna Maria"}) + ben});
-  EXPECT_NE(collect_calendar_events(engine, d(10, 3, 2001), 800, "p1").events[0].earlier_uid, first[0].earlier_uid);
+  EXPECT_NE(collect_calendar_events(engine, d(10, 3, 2001), 800, "p1").events[0].earlier_uid,
+            first[0].earlier_uid);
   // Another publisher writes other UIDs for the same records.
   use_files({record(anna) + ben});
   EXPECT_NE(collect_calendar_events(engine, d(10, 3, 2001), 800, "p2").events[0].uid, first[0].uid);

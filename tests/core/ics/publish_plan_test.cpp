@@ -14,7 +14,7 @@ const std::string kStamp = "20261218T120000Z";
 // An event of the publisher "p1"; what earlier versions wrote for it had the UID "oN@dorvalen".
 CalendarEvent event(int day, const std::string& text) {
   const std::string n = std::to_string(day);
-  return {make_date(2026, 1, day), text, "", 0, "e" + n + "@p1.dorvalen", "o" + n + "@dorvalen"};
+  return {make_date(2026, 1, day), text, "", {}, "e" + n + "@p1.dorvalen", "o" + n + "@dorvalen"};
 }
 
 // The same event as another data folder publishes it.
@@ -110,7 +110,8 @@ TEST(PublishPlan, CreatesChangesAndRemovesOnlyWhatDiffers) {
       {"an event of an earlier version this publish writes gives way to its lasting UID; others stay",
        {a},
        {published_earlier(a), published_earlier(c)},
-       {{Kind::Create, "/anna/cal/e1.ics", ""}, {Kind::Remove, "/anna/cal/o1@dorvalen.ics", "\"etag-o1@dorvalen\""}},
+       {{Kind::Create, "/anna/cal/e1.ics", ""},
+        {Kind::Remove, "/anna/cal/o1@dorvalen.ics", "\"etag-o1@dorvalen\""}},
        "1 neu, 0 geändert, 1 entfernt"},
   };
   for (const Case& k : cases) {

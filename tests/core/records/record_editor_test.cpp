@@ -83,7 +83,7 @@ TEST(ComposeRecord, EachRecurrenceWritesItsLines) {
   periodic_zero.period = "0";
   EditorValues periodic_ten = periodic_empty;
   periodic_ten.period = "10";
-  EditorValues monthly_day = values(Recurrence::Monthly, "2");
+  EditorValues monthly_day = values(Recurrence::MonthlyDay, "2");
   monthly_day.day = "15";
   monthly_day.weekday = 0;
   EditorValues monthly_none = monthly_day;
@@ -201,7 +201,7 @@ TEST_F(RecordEditorTest, OptionsEmptyTheBoxesTheyDisableAndRestoreThem) {
   v.date = "24.12.1970";
   v.lead = "14";
 
-  e.choose(Recurrence::Monthly);
+  e.choose(Recurrence::MonthlyDay);
   EXPECT_EQ(v.date, "");
   EXPECT_EQ(v.day, "1");
   EXPECT_EQ(v.weekday, 0);
@@ -212,7 +212,7 @@ TEST_F(RecordEditorTest, OptionsEmptyTheBoxesTheyDisableAndRestoreThem) {
   EXPECT_EQ(v.date, "24.12.1970");
   EXPECT_EQ(v.day, "");
   EXPECT_EQ(v.weekday, kNoWeekday);
-  e.choose(Recurrence::Monthly);
+  e.choose(Recurrence::MonthlyDay);
   EXPECT_EQ(v.day, "2");
   EXPECT_EQ(v.weekday, 3);
 
@@ -236,7 +236,7 @@ TEST_F(RecordEditorTest, OptionsEmptyTheBoxesTheyDisableAndRestoreThem) {
   for (EditorBox box : {EditorBox::Date, EditorBox::Lead, EditorBox::Period, EditorBox::Day}) {
     SCOPED_TRACE(static_cast<int>(box));
     EXPECT_EQ(box_enabled(Recurrence::Yearly, box), box == EditorBox::Date || box == EditorBox::Lead);
-    EXPECT_EQ(box_enabled(Recurrence::Monthly, box), box == EditorBox::Lead || box == EditorBox::Day);
+    EXPECT_EQ(box_enabled(Recurrence::MonthlyDay, box), box == EditorBox::Lead || box == EditorBox::Day);
   }
   EXPECT_FALSE(box_enabled(Recurrence::Always, EditorBox::Lead));
   EXPECT_TRUE(box_enabled(Recurrence::Periodic, EditorBox::Period));
@@ -250,7 +250,7 @@ TEST_F(RecordEditorTest, LoadsEachKindOfLine) {
   RecordEditor e = open(2);
   const EditorValues& v = e.values();
   EXPECT_FALSE(v.new_record);
-  EXPECT_EQ(v.recurrence, Recurrence::Monthly);
+  EXPECT_EQ(v.recurrence, Recurrence::MonthlyDay);
   EXPECT_EQ(v.date, "");
   EXPECT_EQ(e.remembered().date, "24.12.1970");
   EXPECT_EQ(v.day, "2.4");
@@ -459,7 +459,7 @@ TEST_F(RecordEditorTest, NumbersTheReaderCannotHoldAreNotWritten) {
       {"lead", [](EditorValues& v) { v.lead = "99999"; }},
       {"period", [](EditorValues& v) { v.recurrence = Recurrence::Periodic, v.period = "40000"; }},
       {"day of the month",
-       [](EditorValues& v) { v.recurrence = Recurrence::Monthly, v.weekday = 0, v.day = "40000"; }},
+       [](EditorValues& v) { v.recurrence = Recurrence::MonthlyDay, v.weekday = 0, v.day = "40000"; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

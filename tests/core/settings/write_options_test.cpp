@@ -78,7 +78,7 @@ TEST(Autostart, EntryForEveryCombinationOfTheBoxesAndItsReadBack) {
   EXPECT_EQ(autostart_command(kBin + "/", false).program, kBin + "/dorvalen");
 }
 
-TEST(Autostart, ReadingBackUsesCaseSensitiveSubstrings) {
+TEST(Autostart, ReadingBackLooksAtWholeArguments) {
   FakeAutostart entry;
   EXPECT_FALSE(read_autostart(entry).autostart || read_autostart(entry).start_once ||
                read_autostart(entry).light_edition);
@@ -89,6 +89,26 @@ TEST(Autostart, ReadingBackUsesCaseSensitiveSubstrings) {
   entry.command = "\"/home/a b/dorlight\" --x /once";
   c = read_autostart(entry);
   EXPECT_TRUE(c.light_edition && c.start_once);
+  // Folders of the program's path are no switches and no light edition.
+  for (const char* command : {"/home/once/dorlight-x/dorvalen /no_logo", "\"/a/x /once\"/dorvalen",
+                              "/opt/dorlight/dorvalen /nonce"}) {
+    entry.command = command;
+    c = read_autostart(entry);
+    EXPECT_TRUE(c.autostart) << command;
+    EXPECT_FALSE(c.light_edition || c.start_once) << command;
+  }
+}
+
+TEST(Autostart, ExecLineArguments) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"", {}},
+      {"/usr/bin/dorvalen  /once\t/no_logo", {"/usr/bin/dorvalen", "/once", "/no_logo"}},
+      {"\"/home/a b/dorvalen\" /no_logo", {"/home/a b/dorvalen", "/no_logo"}},
+      {"\"/tmp/x\\$y%%z/dorvalen\" /no_logo", {"/tmp/x$y%z/dorvalen", "/no_logo"}},
+      {"/tmp/50%%/dorvalen", {"/tmp/50%/dorvalen"}},
+      {"\"\"", {""}},
+  };
+  for (const auto& [exec, arguments] : cases) EXPECT_EQ(exec_arguments(exec), arguments) << exec;
 }
 
 struct WriteOptions : ::testing::Test {
@@ -123,6 +143,8 @@ struct WriteOptions : ::testing::Test {
     s.Standby = true;
     s.Notifications = false;
     s.NotifyWhen = 2;
+    s.ReminderStages = "geburtstage:14,7,1,0;*:0";
+    s.CalendarRepeats = false;
     s.Feb29InCommonYears = Feb29Day::February28;
     s.CalendarUrl = "https://cal.example.org/ute/geburtstage/";
     s.CalendarUser = "ute";
@@ -165,7 +187,8 @@ TEST_F(WriteOptions, EveryOptionInItsOrderAndForm) {
                                              "PlaySound",        "SoundFile",
                                              "MissedEvents",     "Intervall",
                                              "Standby",          "Notifications",
-                                             "NotifyWhen",       "Feb29InCommonYears",
+                                             "NotifyWhen",       "ReminderStages",
+                                             "CalendarRepeats",  "Feb29InCommonYears",
                                              "CalendarUrl",      "CalendarUser",
                                              "CalendarPublish",  "ContactsSync",
                                              "ContactsSource",   "ContactsUser",
@@ -185,6 +208,8 @@ TEST_F(WriteOptions, EveryOptionInItsOrderAndForm) {
   EXPECT_EQ(values["Standby"], RegistryValue{int32_t{1}});
   EXPECT_EQ(values["Notifications"], RegistryValue{int32_t{0}});
   EXPECT_EQ(values["NotifyWhen"], RegistryValue{int32_t{2}});
+  EXPECT_EQ(values["ReminderStages"], RegistryValue{std::string("geburtstage:14,7,1,0;*:0")});
+  EXPECT_EQ(values["CalendarRepeats"], RegistryValue{int32_t{0}});
   EXPECT_EQ(values["Feb29InCommonYears"], RegistryValue{int32_t{1}});
   EXPECT_EQ(values["CalendarUrl"], RegistryValue{std::string("https://cal.example.org/ute/geburtstage/")});
   EXPECT_EQ(values["CalendarUser"], RegistryValue{std::string("ute")});
@@ -307,11 +332,11 @@ TEST_F(WriteOptions, WhatIsWrittenIsReadBackAtTheNextStart) {
   // The dialog opens on what this start read, the defaults of an empty store.
   Settings opened_with;
   Engine first(opened_with, prompts);
-  read_registry(registry, first, clock, "", "/data");
+  read_registry(registry, first, clock, {}, "/data");
   EXPECT_TRUE(write_options(registry, autostart, opened_with, s, {}, kBin));
   Settings back;
   Engine engine(back, prompts);
-  read_registry(registry, engine, clock, "", "/data");
+  read_registry(registry, engine, clock, {}, "/data");
   EXPECT_EQ(std::tie(back.DataFilename, back.EditorFilename, back.TextFilename, back.location,
                      back.latitude_direction, back.longitude_direction, back.diff_to_gmt, back.FontName,
                      back.SoundFile),
