@@ -113,6 +113,22 @@ private slots:
     QVERIFY(shows(f, "Clara Berg"));
   }
 
+  void a_new_day_syncs_again() {
+    ProgramFixture f;
+    const QString folder = card_folder(f);
+    write_number_value(f.registry, "Intervall", 100000); // the interval refresh stays away
+    write_text_value(f.registry, "ContactsSource", folder.toStdString());
+    write_number_value(f.registry, "ContactsSync", 1);
+    QVERIFY(start(f));
+    QTRY_COMPARE_WITH_TIMEOUT(status_of(f), QString("Adressbuch: 1 neu, 0 geändert, 0 entfernt"), kPatience);
+    f.write_file("karten/ida.vcf",
+                 "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ida Lang\r\nBDAY:1985-05-15\r\nEND:VCARD\r\n");
+    f.clock.set(make_datetime(test::test_today() + 1, 0, 0, 5));
+    f.window().timer1_tick();
+    QTRY_VERIFY_WITH_TIMEOUT(shows(f, "Ida Lang"), kPatience);
+    QCOMPARE(status_of(f), QString("Adressbuch: 1 neu, 0 geändert, 0 entfernt"));
+  }
+
   void sync_now_takes_the_page_as_it_stands() {
     ProgramFixture f;
     const QString folder = card_folder(f);
