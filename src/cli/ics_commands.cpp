@@ -46,6 +46,8 @@ CalendarEvents events_of_options(const Options& options, Session& s, const std::
   return events;
 }
 
+} // namespace
+
 // The first line of the password file, which others must not be able to read (as ssh keeps keys).
 std::string password_of_file(const std::string& path, int language_offset) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -67,8 +69,6 @@ std::string password_of_file(const std::string& path, int language_offset) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
-
-} // namespace
 
 int command_export_ics(const Options& options) {
   check_options(options, with_common({"from", "days", "output"}), 0, 0);

@@ -30,7 +30,11 @@ bool holds_word(std::string_view text, std::string_view name) {
 
 } // namespace
 
-KnownBirthdays::KnownBirthdays(const std::string& path) {
+KnownBirthdays::KnownBirthdays(const std::string& path, const std::string& anniversary_group) {
+  read(path, anniversary_group);
+}
+
+void KnownBirthdays::read(const std::string& path, const std::string& anniversary_group) {
   RecordFileLines lines;
   if (!file_exists(path) || !lines.load(path)) return;
   std::optional<Date> date;
@@ -56,7 +60,8 @@ KnownBirthdays::KnownBirthdays(const std::string& path) {
       // Any leap year, so that a day and month alone read as every day has one.
       date = parse_date_text(parts.value, 2000);
     } else if (tag == RecordTag::Group) {
-      birthday = equal_ignoring_case(parts.value, "geburtstage");
+      birthday = equal_ignoring_case(parts.value, "geburtstage") ||
+                 (!anniversary_group.empty() && equal_ignoring_case(parts.value, anniversary_group));
     } else if (tag == RecordTag::EndRecord && birthday && date) {
       const Ymd d = to_ymd(*date);
       add(d.month, d.day, text);

@@ -15,6 +15,7 @@
 #include "core/settings/option_fields.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/calendar_options_page.hpp"
+#include "gui/shell/contacts_options_page.hpp"
 #include "gui/shell/reminder_stages_page.hpp"
 #include "gui/ui/language.hpp"
 #include "gui/ui/screen_centre.hpp"
@@ -83,6 +84,8 @@ OptionsDialog::OptionsDialog(const OptionsParts& parts, QWidget* parent)
   stages_ = new ReminderStagesPage(parts.engine);
   tabs_->addTab(stages_, ReminderStagesPage::title(parts.engine.language_offset));
   calendar_ = new CalendarOptionsPage(parts.engine);
+  contacts_ = new ContactsOptionsPage(parts.engine, parts.sync_contacts_now);
+  tabs_->addTab(contacts_, ContactsOptionsPage::title(parts.engine.language_offset));
   tabs_->addTab(calendar_, CalendarOptionsPage::title(parts.engine.language_offset));
   tabs_->setCurrentIndex(0);
 
@@ -435,6 +438,11 @@ void OptionsDialog::store() {
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
     return;
   }
+  if (const auto refusal = contacts_->refusal()) {
+    tabs_->setCurrentWidget(contacts_);
+    parts_.engine.prompts.message(*refusal, Icon::Exclamation);
+    return;
+  }
   if (const auto refusal = stages_->refusal()) {
     tabs_->setCurrentWidget(stages_);
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
@@ -446,6 +454,7 @@ void OptionsDialog::store() {
     return;
   }
   calendar_->take(settings_);
+  contacts_->take(settings_);
   stages_->take(settings_);
   // The settings apply for this session even when they could not be stored.
   if (!write_options(parts_.registry, parts_.autostart, opened_with_, settings_, autostart_,
