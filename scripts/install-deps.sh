@@ -22,6 +22,8 @@ packages=(
   libsecret-1-dev gnome-keyring
   # The cost test counts instructions with callgrind.
   valgrind
+  # The address-book sync tests put and delete contacts on the CardDAV servers with plain HTTP requests.
+  curl
   # Arial, the default font of the display and of printing, with its widths: Liberation Sans; and
   # DejaVu Sans for the menus and dialogs, which fontconfig would otherwise give a monospaced font.
   fonts-liberation2 fonts-dejavu-core

@@ -161,6 +161,96 @@
     </message>
 </context>
 <context>
+    <name>dv::ContactSyncing</name>
+    <message>
+        <source>Adressbuch: Abgleich läuft…</source>
+        <translation>Address book: syncing…</translation>
+    </message>
+</context>
+<context>
+    <name>dv::ContactsOptionsPage</name>
+    <message>
+        <source>https://… oder ein Ordner mit .vcf-Dateien</source>
+        <translation>https://… or a folder of .vcf files</translation>
+    </message>
+    <message>
+        <source>Passwort…</source>
+        <translation>Password…</translation>
+    </message>
+    <message>
+        <source>Geburtstage aus dem Adressbuch übernehmen</source>
+        <translation>Take the birthdays from the address book</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Jetzt abgleichen</source>
+        <translation>Sync now</translation>
+    </message>
+    <message>
+        <source>Der Abgleich schreibt diese Datei jedes Mal neu: Änderungen darin gelten bis zum nächsten Abgleich. Geburtstage, die Ihre eigenen Dateien schon haben, bleiben draußen.</source>
+        <translation>Each sync writes this file anew: edits in it last until the next sync. Birthdays your own files already have stay out.</translation>
+    </message>
+    <message>
+        <source>Adressbuch:</source>
+        <translation>Address book:</translation>
+    </message>
+    <message>
+        <source>Benutzername:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>Datei:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Vorlauf:</source>
+        <translation>Lead:</translation>
+    </message>
+    <message>
+        <source>Adressbuch</source>
+        <translation>Address book</translation>
+    </message>
+    <message>
+        <source>Adressbuch: </source>
+        <translation>Address book: </translation>
+    </message>
+    <message>
+        <source>Ordner nicht gefunden: </source>
+        <translation>Folder not found: </translation>
+    </message>
+    <message>
+        <source>Das Passwort konnte nicht gespeichert werden.</source>
+        <translation>The password could not be stored.</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Passwort des Adressbuchs:</source>
+        <translation>Password of the address book:</translation>
+    </message>
+    <message>
+        <source>Das Passwort wird mit OK gespeichert.</source>
+        <translation>The password is stored when you press OK.</translation>
+    </message>
+    <message>
+        <source>Kein Passwort gespeichert.</source>
+        <translation>No password stored.</translation>
+    </message>
+    <message>
+        <source>Das Passwort liegt im Schlüsselbund des Desktops.</source>
+        <translation>The password is kept in the desktop&apos;s keyring.</translation>
+    </message>
+    <message>
+        <source>Das Passwort liegt in einer nur für Sie lesbaren Datei: %1</source>
+        <translation>The password is kept in a file only you can read: %1</translation>
+    </message>
+</context>
+<context>
     <name>dv::DateSortDialog</name>
     <message>
         <source>Sortierung für Datum auswählen</source>
@@ -1178,6 +1268,14 @@ Save them now?</translation>
     <message>
         <source>%1 neue Daten gefunden, %2 schon vorhanden</source>
         <translation>%1 new dates found, %2 already there</translation>
+    </message>
+    <message>
+        <source>Text für Hochzeitstage</source>
+        <translation>Text for wedding anniversaries</translation>
+    </message>
+    <message>
+        <source>Steht hinter „Name: “; Rechtsklick für Einfügemenü</source>
+        <translation>Follows “Name: ”; right-click for the insertion menu</translation>
     </message>
 </context>
 <context>

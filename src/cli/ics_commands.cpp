@@ -39,14 +39,15 @@ CalendarEvents events_of_options(const Options& options, Session& s, const std::
   }
   const std::string main = s.engine.data_files[1];
   if (!file_exists(main)) s.engine.prompts.message(file_not_found_text(main), Icon::Critical);
-  s.engine.data_files = linked_files(main);
-  s.engine.data_file_count = static_cast<int>(s.engine.data_files.size()) - 1;
+  use_linked_files(s.engine);
   CalendarEvents events = collect_calendar_events(s.engine, from, days, publisher);
   for (const std::string& left_out : {undated_records_text(events.undated_records, s.engine.language),
                                       textless_records_text(events.textless_records, s.engine.language)})
     if (!left_out.empty()) write_to(stderr, left_out + "\n");
   return events;
 }
+
+} // namespace
 
 // The first line of the password file, which others must not be able to read (as ssh keeps keys).
 std::string password_of_file(const std::string& path, Language language) {
@@ -68,8 +69,6 @@ std::string password_of_file(const std::string& path, Language language) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
-
-} // namespace
 
 int command_export_ics(const Options& options) {
   check_options(options, with_common({"from", "days", "output"}), 0, 0);
@@ -98,7 +97,8 @@ int command_publish(const Options& options) {
     account.password = password_of_file(*file, s.engine.language);
   const std::string publisher = publisher_of(s);
   const CalendarEvents events = events_of_options(options, s, publisher);
-  const PublishOutcome outcome = publish_events(events.events, publisher, account, s.engine.language);
+  const PublishOutcome outcome =
+      publish_events(events.events, publisher, account, s.engine.language, ics_stamp(s.clock->utc_now()));
   write_to(outcome.ok ? stdout : stderr, outcome.message + "\n");
   return outcome.ok ? 0 : 1;
 }

@@ -1,6 +1,5 @@
 #include "platform/caldav_publisher.hpp"
 
-#include <QDateTime>
 #include <algorithm>
 
 #include "core/strings/catalogue.hpp"
@@ -59,7 +58,8 @@ std::chrono::milliseconds publish_deadline(size_t event_count) {
 }
 
 PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const std::string& publisher,
-                              const DavAccount& account, Language language, const std::atomic<bool>* stop) {
+                              const DavAccount& account, Language language, const std::string& stamp,
+                              const std::atomic<bool>* stop) {
   DavLimits limits;
   limits.run = publish_deadline(events.size());
   DavSession session(account, limits, stop);
@@ -81,7 +81,6 @@ PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const st
   for (const DavResource& r : listing->resources)
     if (r.path != collection) remote.push_back({r.path, r.etag, r.data});
 
-  const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
   const PublishPlan plan = plan_publish(events, remote, collection, stamp, publisher);
   for (const PublishStep& step : plan.steps) {
     const DavReply r = step.kind == PublishStep::Kind::Remove

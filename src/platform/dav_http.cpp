@@ -155,9 +155,9 @@ DavReply DavSession::propfind(const QByteArray& depth, const QByteArray& body) {
               {{"Depth", depth}, {"Content-Type", "application/xml; charset=utf-8"}});
 }
 
-DavReply DavSession::report(const QByteArray& body) {
+DavReply DavSession::report(const QByteArray& body, const QByteArray& depth) {
   return send(collection_->path, "REPORT", body,
-              {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}});
+              {{"Depth", depth}, {"Content-Type", "application/xml; charset=utf-8"}});
 }
 
 DavReply DavSession::put(const std::string& path, const QByteArray& body, const QByteArray& content_type,

@@ -75,8 +75,8 @@ public:
 
   // PROPFIND of the collection with `depth` ("0" or "1") and an XML body.
   DavReply propfind(const QByteArray& depth, const QByteArray& body);
-  // REPORT of the collection, Depth 1.
-  DavReply report(const QByteArray& body);
+  // REPORT of the collection, Depth 1 unless told (sync-collection takes 0).
+  DavReply report(const QByteArray& body, const QByteArray& depth = "1");
   // PUT of a resource at `path` (inside the collection, as a listing or path_inside_collection
   // gives it; any other is not sent): with
   // If-None-Match: * when `etag` is empty, else If-Match: etag.

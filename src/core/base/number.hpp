@@ -4,10 +4,12 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/base/failure.hpp"
+
 namespace dv {
 
 // Raised when a number does not fit the integer it is read into.
-struct NumberRangeError : std::range_error {
+struct NumberRangeError : std::range_error, Failure {
   NumberRangeError() : std::range_error("number out of range") {}
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <exception>
 
 #include "core/astro/sun.hpp"
 #include "core/base/text.hpp"
@@ -394,7 +393,7 @@ std::string expand_template(Engine& engine, std::string_view template_text, Date
     }
     out.append(template_text.substr(from));
     return out;
-  } catch (const std::exception&) {
+  } catch (const Failure&) {
     report_syntax_error(engine, template_text);
     return {};
   }

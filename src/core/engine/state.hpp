@@ -70,6 +70,10 @@ struct RecordState {
   bool event_today = false;
   bool missed = false;
   int16_t weekday_check_month = 0; // not reset between records
+  // What the record's display entry takes when it is due: its sort date and the wrong-date
+  // markers in front of its text.
+  Date sort_date;
+  std::string prefix;
 };
 
 struct Engine {

@@ -21,7 +21,7 @@ void append_entry_record(std::vector<std::string>& lines, const EntryRecord& rec
   if (record.color != record_color) lines.push_back("<color=" + std::to_string(record.color) + ">");
   lines.push_back("<active_before=" + record.lead_text + ">");
   if (record.kind == EntryKind::Birthday) {
-    lines.emplace_back("<group=geburtstage>");
+    lines.push_back("<group=" + (record.group.empty() ? std::string("geburtstage") : record.group) + ">");
   } else {
     lines.emplace_back("<group=termine>");
     lines.emplace_back("<active=once>");
@@ -90,7 +90,7 @@ EntryOutcome save_quick_entry(Engine& engine, EntryKind kind, const QuickEntry& 
   const EntryRecord record{
       kind, *date, entry.color, entry.lead_text,
       entry_text_line(chosen_format(formats.value_or(std::vector<EntryFormat>{}), entry.selected_format),
-                      entry.name)};
+                      literal_template_text(entry.name))};
   if (const auto bad = unsafe_entry_line(record)) {
     prompts.message(structure_refusal_text(*bad), Icon::Critical);
     return EntryOutcome::Refused;

@@ -382,6 +382,13 @@ const Catalogue& english_catalogue() {
       {"andere Gruppen", "other groups"},
       {"Erinnerungen für %1: Tage vor dem Ereignis von 0 bis 365, durch Kommas getrennt",
        "Reminders for %1: days before the event from 0 to 365, separated by commas"},
+      // The address book.
+      {"Die Liste des Adressbuchs ist nicht lesbar", "The address book's listing cannot be read"},
+      {"Nur https-Adressen, oder http zu diesem Rechner", "Only https addresses, or http to this machine"},
+      {"%1 ist kein Adressbuch", "%1 is not an address book"},
+      {"<years_after_date>. Hochzeitstag am <event_dddd>, <event_d.mmmm> - <days_before_event_text>",
+       "wedding anniversary number <years_after_date> on <event_dddd>, <event_d.mmmm> - "
+       "<days_before_event_text>"},
   };
   return entries;
 }

@@ -76,6 +76,7 @@ bool Program::start() {
 
   form_->show();
   form_->start_timers();
+  form_->sync_contacts();
   form_->notify_due(first.table);
   return true;
 }

@@ -74,8 +74,13 @@ VcardImportWindow::VcardImportWindow(Engine& engine, Registry& registry, QWidget
   yearless_ = named(new QLineEdit(qt(text_in(engine.language, kDefaultYearlessText)), this), "TextOhneJahr");
   yearless_->setToolTip(tr("Steht hinter dem Namen; Rechtsklick für Einfügemenü"));
   yearless_->setContextMenuPolicy(Qt::CustomContextMenu);
+  anniversary_ =
+      named(new QLineEdit(qt(text_in(engine.language, kDefaultAnniversaryText)), this), "TextJahrestag");
+  anniversary_->setToolTip(tr("Steht hinter „Name: “; Rechtsklick für Einfügemenü"));
+  anniversary_->setContextMenuPolicy(Qt::CustomContextMenu);
+  menu_target_ = yearless_;
   menu_ = new InsertionMenu(
-      insertion_texts_, engine_.language, [this](const QString& text) { yearless_->insert(text); }, this);
+      insertion_texts_, engine_.language, [this](const QString& text) { menu_target_->insert(text); }, this);
 
   lead_ = named(new QComboBox(this), "VorlaufCombo");
   fill_lead_list(lead_, {"0", "1", "7", "14", "21", "28"}, s.DaysBefore);
@@ -113,13 +118,15 @@ VcardImportWindow::VcardImportWindow(Engine& engine, Registry& registry, QWidget
   grid->addWidget(formats_, 2, 1, 1, 2);
   grid->addWidget(new QLabel(tr("Text ohne Geburtsjahr"), this), 3, 0);
   grid->addWidget(yearless_, 3, 1, 1, 3);
-  grid->addWidget(new QLabel(tr("Vorlauf:"), this), 4, 0);
-  grid->addWidget(lead_, 4, 1);
+  grid->addWidget(new QLabel(tr("Text für Hochzeitstage"), this), 4, 0);
+  grid->addWidget(anniversary_, 4, 1, 1, 3);
+  grid->addWidget(new QLabel(tr("Vorlauf:"), this), 5, 0);
+  grid->addWidget(lead_, 5, 1);
   auto* color_row = new QHBoxLayout;
   color_row->addWidget(color);
   color_row->addWidget(swatch_);
   color_row->addStretch();
-  grid->addLayout(color_row, 4, 2, 1, 2);
+  grid->addLayout(color_row, 5, 2, 1, 2);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 1);
 
@@ -139,8 +146,11 @@ VcardImportWindow::VcardImportWindow(Engine& engine, Registry& registry, QWidget
   connect(target_browse, &QPushButton::clicked, this, &VcardImportWindow::choose_target);
   connect(source_, &QLineEdit::editingFinished, this, &VcardImportWindow::show_preview);
   connect(target_, &QLineEdit::editingFinished, this, &VcardImportWindow::show_preview);
-  connect(yearless_, &QLineEdit::customContextMenuRequested, this,
-          [this](const QPoint& at) { menu_->popup(yearless_->mapToGlobal(at)); });
+  for (QLineEdit* text : {yearless_, anniversary_})
+    connect(text, &QLineEdit::customContextMenuRequested, this, [this, text](const QPoint& at) {
+      menu_target_ = text;
+      menu_->popup(text->mapToGlobal(at));
+    });
   connect(color, &QPushButton::clicked, this, &VcardImportWindow::choose_color);
   connect(import, &QPushButton::clicked, this, &VcardImportWindow::import);
   connect(back, &QPushButton::clicked, this, &VcardImportWindow::back);
@@ -152,6 +162,7 @@ VcardImportRequest VcardImportWindow::request() const {
   r.target = target_->text().toStdString();
   r.selected_format = selected_position(formats_);
   r.yearless_text = yearless_->text().toStdString();
+  r.anniversary_text = anniversary_->text().toStdString();
   r.lead_text = lead_->currentText().toStdString();
   r.color = color_;
   return r;

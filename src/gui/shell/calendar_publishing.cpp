@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "core/ics/calendar_events.hpp"
+#include "core/ics/ics_writer.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/strings/string_table.hpp"
 #include "platform/password_store.hpp"
@@ -15,7 +16,8 @@ namespace {
 constexpr int kStopWaitMs = 1000;
 } // namespace
 
-CalendarPublishing::CalendarPublishing(Engine& engine, QObject* parent) : QObject(parent), engine_(engine) {}
+CalendarPublishing::CalendarPublishing(Engine& engine, const Clock& clock, QObject* parent)
+    : QObject(parent), engine_(engine), clock_(clock) {}
 
 CalendarPublishing::~CalendarPublishing() {
   if (!thread_) return;
@@ -65,10 +67,10 @@ void CalendarPublishing::start() {
   DavAccount account{engine_.settings.CalendarUrl, engine_.settings.CalendarUser,
                      PasswordStore().load(engine_.settings.CalendarUrl, engine_.settings.CalendarUser)};
   run_ = std::make_shared<Run>();
-  thread_ = QThread::create(
-      [run = run_, events = std::move(events), account = std::move(account), publisher = *publisher, language] {
-        run->outcome = publish_events(events, publisher, account, language, &run->stop);
-      });
+  thread_ = QThread::create([run = run_, events = std::move(events), account = std::move(account),
+                             publisher = *publisher, language, stamp = ics_stamp(clock_.utc_now())] {
+    run->outcome = publish_events(events, publisher, account, language, stamp, &run->stop);
+  });
   connect(thread_, &QThread::finished, this, &CalendarPublishing::run_ended);
   emit status(tr("Kalender wird veröffentlicht…"));
   thread_->start();

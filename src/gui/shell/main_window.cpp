@@ -117,6 +117,7 @@ MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(p
   build_menus();
   build_toolbar();
   set_up_publishing();
+  set_up_contact_sync();
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");

@@ -23,6 +23,7 @@ class QToolBar;
 namespace dv {
 
 class CalendarPublishing;
+class ContactSyncing;
 class HelpBrowser;
 class RichTextView;
 class SoundPlayer;
@@ -77,6 +78,8 @@ public:
   // After the data files were read: publishes the calendar in the background when publishing is on
   // and the files are not what they were at the last call.
   void publish_calendar_if_changed();
+  // Keeps the address book's birthdays in step in the background when the sync is on.
+  void sync_contacts();
   // Tells the desktop what of `table` is newly due (setting `Notifications`).
   void notify_due(const SortedTable& table);
   // Shows a dialog modally with Timer1 off meanwhile; returns its result.
@@ -144,6 +147,8 @@ private:
   void build_panel();
   // The background publishing of the calendar, its outcome in the status bar.
   void set_up_publishing();
+  // The background sync of the address book, its outcome in the status bar.
+  void set_up_contact_sync();
   void lay_out();
   void caption_close_button(Language language);
   // The texts that are no numbered strings, in the language now loaded.
@@ -187,6 +192,7 @@ private:
   TrayIcon* tray_;
   DesktopNotifications* notifications_;
   CalendarPublishing* publishing_;
+  ContactSyncing* contacts_;
   QPointer<HelpBrowser> help_;
 };
 

@@ -8,6 +8,7 @@
 #include "core/base/number.hpp"
 #include "core/engine/startup.hpp"
 #include "gui/shell/calendar_publishing.hpp"
+#include "gui/shell/contact_syncing.hpp"
 #include "gui/shell/main_window.hpp"
 #include "gui/shell/moon_picture.hpp"
 
@@ -70,6 +71,7 @@ void MainWindow::refresh_if_due() {
     engine.reference_date = now.date();
     notify_due(reload());
     publishing_->request(); // the calendar's window of days moves on
+    contacts_->request();
     engine.next_day_change = engine.next_day_change + 1;
     return;
   }

@@ -17,6 +17,7 @@
 #include "core/settings/option_fields.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/calendar_options_page.hpp"
+#include "gui/shell/contacts_options_page.hpp"
 #include "gui/shell/reminder_stages_page.hpp"
 #include "gui/ui/language.hpp"
 #include "gui/ui/screen_centre.hpp"
@@ -85,6 +86,8 @@ OptionsDialog::OptionsDialog(const OptionsParts& parts, QWidget* parent)
   stages_ = new ReminderStagesPage(parts.engine);
   tabs_->addTab(stages_, ReminderStagesPage::title());
   calendar_ = new CalendarOptionsPage(parts.engine);
+  contacts_ = new ContactsOptionsPage(parts.engine, parts.sync_contacts_now);
+  tabs_->addTab(contacts_, ContactsOptionsPage::title());
   tabs_->addTab(calendar_, CalendarOptionsPage::title());
   tabs_->setCurrentIndex(0);
 
@@ -441,6 +444,11 @@ void OptionsDialog::store() {
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
     return;
   }
+  if (const auto refusal = contacts_->refusal()) {
+    tabs_->setCurrentWidget(contacts_);
+    parts_.engine.prompts.message(*refusal, Icon::Exclamation);
+    return;
+  }
   if (const auto refusal = stages_->refusal()) {
     tabs_->setCurrentWidget(stages_);
     parts_.engine.prompts.message(*refusal, Icon::Exclamation);
@@ -452,6 +460,7 @@ void OptionsDialog::store() {
     return;
   }
   calendar_->take(settings_);
+  contacts_->take(settings_);
   stages_->take(settings_);
   // The settings apply for this session even when they could not be stored.
   const bool options_saved = write_options(parts_.registry, parts_.autostart, opened_with_, settings_,
