@@ -233,22 +233,6 @@
         <source>Passwort des Adressbuchs:</source>
         <translation>Password of the address book:</translation>
     </message>
-    <message>
-        <source>Das Passwort wird mit OK gespeichert.</source>
-        <translation>The password is stored when you press OK.</translation>
-    </message>
-    <message>
-        <source>Kein Passwort gespeichert.</source>
-        <translation>No password stored.</translation>
-    </message>
-    <message>
-        <source>Das Passwort liegt im Schlüsselbund des Desktops.</source>
-        <translation>The password is kept in the desktop&apos;s keyring.</translation>
-    </message>
-    <message>
-        <source>Das Passwort liegt in einer nur für Sie lesbaren Datei: %1</source>
-        <translation>The password is kept in a file only you can read: %1</translation>
-    </message>
 </context>
 <context>
     <name>dv::DateSortDialog</name>

@@ -62,7 +62,8 @@ void CalendarOptionsPage::take(Settings& settings) {
   settings.CalendarPublish = publish_->isChecked();
   if (!entered_) return;
   if (!passwords_.save(*entered_, settings.CalendarUrl, settings.CalendarUser)) {
-    engine_.prompts.message(tr("Das Passwort konnte nicht gespeichert werden.").toStdString(), Icon::Critical);
+    engine_.prompts.message(tr("Das Passwort konnte nicht gespeichert werden.").toStdString(),
+                            Icon::Critical);
   }
   entered_.reset();
 }
@@ -78,20 +79,18 @@ void CalendarOptionsPage::ask_password() {
   show_place();
 }
 
+QString CalendarOptionsPage::password_place_text(const PasswordStore& passwords, const std::string& url,
+                                                 const std::string& user, bool entered) {
+  if (entered) return tr("Das Passwort wird mit OK gespeichert.");
+  const auto place = passwords.stored_place(url, user);
+  if (!place) return tr("Kein Passwort gespeichert.");
+  if (*place == PasswordPlace::SecretService) return tr("Das Passwort liegt im Schlüsselbund des Desktops.");
+  return tr("Das Passwort liegt in einer nur für Sie lesbaren Datei: %1").arg(passwords.file_path());
+}
+
 void CalendarOptionsPage::show_place() {
-  if (entered_) {
-    place_->setText(tr("Das Passwort wird mit OK gespeichert."));
-    return;
-  }
   const Settings& s = engine_.settings;
-  const auto place = passwords_.stored_place(s.CalendarUrl, s.CalendarUser);
-  if (!place)
-    place_->setText(tr("Kein Passwort gespeichert."));
-  else if (*place == PasswordPlace::SecretService)
-    place_->setText(tr("Das Passwort liegt im Schlüsselbund des Desktops."));
-  else
-    place_->setText(
-        tr("Das Passwort liegt in einer nur für Sie lesbaren Datei: %1").arg(passwords_.file_path()));
+  place_->setText(password_place_text(passwords_, s.CalendarUrl, s.CalendarUser, entered_.has_value()));
 }
 
 } // namespace dv

@@ -14,6 +14,7 @@
 #include "core/records/contact_sync.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/records/entry_controls.hpp"
+#include "gui/shell/calendar_options_page.hpp"
 #include "platform/caldav_publisher.hpp"
 
 namespace dv {
@@ -147,19 +148,9 @@ void ContactsOptionsPage::choose_color() {
 }
 
 void ContactsOptionsPage::show_place() {
-  if (entered_) {
-    place_->setText(tr("Das Passwort wird mit OK gespeichert."));
-    return;
-  }
   const Settings& s = engine_.settings;
-  const auto place = passwords_.stored_place(s.ContactsSource, s.ContactsUser);
-  if (!place)
-    place_->setText(tr("Kein Passwort gespeichert."));
-  else if (*place == PasswordPlace::SecretService)
-    place_->setText(tr("Das Passwort liegt im Schlüsselbund des Desktops."));
-  else
-    place_->setText(
-        tr("Das Passwort liegt in einer nur für Sie lesbaren Datei: %1").arg(passwords_.file_path()));
+  place_->setText(CalendarOptionsPage::password_place_text(passwords_, s.ContactsSource, s.ContactsUser,
+                                                           entered_.has_value()));
 }
 
 } // namespace dv
