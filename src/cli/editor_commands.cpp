@@ -45,31 +45,29 @@ const char* kind_name(Recurrence r) {
   return "";
 }
 
-// English texts name the kinds and weekdays as the options take them.
-std::string english_kind_name(Recurrence r) {
+// Outside German the kinds and weekdays are named as the options take them.
+std::string kind_text(Recurrence r, Language language) {
+  if (language == Language::German) return kind_name(r);
   for (const auto& [name, kind] : kKinds)
     if (kind == r) return name;
   return "";
 }
 
-std::string weekday_text(int weekday, bool english) {
+std::string weekday_text(int weekday, Language language) {
   if (weekday == kNoWeekday) return "";
-  if (!english) return kWeekdayChoices[static_cast<size_t>(weekday)];
-  return weekday == 0 ? "of the month" : std::string(weekday_key(weekday));
+  if (language == Language::German) return kWeekdayChoices[static_cast<size_t>(weekday)];
+  return weekday == 0 ? text_in(language, kWeekdayChoices[0]) : std::string(weekday_key(weekday));
 }
 
 // The text form of the record command, field names in the language of the command line's texts.
-std::string record_text(const EditorValues& v, const std::string& text, bool english) {
-  const auto field = [&](const char* german, const char* english_name, const std::string& value) {
-    return std::string(english ? english_name : german) + ": " + value + "\n";
-  };
-  const std::string kind = english ? english_kind_name(v.recurrence) : kind_name(v.recurrence);
-  const std::string is_new = english ? (v.new_record ? "yes" : "no") : (v.new_record ? "ja" : "nein");
-  return field("Art", "kind", kind) + field("Datum", "date", v.date) + field("Vorlauf", "lead", v.lead) +
-         field("Periode", "period", v.period) + field("Tag", "day", v.day) +
-         field("Wochentag", "weekday", weekday_text(v.weekday, english)) +
-         field("Farbe", "color", std::to_string(v.color)) + field("Gruppe", "group", v.group) +
-         field("neu", "new", is_new) + (english ? "text:\n" : "Text:\n") + text + "\n";
+std::string record_text(const EditorValues& v, const std::string& text, Language language) {
+  return text_in(language,
+                 "Art: %1\nDatum: %2\nVorlauf: %3\nPeriode: %4\nTag: %5\nWochentag: %6\nFarbe: %7\nGruppe: "
+                 "%8\nneu: %9\nText:\n",
+                 {kind_text(v.recurrence, language), v.date, v.lead, v.period, v.day,
+                  weekday_text(v.weekday, language), std::to_string(v.color), v.group,
+                  text_in(language, v.new_record ? "ja" : "nein")}) +
+         text + "\n";
 }
 
 int record_number(const std::string& text) {
@@ -202,7 +200,7 @@ int command_record(const Options& options) {
                ", \"messages\": [" + messages + "]}");
     return 0;
   }
-  print(record_text(v, text, s.engine.language == Language::English));
+  print(record_text(v, text, s.engine.language));
   return 0;
 }
 

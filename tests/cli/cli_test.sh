@@ -134,6 +134,18 @@ expect_contains bad-longitude 2 "--longitude" -- sun --date 2001-03-21 --longitu
 expect_contains help 0 "Aufruf: dorvalen-cli show" -- show --help
 expect_contains help-en 0 "usage: dorvalen-cli show" -- show --help --locale en
 expect_contains usage-en 0 "common options:" -- help --locale en
+expect_contains usage-de 0 "gemeinsame Optionen:" -- help --locale de
+expect_contains usage-error-en 2 "usage: dorvalen-cli holiday DATE" -- holiday --locale en
+# Every command's help in both languages; a help without its English entry would stay German.
+for command in show missed expand sun moon holidays church holiday month record add replace list delete undo \
+  auto-delete links link unlink strings add-birthday add-appointment import import-vcard sync-contacts new-file \
+  convert formats calendar places notify export-ics publish; do
+  expect_contains "help-$command-de" 0 "Aufruf: dorvalen-cli $command" -- "$command" --help --locale de
+  expect_contains "help-$command-en" 0 "usage: dorvalen-cli $command" -- "$command" --help --locale en
+done
+# The record options inside the help of add and replace follow the language too.
+expect_contains help-add-options-en 0 "applied first; boxes it disables ignore their options" -- add --help --locale en
+expect_contains help-replace-options-de 0 "(--day ohne --weekday ist der Tag des Monats)" -- replace --help --locale de
 
 # The CLI reads the desktop program's settings but never writes them.
 [ ! -e "$XDG_CONFIG_HOME/dorvalen/dorvalen.conf" ] || fail "the CLI wrote the settings file"
