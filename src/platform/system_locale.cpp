@@ -48,6 +48,11 @@ QLocale program_locale(const QLocale& system) {
   return system;
 }
 
+QLocale interface_locale(Language language, const QLocale& regional) {
+  const QLocale::Language wanted = language == Language::English ? QLocale::English : QLocale::German;
+  return regional.language() == wanted ? regional : QLocale(wanted);
+}
+
 Language desktop_language() {
   std::vector<std::string> values;
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})

@@ -16,6 +16,9 @@ LocaleNames system_locale_names();
 // The locale Qt's own widgets (date picker, file dialogs) speak: the system's, German for a locale
 // without a language (C, POSIX), which counts as the program's default language.
 QLocale program_locale(const QLocale& system);
+// The locale whose day and month names Qt's calendar speaks under `language`: `regional` where it is
+// of that language (its region decides the rest), else the language's own.
+QLocale interface_locale(Language language, const QLocale& regional);
 // The language the desktop asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 Language desktop_language();
 

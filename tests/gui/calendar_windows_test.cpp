@@ -115,6 +115,17 @@ private slots:
     QCOMPARE(f.prompts.messages.size(), size_t(2));
   }
 
+  void overview_names_months_and_days_in_the_interface_language() {
+    CalendarFixture f;
+    f.engine().language = Language::English;
+    OverviewCalendar calendar(f.engine(), f.clock);
+    QCOMPARE(child<QComboBox>(calendar, "ComboMonat")->currentText(), QString("May"));
+    f.prompts.messages.clear();
+    day_button(calendar, 3 + 20)->click();
+    QCOMPARE(f.prompts.messages.size(), size_t(1));
+    QCOMPARE(f.prompts.messages[0].title, std::string("Wednesday, 20. May 2026"));
+  }
+
   void month_list_lists_prints_and_stores() {
     CalendarFixture f;
     MonthListWindow window(f.engine(), f.registry, f.clock);

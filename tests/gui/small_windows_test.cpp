@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "core/base/clock.hpp"
@@ -176,6 +177,35 @@ private slots:
       QTest::keyClick(&picker, Qt::Key_Escape);
       QVERIFY(!picker.isVisible());
       QVERIFY(!picker.date_ok());
+    }
+  }
+
+  void date_picker_names_months_and_days_in_the_interface_language() {
+    const FixedClock clock(make_datetime(make_date(2024, 2, 29), 9, 0));
+    const struct {
+      QLocale regional;
+      Language language;
+      QString month;
+      QString monday;
+      QLocale::Territory territory;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), Language::English, "March", "Mon",
+         QLocale::UnitedStates},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), Language::German, "März", "Mo.",
+         QLocale::Germany},
+        // A region of the chosen language stays.
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), Language::English, "March", "Mon",
+         QLocale::UnitedKingdom},
+    };
+    for (const auto& c : cases) {
+      const DefaultLocale regional(c.regional);
+      DatePicker picker(make_date(2001, 3, 5), clock, c.language);
+      picker.show();
+      auto* calendar = child<QCalendarWidget>(picker, "Calendar1");
+      QCOMPARE(calendar->locale().territory(), c.territory);
+      QCOMPARE(calendar->findChild<QToolButton*>("qt_calendar_monthbutton")->text(), c.month);
+      auto* view = calendar->findChild<QTableView*>();
+      QCOMPARE(view->model()->data(view->model()->index(0, 0)).toString(), c.monday);
     }
   }
 

@@ -10,6 +10,7 @@
 #include "gui/calendar/repeats_box.hpp"
 #include "gui/ui/ok_button.hpp"
 #include "gui/ui/twips.hpp"
+#include "platform/system_locale.hpp"
 
 namespace dv {
 
@@ -24,6 +25,9 @@ const char* const kHeadings[] = {
     QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Mi"), QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Do"),
     QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Fr"), QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Sa"),
     QT_TRANSLATE_NOOP("dv::OverviewCalendar", "So")};
+
+// The month and weekday names in the interface language, like the headings.
+LocaleNames interface_names(Language language) { return locale_names(interface_locale(language, QLocale())); }
 
 } // namespace
 
@@ -81,7 +85,7 @@ OverviewCalendar::OverviewCalendar(Engine& engine, const Clock& clock, QWidget* 
 }
 
 void OverviewCalendar::render() {
-  const LocaleNames& names = *engine_.locale;
+  const LocaleNames names = interface_names(engine_.language);
   navigator_->show_month(QString::fromStdString(names.month_name(view_.view_month)), view_.view_year);
   collect_month_entries(engine_, view_, clock_.today());
   const OverviewMonth month = overview_month(view_, clock_.today());
@@ -100,7 +104,7 @@ void OverviewCalendar::render() {
 }
 
 void OverviewCalendar::show_day(int button) {
-  const auto message = day_message(view_, *engine_.locale, button);
+  const auto message = day_message(view_, interface_names(engine_.language), button);
   if (message) engine_.prompts.message(message->text, Icon::None, Buttons::Ok, message->title);
 }
 

@@ -11,6 +11,7 @@
 #include "gui/ui/language.hpp"
 #include "gui/ui/qt_date.hpp"
 #include "gui/ui/screen_centre.hpp"
+#include "platform/system_locale.hpp"
 
 namespace dv {
 
@@ -40,6 +41,7 @@ DatePicker::DatePicker(Date pick_date, const Clock& clock, Language language, QW
 
   calendar_ = new QCalendarWidget;
   calendar_->setObjectName("Calendar1");
+  calendar_->setLocale(interface_locale(language, calendar_->locale()));
   calendar_->setFirstDayOfWeek(Qt::Monday);
   calendar_->setGridVisible(true);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
