@@ -690,14 +690,6 @@
         <translation>Birthdays on 29 February in other years on:</translation>
     </message>
     <message>
-        <source>deutsch</source>
-        <translation>German</translation>
-    </message>
-    <message>
-        <source>englisch</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>Fehler bei der Soundausgabe</source>
         <translation>Error playing the sound</translation>
     </message>

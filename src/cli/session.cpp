@@ -7,6 +7,7 @@
 #include "core/engine/read_registry.hpp"
 #include "core/settings/reminder_stages.hpp"
 #include "core/settings/window_values.hpp"
+#include "core/strings/languages.hpp"
 #include "core/strings/string_table.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/settings_file_registry.hpp"
@@ -49,7 +50,7 @@ std::set<std::string> with_common(std::set<std::string> own) {
 }
 
 Language interface_language(const Options& options) {
-  return options.value("locale") == "en" ? Language::English : Language::German;
+  return language_of_code(options.value("locale").value_or("de")).value_or(Language::German);
 }
 
 LocaleNames locale_names(const Options& options) {

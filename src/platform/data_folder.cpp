@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "core/base/path.hpp"
+#include "core/strings/languages.hpp"
 
 namespace dv {
 
@@ -29,8 +30,9 @@ QStringList seed_data_folder(const QString& folder, const QString& shipped_folde
   QDir().mkpath(folder);
   for (const char* name : kShippedFiles) {
     const QString target = folder + "/" + name;
-    const QString translated = shipped_folder + "/en/" + name;
-    const QString source = language == Language::English && QFileInfo::exists(translated)
+    const QString translated =
+        shipped_folder + "/" + QString::fromUtf8(language_row(language).code) + "/" + name;
+    const QString source = language != Language::German && QFileInfo::exists(translated)
                                ? translated
                                : shipped_folder + "/" + name;
     if (QFileInfo::exists(target) || !QFileInfo::exists(source)) continue;

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "core/strings/languages.hpp"
+
 namespace dv {
 
 namespace {
@@ -31,9 +33,13 @@ bool load_qt_translations(Language language) {
     QCoreApplication::removeTranslator(old);
     delete old;
   }
-  // The program's catalogues are built into it; "qt_de" gathers the catalogues of every Qt module.
-  if (language == Language::English) return install("dorvalen_en", ":/i18n");
-  return install("qt_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  // The program's catalogues are built into it; "qt_xx" gathers the catalogues of every Qt module.
+  const QString code = QString::fromUtf8(language_row(language).code);
+  const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (language == Language::German) return install("qt_de", qt_folder);
+  // Qt's own texts are English already; another language takes them from Qt where Qt has them.
+  if (language != Language::English) install("qt_" + code, qt_folder);
+  return install("dorvalen_" + code, ":/i18n");
 }
 
 } // namespace dv

@@ -1,6 +1,7 @@
 #include "platform/system_locale.hpp"
 
 #include "core/settings/language_setting.hpp"
+#include "core/strings/languages.hpp"
 
 namespace dv {
 
@@ -49,7 +50,7 @@ QLocale program_locale(const QLocale& system) {
 }
 
 QLocale interface_locale(Language language, const QLocale& regional) {
-  const QLocale::Language wanted = language == Language::English ? QLocale::English : QLocale::German;
+  const QLocale::Language wanted = QLocale::codeToLanguage(QString::fromUtf8(language_row(language).code));
   return regional.language() == wanted ? regional : QLocale(wanted);
 }
 

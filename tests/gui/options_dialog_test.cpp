@@ -384,6 +384,8 @@ private slots:
     QString file_menu_during;
     with_dialog(f, [&](QWidget* d) {
       QVERIFY(child<QRadioButton>(d, "Sprachedeutsch")->isChecked());
+      QCOMPARE(child<QRadioButton>(d, "Sprachedeutsch")->text(), QString("deutsch"));
+      QCOMPARE(child<QRadioButton>(d, "Spracheenglisch")->text(), QString("englisch"));
       child<QRadioButton>(d, "Spracheenglisch")->click();
       file_menu_during = w.findChild<QAction*>("file")->text();
       // The dialog's own captions stay German.
@@ -397,6 +399,9 @@ private slots:
     bool english_checked = false;
     with_dialog(f, [&](QWidget* d) {
       english_checked = child<QRadioButton>(d, "Spracheenglisch")->isChecked();
+      QVERIFY(!child<QRadioButton>(d, "Sprachedeutsch")->isChecked());
+      QCOMPARE(child<QRadioButton>(d, "Sprachedeutsch")->text(), QString("German"));
+      QCOMPARE(child<QRadioButton>(d, "Spracheenglisch")->text(), QString("English"));
       child<QRadioButton>(d, "Sprachedeutsch")->click();
       static_cast<QDialog*>(d)->reject();
     });

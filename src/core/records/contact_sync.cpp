@@ -14,6 +14,7 @@
 #include "core/records/links.hpp"
 #include "core/records/quick_entry.hpp"
 #include "core/records/record_file_writer.hpp"
+#include "core/strings/catalogue.hpp"
 #include "core/strings/string_table.hpp"
 
 namespace dv {
@@ -285,15 +286,11 @@ bool is_contacts_url(std::string_view source) {
 }
 
 std::string contact_sync_summary(const ContactSyncResult& result, Language language) {
-  const bool english = language == Language::English;
-  const std::string head = english ? "Address book: " : "Adressbuch: ";
-  if (!result.ok) return head + result.error;
+  if (!result.ok) return text_in(language, "Adressbuch: %1", {result.error});
   const ContactSyncCounts& c = result.counts;
-  if (english)
-    return head + std::to_string(c.added) + " new, " + std::to_string(c.changed) + " changed, " +
-           std::to_string(c.removed) + " removed";
-  return head + std::to_string(c.added) + " neu, " + std::to_string(c.changed) + " geändert, " +
-         std::to_string(c.removed) + " entfernt";
+  return text_in(language, "Adressbuch: %1",
+                 {text_in(language, "%1 neu, %2 geändert, %3 entfernt",
+                          {std::to_string(c.added), std::to_string(c.changed), std::to_string(c.removed)})});
 }
 
 } // namespace dv

@@ -9,9 +9,9 @@
 namespace dv {
 
 // The desktop's language from the values of LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order:
-// the first set one decides (of LANGUAGE its first entry); English for any English locale, German otherwise.
+// the first set one decides (of LANGUAGE its first entry): the language of its code, German for any other.
 Language desktop_language(const std::vector<std::string>& locale_variables);
-// The setting `Language` ("en" English, "de" German); `desktop` while it was never written.
+// The setting `Language` (a language code, German for an unknown one); `desktop` while it was never written.
 Language language_setting(Registry& registry, Language desktop);
 // False when the store could not be saved.
 bool write_language_setting(Registry& registry, Language language);

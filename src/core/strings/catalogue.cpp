@@ -3,9 +3,16 @@
 #include <optional>
 #include <vector>
 
+#include "core/strings/languages.hpp"
+
 namespace dv {
 
 namespace {
+
+const Catalogue* catalogue_of(Language language) {
+  const auto catalogue = language_row(language).catalogue;
+  return catalogue ? &catalogue() : nullptr;
+}
 
 // `text` read as `pattern`: the literal parts in order, each "%N" taking the shortest text that
 // lets the rest match. The parts taken, by N; nothing when `text` has another form.
@@ -23,21 +30,21 @@ bool match(std::string_view pattern, std::string_view text, std::vector<std::str
   return !text.empty() && pattern[0] == text[0] && match(pattern.substr(1), text.substr(1), parts);
 }
 
-std::optional<std::string> by_pattern(Language language, std::string_view message) {
-  for (const auto& [german, english] : english_catalogue()) {
+std::optional<std::string> by_pattern(Language language, const Catalogue& entries, std::string_view message) {
+  for (const auto& [german, translated] : entries) {
     if (german.find('%') == std::string::npos || german.size() < 4) continue;
     std::vector<std::string> parts;
     if (!match(german, message, parts)) continue;
     std::string out;
-    for (size_t at = 0; at < english.size(); ++at) {
-      const size_t index = at + 1 < english.size() && english[at] == '%'
-                               ? static_cast<size_t>(english[at + 1] - '1')
+    for (size_t at = 0; at < translated.size(); ++at) {
+      const size_t index = at + 1 < translated.size() && translated[at] == '%'
+                               ? static_cast<size_t>(translated[at + 1] - '1')
                                : parts.size();
       if (index < parts.size()) {
         out += translated_message(language, parts[index]);
         ++at;
       } else {
-        out += english[at];
+        out += translated[at];
       }
     }
     return out;
@@ -48,9 +55,8 @@ std::optional<std::string> by_pattern(Language language, std::string_view messag
 } // namespace
 
 std::string text_in(Language language, std::string_view german) {
-  if (language == Language::English) {
-    const Catalogue& entries = english_catalogue();
-    if (const auto found = entries.find(german); found != entries.end()) return found->second;
+  if (const Catalogue* entries = catalogue_of(language)) {
+    if (const auto found = entries->find(german); found != entries->end()) return found->second;
   }
   return std::string(german);
 }
@@ -72,10 +78,10 @@ std::string text_in(Language language, std::string_view german, std::initializer
 }
 
 std::string translated_message(Language language, std::string_view message) {
-  if (language == Language::German || message.empty()) return std::string(message);
-  const Catalogue& entries = english_catalogue();
-  if (const auto found = entries.find(message); found != entries.end()) return found->second;
-  return by_pattern(language, message).value_or(std::string(message));
+  const Catalogue* entries = catalogue_of(language);
+  if (!entries || message.empty()) return std::string(message);
+  if (const auto found = entries->find(message); found != entries->end()) return found->second;
+  return by_pattern(language, *entries, message).value_or(std::string(message));
 }
 
 } // namespace dv

@@ -21,7 +21,7 @@ std::string text_in(Language language, std::string_view german, std::initializer
 // parts that differ (a file name, a count), those parts in `language` too; else the message as it is.
 std::string translated_message(Language language, std::string_view message);
 
-// Every German text with its English entry.
+// The catalogue of each language (see languages.cpp): every German text with its entry.
 const Catalogue& english_catalogue();
 
 } // namespace dv

@@ -383,12 +383,16 @@ const Catalogue& english_catalogue() {
       {"Erinnerungen für %1: Tage vor dem Ereignis von 0 bis 365, durch Kommas getrennt",
        "Reminders for %1: days before the event from 0 to 365, separated by commas"},
       // The address book.
+      {"Adressbuch: %1", "Address book: %1"},
       {"Die Liste des Adressbuchs ist nicht lesbar", "The address book's listing cannot be read"},
       {"Nur https-Adressen, oder http zu diesem Rechner", "Only https addresses, or http to this machine"},
       {"%1 ist kein Adressbuch", "%1 is not an address book"},
       {"<years_after_date>. Hochzeitstag am <event_dddd>, <event_d.mmmm> - <days_before_event_text>",
        "wedding anniversary number <years_after_date> on <event_dddd>, <event_d.mmmm> - "
        "<days_before_event_text>"},
+      // The languages as the options offer them.
+      {"deutsch", "German"},
+      {"englisch", "English"},
       // The command line's record command.
       {"Art: %1\nDatum: %2\nVorlauf: %3\nPeriode: %4\nTag: %5\nWochentag: %6\nFarbe: %7\nGruppe: %8\nneu: "
        "%9\nText:\n",

@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "core/strings/languages.hpp"
 #include "platform/data_folder.hpp"
 
 namespace dv {
@@ -25,8 +26,8 @@ constexpr Topic kTopics[] = {{1, "neue_datei.html"}};
 
 QString help_folder(Language language) {
   const QString german = shipped_resources_path() + "/help";
-  return language == Language::English && QFileInfo::exists(german + "/en/index.html") ? german + "/en"
-                                                                                       : german;
+  const QString translated = german + "/" + QString::fromUtf8(language_row(language).code);
+  return language != Language::German && QFileInfo::exists(translated + "/index.html") ? translated : german;
 }
 
 HelpBrowser::HelpBrowser(const QString& folder, QWidget* parent)

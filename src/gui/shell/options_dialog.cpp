@@ -15,6 +15,7 @@
 #include "core/settings/language_setting.hpp"
 #include "core/settings/location.hpp"
 #include "core/settings/option_fields.hpp"
+#include "core/strings/languages.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/calendar_options_page.hpp"
 #include "gui/shell/contacts_options_page.hpp"
@@ -345,19 +346,16 @@ QWidget* OptionsDialog::display_page() {
 
 QWidget* OptionsDialog::language_page() {
   QWidget* frame = page(5);
-  german_ = new QRadioButton(tr("deutsch"));
-  german_->setObjectName("Sprachedeutsch");
-  english_ = new QRadioButton(tr("englisch"));
-  english_->setObjectName("Spracheenglisch");
-  (parts_.engine.language == Language::English ? english_ : german_)->setChecked(true);
-  connect(german_, &QRadioButton::clicked, this,
-          [this] { switch_language(parts_.engine, Language::German); });
-  connect(english_, &QRadioButton::clicked, this,
-          [this] { switch_language(parts_.engine, Language::English); });
-
   auto* layout = new QVBoxLayout(frame);
-  layout->addWidget(german_);
-  layout->addWidget(english_);
+  for (const LanguageRow& row : interface_languages()) {
+    const std::string caption(row.caption);
+    auto* button = new QRadioButton(QString::fromStdString(text_in(parts_.engine.language, caption)));
+    button->setObjectName(QString::fromStdString("Sprache" + caption));
+    button->setChecked(row.language == parts_.engine.language);
+    connect(button, &QRadioButton::clicked, this,
+            [this, language = row.language] { switch_language(parts_.engine, language); });
+    layout->addWidget(button);
+  }
   layout->addStretch();
   return frame;
 }

@@ -18,7 +18,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 class QTabWidget;
 
 namespace dv {
@@ -93,8 +92,6 @@ private:
   QLabel* text_swatch_;
   QLabel* back_swatch_;
   QLineEdit* interval_;
-  QRadioButton* german_;
-  QRadioButton* english_;
   CalendarOptionsPage* calendar_;
   ContactsOptionsPage* contacts_;
   ReminderStagesPage* stages_;
