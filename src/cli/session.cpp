@@ -30,7 +30,11 @@ LocaleNames names_for(const std::string& locale) {
   if (locale == "de") return german_names();
   if (locale == "en") return english_names();
   if (locale == "system") return system_locale_names();
-  throw UsageError("--locale takes de, en or system");
+  if (language_of_code(locale)) return dv::locale_names(QLocale(QString::fromStdString(locale)));
+  std::string codes;
+  for (const LanguageRow& row : interface_languages()) codes += std::string(row.code) + ", ";
+  codes.resize(codes.size() - 2);
+  throw UsageError("--locale takes " + codes + " or system");
 }
 
 std::unique_ptr<Clock> clock_for(const Options& options) {

@@ -135,6 +135,7 @@ expect_contains help 0 "Aufruf: dorvalen-cli show" -- show --help
 expect_contains help-en 0 "usage: dorvalen-cli show" -- show --help --locale en
 expect_contains usage-en 0 "common options:" -- help --locale en
 expect_contains usage-de 0 "gemeinsame Optionen:" -- help --locale de
+expect_contains bad-locale 2 "--locale takes de, en or system" -- show --locale xx
 expect_contains usage-error-en 2 "usage: dorvalen-cli holiday DATE" -- holiday --locale en
 # Every command's help in both languages; a help without its English entry would stay German.
 for command in show missed expand sun moon holidays church holiday month record add replace list delete undo \
