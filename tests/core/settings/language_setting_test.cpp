@@ -15,7 +15,7 @@ TEST(LanguageSetting, TheDesktopsFirstSetLocaleDecides) {
       {"American English", {"", "", "", "en_US.UTF-8"}, Language::English},
       {"plain en", {"", "", "", "en"}, Language::English},
       {"German", {"", "", "", "de_DE.UTF-8"}, Language::German},
-      {"French is not English", {"", "", "", "fr_FR.UTF-8"}, Language::German},
+      {"a language without its row", {"", "", "", "xx_XX.UTF-8"}, Language::German},
       {"the C locale", {"", "", "", "C"}, Language::German},
       {"nothing set", {"", "", "", ""}, Language::German},
       {"LANGUAGE wins, its first entry", {"en_GB:de", "", "", "de_DE.UTF-8"}, Language::English},
