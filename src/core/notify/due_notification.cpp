@@ -24,20 +24,6 @@ const Texts& texts(int language_offset) {
   return language_offset == kEnglishOffset ? english : german;
 }
 
-// An entry on one line: its own line breaks become blanks.
-std::string one_line(const std::string& text) {
-  std::string line;
-  size_t at = 0;
-  while (at <= text.size()) {
-    size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string::npos) end = text.size();
-    const std::string_view part = trim_blanks(std::string_view(text).substr(at, end - at));
-    if (!part.empty()) line += (line.empty() ? "" : " ") + std::string(part);
-    at = end + 1;
-  }
-  return line;
-}
-
 // At most kNotificationLines lines (group headings count), then the count of entries left out.
 std::string body_text(const Engine& engine, const std::vector<const SortedRow*>& rows) {
   std::vector<std::string> lines;
@@ -72,6 +58,19 @@ std::vector<SortedRow> rows_to_tell(const Engine& engine, const SortedTable& tab
 }
 
 } // namespace
+
+std::string one_line(const std::string& text) {
+  std::string line;
+  size_t at = 0;
+  while (at <= text.size()) {
+    size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view part = trim_blanks(std::string_view(text).substr(at, end - at));
+    if (!part.empty()) line += (line.empty() ? "" : " ") + std::string(part);
+    at = end + 1;
+  }
+  return line;
+}
 
 bool notified_under(const SortedRow& row, NotifyWhen when) {
   switch (when) {

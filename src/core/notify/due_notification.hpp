@@ -30,6 +30,9 @@ struct Notification {
   std::vector<std::string> keys;
 };
 
+// An entry on one line: its own line breaks become blanks.
+std::string one_line(const std::string& text);
+
 // Whether a display row is notified under `when`: the event day, also the day before, or every day
 // the display shows it (records without an event day only then).
 bool notified_under(const SortedRow& row, NotifyWhen when);
