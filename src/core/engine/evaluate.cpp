@@ -2,6 +2,7 @@
 
 #include "core/base/steps.hpp"
 #include "core/engine/expand.hpp"
+#include "core/engine/occurrences.hpp"
 #include "core/engine/reader.hpp"
 #include "core/engine/yearly_date.hpp"
 
@@ -174,6 +175,8 @@ void end_record(Engine& engine) {
     e.color = r.color;
     e.group = engine.settings.Groups ? r.group : std::string();
     e.days_to_event = r.always || r.no_date ? -1 : r.event_date - engine.reference_date;
+    e.occurrence = occurrence_key(engine.current_file_name, r.template_text,
+                                  e.days_to_event < 0 ? engine.reference_date : r.event_date);
     ++engine.next_entry;
   }
   if (r.event_today) engine.event_today_seen = true;

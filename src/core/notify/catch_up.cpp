@@ -21,11 +21,13 @@ struct Texts {
   const char* missed;
   const char* one_event;
   const char* events;
+  const char* show;
 };
 
 const Texts& texts(int language_offset) {
-  static const Texts german{"gestern", "am ", "Seit dem ", " verpasst: ", "Ereignis", "Ereignisse"};
-  static const Texts english{"yesterday", "on ", "Missed since ", ": ", "event", "events"};
+  static const Texts german{
+      "gestern", "am ", "Seit dem ", " verpasst: ", "Ereignis", "Ereignisse", "Liste anzeigen"};
+  static const Texts english{"yesterday", "on ", "Missed since ", ": ", "event", "events", "Show the list"};
   return language_offset == kEnglishOffset ? english : german;
 }
 
@@ -122,6 +124,31 @@ std::string catch_up_title(const CatchUp& missed, int language_offset) {
   const size_t count = missed.entries.size() + static_cast<size_t>(missed.left_out);
   return t.since + day_and_month(missed.since, language_offset) + t.missed + std::to_string(count) + " " +
          (count == 1 ? t.one_event : t.events);
+}
+
+} // namespace dv
+
+namespace dv {
+
+const CatchUpWindowTexts& catch_up_window_texts(int language_offset) {
+  static const CatchUpWindowTexts german{
+      "Verpasst und fällig", "Abhaken, was erledigt ist:", "Verpasst", "Heute fällig", "Nichts", "Schließen"};
+  static const CatchUpWindowTexts english{
+      "Missed and due", "Tick what is done:", "Missed", "Due today", "Nothing", "Close"};
+  return language_offset == kEnglishOffset ? english : german;
+}
+
+std::optional<Notification> catch_up_notification(const Engine& engine, const CatchUp& missed) {
+  if (!engine.settings.Notifications || missed.entries.empty()) return std::nullopt;
+  std::vector<SortedRow> rows;
+  for (const CatchUpEntry& e : missed.entries) rows.push_back({e.text, e.day, 0, e.group, -1});
+  std::vector<const SortedRow*> shown;
+  for (const SortedRow& row : rows) shown.push_back(&row);
+  Notification n;
+  n.title = catch_up_title(missed, engine.language_offset);
+  n.body = notification_body(engine, shown);
+  n.actions = {{"default", texts(engine.language_offset).show}};
+  return n;
 }
 
 } // namespace dv

@@ -1,11 +1,13 @@
 #pragma once
 // What fell while neither the program nor the notification timer ran: every occurrence of every
 // record from the day after the last run to yesterday, each as the display showed it on its day.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/date.hpp"
 #include "core/engine/state.hpp"
+#include "core/notify/due_notification.hpp"
 
 namespace dv {
 
@@ -38,5 +40,20 @@ CatchUp catch_up(Engine& engine, Date last_run, Date today, const std::vector<st
 
 // The notification's title: "Seit dem 28.12. verpasst: 5 Ereignisse".
 std::string catch_up_title(const CatchUp& missed, int language_offset);
+
+// The texts of the window that lists the catch-up and today's due entries to tick.
+struct CatchUpWindowTexts {
+  const char* title;
+  const char* hint;
+  const char* missed;
+  const char* today;
+  const char* nothing;
+  const char* close;
+};
+const CatchUpWindowTexts& catch_up_window_texts(int language_offset);
+
+// The notification of the catch-up: its title, its first entries grouped as in the window and the
+// action that opens the window; nothing when nothing was missed or `Notifications` is off.
+std::optional<Notification> catch_up_notification(const Engine& engine, const CatchUp& missed);
 
 } // namespace dv

@@ -58,7 +58,7 @@ std::vector<SortedRow> staged_rows(const Engine& engine, const ReminderStages& s
         days ? stage_falls_on(*days, entry.days_to_event) : taken_by_notify_when(entry, when, shown);
     if (taken)
       rows.push_back({entry.text, entry.sort_date, entry.color, display_group(engine, entry.group),
-                      entry.days_to_event});
+                      entry.days_to_event, entry.occurrence});
   }
   // Entries of such groups beyond the furthest stage come from the display itself.
   if (when == NotifyWhen::LeadTime) {

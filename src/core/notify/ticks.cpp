@@ -8,12 +8,6 @@
 
 namespace dv {
 
-std::string occurrence_key(std::string_view file, std::string_view template_text, Date day) {
-  std::string identity(file);
-  identity.append("\n").append(template_text).append("\n").append(format_ddmmyyyy(day));
-  return notified_key(identity);
-}
-
 std::vector<std::string> read_ticked(const std::string& path) {
   std::vector<std::string> keys;
   for (const NotifiedEntry& entry : read_notified(path)) keys.push_back(entry.key);
@@ -21,21 +15,23 @@ std::vector<std::string> read_ticked(const std::string& path) {
 }
 
 std::vector<std::string> tick_lines(const std::vector<NotifiedEntry>& earlier, const std::vector<Tick>& ticks,
-                                    Date today) {
+                                    const std::vector<std::string>& unticked, Date today) {
   std::vector<Tick> kept;
   const auto add = [&kept](const Tick& tick) {
     if (std::find(kept.begin(), kept.end(), tick) == kept.end()) kept.push_back(tick);
   };
   for (const NotifiedEntry& entry : earlier)
-    if (today - entry.day < kTickDaysKept) add({entry.day, entry.key});
+    if (today - entry.day < kTickDaysKept &&
+        std::find(unticked.begin(), unticked.end(), entry.key) == unticked.end())
+      add({entry.day, entry.key});
   for (const Tick& tick : ticks) add(tick);
   std::vector<std::string> lines;
   for (const Tick& tick : kept) lines.push_back(format_ddmmyyyy(tick.day) + " " + tick.key);
   return lines;
 }
 
-WriteOutcome record_ticks(const std::string& path, const std::vector<Tick>& ticks, Date today,
-                          FileSteps& steps) {
+WriteOutcome record_ticks(const std::string& path, const std::vector<Tick>& ticks,
+                          const std::vector<std::string>& unticked, Date today, FileSteps& steps) {
   LockedRecordFile file(steps);
   if (WriteOutcome locked = file.lock(path, Links::Refuse); !locked) return locked;
   std::vector<std::string> earlier;
@@ -45,7 +41,8 @@ WriteOutcome record_ticks(const std::string& path, const std::vector<Tick>& tick
     for (size_t n = 1; n <= file.lines().count(); ++n) earlier.push_back(file.lines().text(n));
   }
   std::string bytes;
-  for (const std::string& line : tick_lines(parse_notified(earlier), ticks, today)) bytes += line + "\r\n";
+  for (const std::string& line : tick_lines(parse_notified(earlier), ticks, unticked, today))
+    bytes += line + "\r\n";
   return file.replace(bytes);
 }
 

@@ -9,15 +9,13 @@
 
 #include "core/base/date.hpp"
 #include "core/notify/notified_log.hpp"
+#include "core/records/file_steps.hpp"
+#include "core/records/write_outcome.hpp"
 
 namespace dv {
 
 inline constexpr const char* kTicksName = "erledigt.txt";
 inline constexpr int kTickDaysKept = 366;
-
-// The key of one occurrence: the record's file, its template text and the occurrence's day. A
-// record keeps its key while lines are added or removed around it.
-std::string occurrence_key(std::string_view file, std::string_view template_text, Date day);
 
 struct Tick {
   Date day;
@@ -27,12 +25,14 @@ struct Tick {
 
 // The keys of the ticks file at `path`; nothing for a missing file, a damaged line is skipped.
 std::vector<std::string> read_ticked(const std::string& path);
-// The file's lines after ticking `ticks` on `today`: earlier ticks whose day is less than a year
-// ago and the new ones, each once.
+// The file's lines after ticking `ticks` and taking the ticks of `unticked` keys back on `today`:
+// earlier ticks whose day is less than a year ago and the new ones, each once.
 std::vector<std::string> tick_lines(const std::vector<NotifiedEntry>& earlier, const std::vector<Tick>& ticks,
-                                    Date today);
-// Adds `ticks` to the file at `path`, keeping what another program added meanwhile.
-WriteOutcome record_ticks(const std::string& path, const std::vector<Tick>& ticks, Date today,
+                                    const std::vector<std::string>& unticked, Date today);
+// The same on the file at `path`, keeping what another program ticked meanwhile; the file is
+// replaced whole, never through a link.
+WriteOutcome record_ticks(const std::string& path, const std::vector<Tick>& ticks,
+                          const std::vector<std::string>& unticked, Date today,
                           FileSteps& steps = system_file_steps());
 
 } // namespace dv

@@ -129,7 +129,7 @@ MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(p
 
   tray_ = new TrayIcon(windowIcon(), parts_.tray_available, this);
   notifications_ = new DesktopNotifications(this);
-  connect(notifications_, &DesktopNotifications::show_requested, this, &MainWindow::bring_up);
+  connect(notifications_, &DesktopNotifications::action_chosen, this, &MainWindow::on_notification_action);
   connect(tray_, &TrayIcon::show_requested, this, [this] {
     show();
     raise();
@@ -226,7 +226,8 @@ void MainWindow::build_menus() {
   add_command(records, "import_vcard", {}, 0, &MainWindow::import_vcard);
   add_command(records, "TermEingabe", {}, 10, &MainWindow::enter_appointment);
   add_command(records, "start_editor", {}, 11, &MainWindow::start_editor);
-  add_command(records, "datensatz_eingeben", {}, 12, &MainWindow::enter_record)->setShortcut(QKeySequence::New);
+  add_command(records, "datensatz_eingeben", {}, 12, &MainWindow::enter_record)
+      ->setShortcut(QKeySequence::New);
   add_command(records, "datensatzliste", {}, 13, &MainWindow::record_list)->setShortcut(Qt::CTRL | Qt::Key_L);
   add_command(records, "FromTill", {}, 14, nullptr)->setVisible(false);
 

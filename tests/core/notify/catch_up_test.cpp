@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine/engine_fixture.hpp"
-#include "core/notify/ticks.hpp"
+#include "core/engine/occurrences.hpp"
 #include "core/strings/string_table.hpp"
 
 namespace dv::test {
