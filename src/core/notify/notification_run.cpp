@@ -1,5 +1,7 @@
 #include "core/notify/notification_run.hpp"
 
+#include <algorithm>
+
 namespace dv {
 
 NotificationRun notification_run(Engine& engine, const SortedTable& table,
@@ -9,6 +11,7 @@ NotificationRun notification_run(Engine& engine, const SortedTable& table,
   run.runs = engine.settings.Notifications;
   if (!run.runs) return run;
   const Date today = engine.reference_date;
+  run.run_recorded = std::find(log.begin(), log.end(), NotifiedEntry{today, run_key()}) != log.end();
   if (const auto last = last_run_day(log)) {
     run.missed = catch_up(engine, *last, today, ticked);
     run.catch_up = catch_up_notification(engine, run.missed);
@@ -21,7 +24,8 @@ std::vector<std::string> keys_to_record(const NotificationRun& run, bool catch_u
   std::vector<std::string> keys;
   if (!run.runs) return keys;
   if (run.due && due_sent) keys = run.due->keys;
-  if ((!run.catch_up || catch_up_sent) && (!run.due || due_sent)) keys.push_back(run_key());
+  if (!run.run_recorded && (!run.catch_up || catch_up_sent) && (!run.due || due_sent))
+    keys.push_back(run_key());
   return keys;
 }
 

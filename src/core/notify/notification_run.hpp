@@ -12,7 +12,8 @@
 namespace dv {
 
 struct NotificationRun {
-  bool runs = false; // `Notifications` is on
+  bool runs = false;         // `Notifications` is on
+  bool run_recorded = false; // the log holds today's run already
   CatchUp missed;
   std::optional<Notification> catch_up;
   std::optional<Notification> due;
@@ -24,7 +25,8 @@ NotificationRun notification_run(Engine& engine, const SortedTable& table,
                                  const std::vector<std::string>& ticked, bool program_plays_sound);
 
 // The keys the log takes after the run: those of the due notification when it was sent, and the run
-// day when nothing was left unsent.
+// day when nothing was left unsent and the log does not hold it yet (nothing to write for a run that
+// tells nothing new).
 std::vector<std::string> keys_to_record(const NotificationRun& run, bool catch_up_sent, bool due_sent);
 
 } // namespace dv

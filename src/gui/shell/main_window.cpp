@@ -229,6 +229,7 @@ void MainWindow::build_menus() {
   add_command(records, "datensatz_eingeben", {}, 12, &MainWindow::enter_record)
       ->setShortcut(QKeySequence::New);
   add_command(records, "datensatzliste", {}, 13, &MainWindow::record_list)->setShortcut(Qt::CTRL | Qt::Key_L);
+  add_command(records, "erledigt", {}, 0, &MainWindow::show_catch_up);
   add_command(records, "FromTill", {}, 14, nullptr)->setVisible(false);
 
   QMenu* calculations = add_menu("berechnungen", 22);
@@ -292,6 +293,7 @@ void MainWindow::apply_language(int offset) {
   findChild<QAction*>("import_vcard")
       ->setText(german ? "Geburtstage aus Adressbuch importieren…" : "Import birthdays from address book…");
   findChild<QAction*>("export_ics")->setText(german ? "Als Kalender exportieren…" : "Export as calendar…");
+  findChild<QAction*>("erledigt")->setText(QString::fromUtf8(catch_up_window_texts(offset).title) + "…");
   caption_close_button(offset);
   shown_moon_ = 0; // the moon's phase name follows at the next tick
 }

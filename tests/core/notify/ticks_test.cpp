@@ -72,6 +72,10 @@ TEST(NotificationRuns, TheRunDayIsRecordedOnlyWhenNothingWasLeftUnsent) {
   run.catch_up = Notification{};
   EXPECT_EQ(keys_to_record(run, false, true), std::vector<std::string>{"aaaaaaaaaaaaaaaa"});
   EXPECT_EQ(keys_to_record(run, true, true), (std::vector<std::string>{"aaaaaaaaaaaaaaaa", run_key()}));
+  run.run_recorded = true;
+  EXPECT_EQ(keys_to_record(run, true, true), std::vector<std::string>{"aaaaaaaaaaaaaaaa"});
+  run.due.reset();
+  EXPECT_TRUE(keys_to_record(run, true, true).empty());
   run.runs = false;
   EXPECT_TRUE(keys_to_record(run, true, true).empty());
   EXPECT_EQ(last_run_day({{kToday - 3, "a"}, {kToday - 1, "b"}, {kToday - 2, "c"}}), kToday - 1);
