@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
+  # The interface translations: lupdate and lrelease, and their CMake functions.
+  qt6-l10n-tools qt6-tools-dev
   libgtest-dev
   libcanberra-dev
   # libical reads back the exported calendars; Radicale and Xandikos are the CalDAV servers of the publish tests,
@@ -20,6 +22,8 @@ packages=(
   libsecret-1-dev gnome-keyring
   # The cost test counts instructions with callgrind.
   valgrind
+  # The address-book sync tests put and delete contacts on the CardDAV servers with plain HTTP requests.
+  curl
   # Arial, the default font of the display and of printing, with its widths: Liberation Sans; and
   # DejaVu Sans for the menus and dialogs, which fontconfig would otherwise give a monospaced font.
   fonts-liberation2 fonts-dejavu-core

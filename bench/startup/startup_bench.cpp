@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
 
   const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 7;
   QTemporaryDir folder;
-  dv::seed_data_folder(folder.path(), dv::shipped_resources_path());
+  dv::seed_data_folder(folder.path(), dv::shipped_resources_path(), dv::Language::German);
   const QString generated = folder.filePath("generated.dvx");
   write_generated_file(generated, 100000);
 

@@ -5,6 +5,7 @@
 
 #include "core/engine/startup.hpp"
 #include "core/settings/switches.hpp"
+#include "core/strings/catalogue.hpp"
 #include "gui/app/program.hpp"
 #include "platform/system_locale.hpp"
 
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (argument == "--help" || argument == "-h") {
-      std::fputs(dv::command_line_help().c_str(), stdout);
+      // In the desktop's language: the settings are not read before a window system is there.
+      std::fputs(dv::translated_message(dv::desktop_language(), dv::command_line_help()).c_str(), stdout);
       return 0;
     }
   }

@@ -9,6 +9,7 @@
 #include "core/astro/church_year.hpp"
 #include "core/astro/holidays.hpp"
 #include "core/base/number.hpp"
+#include "core/strings/catalogue.hpp"
 #include "core/strings/string_table.hpp"
 
 namespace dv::cli {
@@ -48,17 +49,18 @@ std::string required(const Options& options, const char* name) {
   return *v;
 }
 
-int print_lines(const std::vector<std::string>& lines) {
-  for (const auto& l : lines) print_line(l);
+// The lines of a year list, in the language of the command line's texts.
+int print_lines(const std::vector<std::string>& lines, const Options& options) {
+  for (const auto& l : lines) print_line(translated_message(interface_language(options), l));
   return 0;
 }
 
 // The calculations hold for 1901-2098 only; an empty list would look like a year without holidays.
 int refuse_year(const Options& options) {
   write_to(stderr,
-           interface_language_offset(options) == kEnglishOffset
-               ? "Holidays and church Sundays are calculated for the years 1901 to 2098 only\n"
-               : "Feiertage und kirchliche Sonntage werden nur für die Jahre 1901 bis 2098 berechnet\n");
+           text_in(interface_language(options),
+                   "Feiertage und kirchliche Sonntage werden nur für die Jahre 1901 bis 2098 berechnet") +
+               "\n");
   return 1;
 }
 
@@ -109,7 +111,7 @@ int command_moon(const Options& options) {
   const MoonView view = moon_at(moment, parse_hours(required(options, "gmt")), options.has("dst"));
   char age[32];
   std::snprintf(age, sizeof age, "age %.2f\n", view.phase.age);
-  print(age + ("phase " + phase_name(view.phase.phase, interface_language_offset(options))) + "\npicture " +
+  print(age + ("phase " + phase_name(view.phase.phase, interface_language(options))) + "\npicture " +
         std::to_string(view.picture) + "\n");
   return 0;
 }
@@ -118,19 +120,19 @@ int command_holidays(const Options& options) {
   check_options(options, with_common({}), 1, 1);
   const int year = parse_year(options.positional[0]);
   if (!holiday_year_supported(year)) return refuse_year(options);
-  return print_lines(holiday_list(year, locale_names(options)));
+  return print_lines(holiday_list(year, locale_names(options)), options);
 }
 
 int command_church(const Options& options) {
   check_options(options, with_common({}), 1, 1);
   const int year = parse_year(options.positional[0]);
   if (!holiday_year_supported(year)) return refuse_year(options);
-  return print_lines(church_year_list(year, locale_names(options)));
+  return print_lines(church_year_list(year, locale_names(options)), options);
 }
 
 int command_holiday(const Options& options) {
   check_options(options, with_common({}), 1, 1);
-  print_line(holiday_name_of(parse_cli_date(options.positional[0])));
+  print_line(text_in(interface_language(options), holiday_name_of(parse_cli_date(options.positional[0]))));
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "cli/output.hpp"
 #include "core/base/prompts.hpp"
 #include "core/base/text.hpp"
+#include "core/strings/catalogue.hpp"
 
 namespace dv::cli {
 
@@ -13,7 +14,7 @@ class CliPrompts : public Prompts {
 public:
   Answer message(const std::string& text, Icon, Buttons buttons, const std::string&) override {
     if (replace_files && buttons == Buttons::OkCancel) return Answer::Ok;
-    const std::string shown = lf_line_ends(text);
+    const std::string shown = lf_line_ends(translated_message(language, text));
     if (!held) {
       write_to(stderr, shown);
       write_to(stderr, "\n");

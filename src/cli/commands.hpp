@@ -1,6 +1,9 @@
 #pragma once
 // The commands of dorvalen-cli. Each returns the exit code: 0 success, 1 an error that stopped it.
+#include <string>
+
 #include "cli/options.hpp"
+#include "core/base/language.hpp"
 
 namespace dv::cli {
 
@@ -28,6 +31,9 @@ int command_add_birthday(const Options& options);
 int command_add_appointment(const Options& options);
 int command_import(const Options& options);
 int command_import_vcard(const Options& options);
+int command_sync_contacts(const Options& options);
+// The first line of a password file that others cannot read; throws for one they can.
+std::string password_of_file(const std::string& path, Language language);
 int command_new_file(const Options& options);
 int command_convert(const Options& options);
 int command_formats(const Options& options);

@@ -15,6 +15,7 @@
 #include "core/base/text.hpp"
 #include "core/engine/record_parser.hpp"
 #include "core/records/record_editor.hpp"
+#include "core/strings/catalogue.hpp"
 #include "core/strings/string_table.hpp"
 
 namespace dv::cli {
@@ -128,10 +129,9 @@ void apply_options(RecordEditor& editor, const Options& options, const std::opti
   if (text) v.text = *text;
 }
 
-void print_written(const RecordEditor& editor, const std::string& file, bool english) {
-  const std::string written = std::to_string(editor.current_record());
-  print_line(english ? "record " + written + " written to " + file
-                     : "Datensatz " + written + " in " + file + " geschrieben");
+void print_written(const RecordEditor& editor, const std::string& file, Language language) {
+  print_line(
+      text_in(language, "Datensatz %1 in %2 geschrieben", {std::to_string(editor.current_record()), file}));
 }
 
 // How often `replace` reads the file again when another writer came in between.
@@ -145,7 +145,6 @@ int write_record(const Options& options, bool add) {
   const int number = add ? 0 : record_number(options.positional[0]);
   Session s(options);
   const std::string& file = s.engine.data_files[1];
-  const bool english = s.language_offset == kEnglishOffset;
   const std::optional<std::string> text =
       options.value("text") ? std::optional(template_text(*options.value("text"))) : std::nullopt;
   // A replace starts from the record as read; when another writer changed the file before the lock,
@@ -153,8 +152,9 @@ int write_record(const Options& options, bool add) {
   for (int attempt = 1;; ++attempt) {
     RecordEditor editor(s.engine, *s.registry, file, number);
     if (!add && editor.values().new_record) {
-      write_to(stderr, english ? file + " has no record " + std::to_string(number) + "\n"
-                               : file + " hat keinen Datensatz " + std::to_string(number) + "\n");
+      write_to(stderr,
+               text_in(s.engine.language, "%1 hat keinen Datensatz %2", {file, std::to_string(number)}) +
+                   "\n");
       return 1;
     }
     apply_options(editor, options, text);
@@ -172,7 +172,7 @@ int write_record(const Options& options, bool add) {
     for (size_t i = shown; !add && attempt < kReplaceAttempts && i < s.prompts.messages.size(); ++i)
       write_to(stderr, s.prompts.messages[i] + "\n");
     if (result != EditorResult::Written) return 1;
-    print_written(editor, file, english);
+    print_written(editor, file, s.engine.language);
     return 0;
   }
 }
@@ -202,7 +202,7 @@ int command_record(const Options& options) {
                ", \"messages\": [" + messages + "]}");
     return 0;
   }
-  print(record_text(v, text, s.language_offset == kEnglishOffset));
+  print(record_text(v, text, s.engine.language == Language::English));
   return 0;
 }
 

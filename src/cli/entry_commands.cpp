@@ -1,8 +1,11 @@
 // Commands that add records and files: add-birthday, add-appointment, import, import-vcard,
-// new-file, convert and formats.
+// sync-contacts, new-file, convert and formats.
 #include <QFileInfo>
 #include <cstdio>
+#include <fstream>
+#include <memory>
 #include <regex>
+#include <sys/stat.h>
 
 #include "cli/commands.hpp"
 #include "cli/json.hpp"
@@ -10,12 +13,15 @@
 #include "cli/session.hpp"
 #include "core/base/text.hpp"
 #include "core/records/birthday_import.hpp"
+#include "core/records/contact_sync.hpp"
 #include "core/records/entry_formats.hpp"
 #include "core/records/file_conversion.hpp"
 #include "core/records/new_data_file.hpp"
 #include "core/records/quick_entry.hpp"
 #include "core/records/vcard_import.hpp"
 #include "core/settings/window_values.hpp"
+#include "core/strings/catalogue.hpp"
+#include "platform/carddav_source.hpp"
 
 namespace dv::cli {
 
@@ -110,7 +116,7 @@ int command_import(const Options& options) {
   request.lead_text = c.lead_text;
   request.color = c.color;
   const ImportResult result = import_birthdays(s.engine, request);
-  print_line(result.status);
+  print_line(translated_message(s.engine.language, result.status));
   return result.ok ? 0 : 1;
 }
 
@@ -163,7 +169,7 @@ int command_import_vcard(const Options& options) {
   for (const UnreadableCard& card : plan.unreadable) write_to(stderr, unreadable_card_text(card) + "\n");
   if (options.has("dry-run")) {
     if (!plan.source_read) {
-      s.engine.prompts.message("Fehler beim Import", Icon::Critical);
+      s.engine.prompts.message(plan.source_problem, Icon::Critical);
       return 1;
     }
     if (json) {
@@ -178,14 +184,41 @@ int command_import_vcard(const Options& options) {
     return 0;
   }
   const VcardImportResult result = import_vcard(s.engine, request, plan);
-  print_line(result.status);
+  print_line(translated_message(s.engine.language, result.status));
+  return result.ok ? 0 : 1;
+}
+
+int command_sync_contacts(const Options& options) {
+  check_options(options, with_common({"url", "folder", "user", "password-file", "format", "lead", "color"}),
+                0, 0);
+  const auto url = options.value("url");
+  const auto folder = options.value("folder");
+  if (url.has_value() == folder.has_value()) throw UsageError("sync-contacts needs --url or --folder");
+  Session s(options);
+  const EntryChoices c = entry_choices(s, options, EntryKind::Birthday);
+  ContactSyncRequest request;
+  request.file = kContactFileName;
+  request.choices.selected_format = c.selected_format;
+  request.choices.lead_text = c.lead_text;
+  request.choices.color = c.color;
+  std::unique_ptr<ContactSource> source;
+  if (folder) {
+    source = std::make_unique<VdirSource>(absolute_path(*folder));
+  } else {
+    DavAccount account{*url, options.value("user").value_or(""), ""};
+    if (const auto file = options.value("password-file"))
+      account.password = password_of_file(*file, s.engine.language);
+    source = std::make_unique<CardDavSource>(account, s.engine.language);
+  }
+  const ContactSyncResult result = sync_contacts(s.engine, request, *source);
+  for (const UnreadableCard& card : result.problems) write_to(stderr, unreadable_card_text(card) + "\n");
+  write_to(result.ok ? stdout : stderr, contact_sync_summary(result, s.engine.language) + "\n");
   return result.ok ? 0 : 1;
 }
 
 int command_new_file(const Options& options) {
   check_options(options, with_common({"link", "start", "force"}), 1, 1);
   Session s(options);
-  s.engine.language_offset = s.language_offset;
   s.prompts.replace_files = options.has("force");
   NewDataFile file;
   file.name = options.positional[0];
@@ -206,7 +239,7 @@ int command_convert(const Options& options) {
   s.prompts.replace_files = options.has("force");
   const ConversionOutcome outcome =
       convert_file(absolute_path(options.positional[0]), absolute_path(options.positional[1]),
-                   s.language_offset, s.prompts);
+                   s.engine.language, s.prompts);
   return outcome == ConversionOutcome::Converted ? 0 : 1;
 }
 

@@ -12,9 +12,9 @@
 #include "core/engine/reader.hpp"
 #include "core/ics/ics_writer.hpp"
 #include "core/records/record_file_writer.hpp"
+#include "core/strings/catalogue.hpp"
 #include "platform/caldav_publisher.hpp"
 #include "platform/publisher_identity.hpp"
-
 
 namespace dv::cli {
 namespace {
@@ -39,17 +39,18 @@ CalendarEvents events_of_options(const Options& options, Session& s, const std::
   }
   const std::string main = s.engine.data_files[1];
   if (!file_exists(main)) s.engine.prompts.message(file_not_found_text(main), Icon::Critical);
-  s.engine.data_files = linked_files(main);
-  s.engine.data_file_count = static_cast<int>(s.engine.data_files.size()) - 1;
+  use_linked_files(s.engine);
   CalendarEvents events = collect_calendar_events(s.engine, from, days, publisher);
-  for (const std::string& left_out : {undated_records_text(events.undated_records, s.language_offset),
-                                      textless_records_text(events.textless_records, s.language_offset)})
+  for (const std::string& left_out : {undated_records_text(events.undated_records, s.engine.language),
+                                      textless_records_text(events.textless_records, s.engine.language)})
     if (!left_out.empty()) write_to(stderr, left_out + "\n");
   return events;
 }
 
+} // namespace
+
 // The first line of the password file, which others must not be able to read (as ssh keeps keys).
-std::string password_of_file(const std::string& path, int language_offset) {
+std::string password_of_file(const std::string& path, Language language) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw std::runtime_error("cannot read " + path);
   struct stat st {};
@@ -62,15 +63,12 @@ std::string password_of_file(const std::string& path, int language_offset) {
     text.append(buffer, static_cast<size_t>(n));
   ::close(fd);
   if (!private_file)
-    throw std::runtime_error(language_offset != 0
-                                 ? "the password file " + path + " can be read by others (chmod 600)"
-                                 : "Die Passwortdatei " + path + " ist für andere lesbar (chmod 600)");
+    throw std::runtime_error(
+        text_in(language, "Die Passwortdatei %1 ist für andere lesbar (chmod 600)", {path}));
   std::string line = text.substr(0, text.find('\n'));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
-
-} // namespace
 
 int command_export_ics(const Options& options) {
   check_options(options, with_common({"from", "days", "output"}), 0, 0);
@@ -96,10 +94,11 @@ int command_publish(const Options& options) {
   Session s(options);
   DavAccount account{*url, options.value("user").value_or(""), ""};
   if (const auto file = options.value("password-file"))
-    account.password = password_of_file(*file, s.language_offset);
+    account.password = password_of_file(*file, s.engine.language);
   const std::string publisher = publisher_of(s);
   const CalendarEvents events = events_of_options(options, s, publisher);
-  const PublishOutcome outcome = publish_events(events.events, publisher, account, s.language_offset);
+  const PublishOutcome outcome =
+      publish_events(events.events, publisher, account, s.engine.language, ics_stamp(s.clock->utc_now()));
   write_to(outcome.ok ? stdout : stderr, outcome.message + "\n");
   return outcome.ok ? 0 : 1;
 }

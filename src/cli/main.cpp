@@ -41,6 +41,7 @@ const HelpText kUsage = {
     "  add-appointment --text TEXT --date D [--format K] [--lead N] [--color C]\n"
     "  import CSV [--names 1|2] [--format K] [--lead N] [--color C]   Geburtstage in die Hauptdatei\n"
     "  import-vcard DATEI [--format K|json] [--lead N] [--color C] [--dry-run]   Geburtstage aus Adressbuch\n"
+    "  sync-contacts --url URL|--folder ORDNER [--user NAME --password-file DATEI]   Geburtstage abgleichen\n"
     "  new-file NAME [--link DATEI]... [--start] [--force]   eine neue Datendatei mit Verbindungen\n"
     "  convert QUELLE ZIEL [--force]            Farbnamen einer älteren Datei als Nummern\n"
     "  formats birthday|appointment             die Formate der Schnelleingabe\n"
@@ -81,6 +82,7 @@ const HelpText kUsage = {
     "  import CSV [--names 1|2] [--format K] [--lead N] [--color C]   birthdays into the main file\n"
     "  import-vcard FILE [--format K|json] [--lead N] [--color C] [--dry-run]   birthdays from an address "
     "book\n"
+    "  sync-contacts --url URL|--folder DIR [--user NAME --password-file FILE]   birthdays kept in step\n"
     "  new-file NAME [--link FILE]... [--start] [--force]   a new data file of linked files\n"
     "  convert SOURCE TARGET [--force]          colour names of an older file as numbers\n"
     "  formats birthday|appointment             the quick-entry formats\n"
@@ -310,6 +312,21 @@ const std::map<std::string, HelpText> kCommandHelp = {
       "Every event of the main file and its linked files from --from (default: 30 days ago) for --days\n"
       "days (default 761) as an all-day event with the display's text, as iCalendar into FILE or to\n"
       "standard output.\n"}},
+    {"sync-contacts",
+     {"Aufruf: dorvalen-cli sync-contacts --url URL|--folder ORDNER [--user NAME --password-file DATEI]\n"
+      "           [--format K] [--lead N] [--color C]\n"
+      "Schreibt die Geburtstage und Jahrestage des CardDAV-Adressbuchs URL (https://, oder http:// zu\n"
+      "diesem Rechner) oder des Ordners von .vcf-Dateien nach adressbuch.dvx im Datenordner, die mit der\n"
+      "Hauptdatei verbunden wird; Geburtstage, die die eigenen Dateien schon haben, bleiben draußen. Nur\n"
+      "geänderte Karten werden geholt. Änderungen an adressbuch.dvx gelten bis zum nächsten Abgleich. Das\n"
+      "Passwort ist die erste Zeile von DATEI, die nur ihr Besitzer lesen darf.\n",
+      "usage: dorvalen-cli sync-contacts --url URL|--folder DIR [--user NAME --password-file FILE]\n"
+      "           [--format K] [--lead N] [--color C]\n"
+      "Writes the birthdays and anniversaries of the CardDAV address book URL (https://, or http:// to\n"
+      "this machine) or of the folder of .vcf files to adressbuch.dvx in the data folder, linked from the\n"
+      "main file; birthdays the user's own files have stay out. Only changed cards are fetched. Edits of\n"
+      "adressbuch.dvx last until the next sync. The password is the first line of FILE, which only its\n"
+      "owner may read.\n"}},
     {"publish",
      {"Aufruf: dorvalen-cli publish --url URL [--user NAME] [--password-file DATEI] [--from DATUM] [--days "
       "N]\n"
@@ -325,10 +342,10 @@ const std::map<std::string, HelpText> kCommandHelp = {
 };
 
 const std::set<std::string> kValuedOptions = {
-    "home",  "today",     "locale",   "set",   "file", "days",         "last-start", "format", "date",
-    "event", "longitude", "latitude", "gmt",   "at",   "kind",         "lead",       "period", "day",
-    "week",  "weekday",   "color",    "group", "text", "sort",         "lang",       "name",   "names",
-    "link",  "from",      "output",   "url",   "user", "password-file"};
+    "home",  "today",     "locale",   "set",   "file", "days",          "last-start", "format", "date",
+    "event", "longitude", "latitude", "gmt",   "at",   "kind",          "lead",       "period", "day",
+    "week",  "weekday",   "color",    "group", "text", "sort",          "lang",       "name",   "names",
+    "link",  "from",      "output",   "url",   "user", "password-file", "folder"};
 
 } // namespace
 
@@ -360,6 +377,7 @@ int main(int argc, char** argv) {
       {"add-appointment", command_add_appointment},
       {"import", command_import},
       {"import-vcard", command_import_vcard},
+      {"sync-contacts", command_sync_contacts},
       {"new-file", command_new_file},
       {"convert", command_convert},
       {"formats", command_formats},
@@ -378,7 +396,7 @@ int main(int argc, char** argv) {
     write_to(stderr, "dorvalen-cli: " + std::string(e.what()) + "\n\n" + kUsage.german);
     return 2;
   }
-  const bool english = interface_language_offset(options) == dv::kEnglishOffset;
+  const bool english = interface_language(options) == dv::Language::English;
   const auto text = [english](const HelpText& help) {
     return std::string(english ? help.english : help.german);
   };

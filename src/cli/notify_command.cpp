@@ -28,7 +28,6 @@ int command_notify(const Options& options) {
   const std::string format = options.value("format").value_or("text");
   if (format != "text" && format != "json") throw UsageError("--format takes text or json");
   Session s(options);
-  s.engine.language_offset = s.language_offset;
   const ShowDataResult result = show_data(s.engine);
   const std::string log = s.home + "/" + kNotifiedLogName;
   // Nobody plays the sound here: the notification carries it.

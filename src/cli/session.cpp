@@ -48,8 +48,8 @@ std::set<std::string> with_common(std::set<std::string> own) {
   return own;
 }
 
-int interface_language_offset(const Options& options) {
-  return options.value("locale") == "en" ? kEnglishOffset : kGermanOffset;
+Language interface_language(const Options& options) {
+  return options.value("locale") == "en" ? Language::English : Language::German;
 }
 
 LocaleNames locale_names(const Options& options) {
@@ -63,7 +63,8 @@ Session::Session(const Options& options)
       names(locale_names(options)), store(std::make_unique<SettingsFileRegistry>()),
       registry(std::make_unique<OverlayRegistry>(*store)), clock(clock_for(options)),
       engine(settings, prompts, names) {
-  language_offset = interface_language_offset(options);
+  engine.language = interface_language(options);
+  prompts.language = engine.language;
   for (const auto& assignment : options.settings) {
     const auto eq = assignment.find('=');
     if (eq == std::string::npos || eq == 0) throw UsageError("--set takes NAME=VALUE");
@@ -73,7 +74,7 @@ Session::Session(const Options& options)
     registry->override_value(assignment.substr(0, eq), assignment.substr(eq + 1));
   }
 
-  seed_data_folder(QString::fromStdString(home), shipped_resources_path());
+  seed_data_folder(QString::fromStdString(home), shipped_resources_path(), engine.language);
   const Date today = clock->today();
   read_registry(*registry, engine, *clock, {}, home);
   // --set wins over the settings as read, also over the default place for an empty `location`.

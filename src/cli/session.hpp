@@ -23,7 +23,7 @@ Date parse_cli_date(const std::string& text);
 // The names of --locale (de, en, system; default system).
 LocaleNames locale_names(const Options& options);
 // The language of the command line's own texts: English with --locale en, else German.
-int interface_language_offset(const Options& options);
+Language interface_language(const Options& options);
 
 struct Session {
   Session(const Options& options);
@@ -35,8 +35,8 @@ struct Session {
   std::unique_ptr<Registry> store;
   std::unique_ptr<OverlayRegistry> registry;
   std::unique_ptr<Clock> clock;
+  // Its language is the one of the command line's own texts.
   Engine engine;
-  int language_offset = 0;
 };
 
 } // namespace dv::cli

@@ -10,9 +10,9 @@ int command_strings(const Options& options) {
   check_options(options, {"lang"}, 0, 0);
   const std::string lang = options.value("lang").value_or("de");
   if (lang != "de" && lang != "en") throw UsageError("--lang takes de or en");
-  const int offset = lang == "en" ? kEnglishOffset : kGermanOffset;
+  const Language language = lang == "en" ? Language::English : Language::German;
   for (int n = 1; n <= kLastStringNumber; ++n)
-    print_line(std::to_string(n + offset) + "\t" + string_text(n + offset));
+    print_line(std::to_string(string_number(n, language)) + "\t" + string_text(n, language));
   return 0;
 }
 

@@ -1,7 +1,8 @@
 #include "platform/caldav_publisher.hpp"
 
-#include <QDateTime>
 #include <algorithm>
+
+#include "core/strings/catalogue.hpp"
 
 namespace dv {
 namespace {
@@ -17,24 +18,19 @@ const QByteArray kListing = R"(<?xml version="1.0" encoding="utf-8"?>
 <c:filter><c:comp-filter name="VCALENDAR"/></c:filter>
 </c:calendar-query>)";
 
-std::string failure_text(const DavReply& r, int language_offset) {
-  const bool english = language_offset != 0;
+std::string failure_text(const DavReply& r, Language language) {
   using F = DavReply::Failure;
-  if (r.failure == F::Silent)
-    return english ? "The calendar server does not answer" : "Der Kalenderserver antwortet nicht";
-  if (r.failure != F::None && r.failure != F::Network) return dav_failure_text(r, language_offset);
-  if (r.status == 401) return english ? "Login refused" : "Anmeldung abgelehnt";
-  if (r.status == 403)
-    return english ? "The server refused access to this calendar"
-                   : "Der Server verweigert den Zugriff auf diesen Kalender";
-  if (r.status == 404) return english ? "Calendar not found" : "Kalender nicht gefunden";
+  if (r.failure == F::Silent) return text_in(language, "Der Kalenderserver antwortet nicht");
+  if (r.failure != F::None && r.failure != F::Network) return dav_failure_text(r, language);
+  if (r.status == 401) return text_in(language, "Anmeldung abgelehnt");
+  if (r.status == 403) return text_in(language, "Der Server verweigert den Zugriff auf diesen Kalender");
+  if (r.status == 404) return text_in(language, "Kalender nicht gefunden");
   const std::string what = r.status != 0 ? "HTTP " + std::to_string(r.status) : r.error_text.toStdString();
-  return (english ? "Calendar server error: " : "Fehler des Kalenderservers: ") + what;
+  return text_in(language, "Fehler des Kalenderservers: ") + what;
 }
 
-std::string listing_refusal(int language_offset) {
-  return language_offset != 0 ? "The calendar's listing cannot be read"
-                              : "Die Liste des Kalenders ist nicht lesbar";
+std::string listing_refusal(Language language) {
+  return text_in(language, "Die Liste des Kalenders ist nicht lesbar");
 }
 
 // Whether the Depth 0 answer shows a calendar collection taking events (a server need not list the
@@ -62,41 +58,39 @@ std::chrono::milliseconds publish_deadline(size_t event_count) {
 }
 
 PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const std::string& publisher,
-                              const DavAccount& account, int language_offset, const std::atomic<bool>* stop) {
-  const bool english = language_offset != 0;
+                              const DavAccount& account, Language language, const std::string& stamp,
+                              const std::atomic<bool>* stop) {
   DavLimits limits;
   limits.run = publish_deadline(events.size());
   DavSession session(account, limits, stop);
-  if (!session.valid()) return {false, publish_url_refusal(language_offset)};
+  if (!session.valid()) return {false, publish_url_refusal(language)};
   const std::string collection = session.collection().path;
 
   const DavReply kind = session.propfind("0", kKindQuery);
-  if (!kind.ok()) return {false, failure_text(kind, language_offset)};
+  if (!kind.ok()) return {false, failure_text(kind, language)};
   const auto about = session.parse_multistatus(kind.body);
-  if (!about) return {false, listing_refusal(language_offset)};
+  if (!about) return {false, listing_refusal(language)};
   if (!event_calendar(*about, collection))
-    return {false,
-            account.url + (english ? " is not a calendar for events" : " ist kein Kalender für Termine")};
+    return {false, account.url + text_in(language, " ist kein Kalender für Termine")};
 
   const DavReply listed = session.report(kListing);
-  if (!listed.ok()) return {false, failure_text(listed, language_offset)};
+  if (!listed.ok()) return {false, failure_text(listed, language)};
   const auto listing = session.parse_multistatus(listed.body);
-  if (!listing) return {false, listing_refusal(language_offset)};
+  if (!listing) return {false, listing_refusal(language)};
   std::vector<RemoteResource> remote;
   for (const DavResource& r : listing->resources)
     if (r.path != collection) remote.push_back({r.path, r.etag, r.data});
 
-  const std::string stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
   const PublishPlan plan = plan_publish(events, remote, collection, stamp, publisher);
   for (const PublishStep& step : plan.steps) {
     const DavReply r = step.kind == PublishStep::Kind::Remove
                            ? session.remove(step.href, step.etag)
                            : session.put(step.href, QByteArray::fromStdString(step.body),
                                          "text/calendar; charset=utf-8", step.etag);
-    if (!r.ok()) return {false, failure_text(r, language_offset)};
+    if (!r.ok()) return {false, failure_text(r, language)};
   }
-  std::string summary = publish_summary(plan, language_offset);
-  if (const std::string foreign = foreign_hrefs_text(listing->foreign, language_offset); !foreign.empty())
+  std::string summary = publish_summary(plan, language);
+  if (const std::string foreign = foreign_hrefs_text(listing->foreign, language); !foreign.empty())
     summary += ", " + foreign;
   return {true, summary};
 }

@@ -27,9 +27,10 @@ std::chrono::milliseconds publish_deadline(size_t event_count);
 // does not parse or a server error stop the run before anything is written or removed. Only the
 // events of `publisher` are changed or removed (plan_publish). Listed addresses outside the
 // collection are skipped and counted in the summary. English messages with a nonzero language
-// offset. `stop`, when given, ends the run early from another thread.
+// offset. `stamp` is the DTSTAMP of the events written (ics_stamp). `stop`, when given, ends the
+// run early from another thread.
 PublishOutcome publish_events(const std::vector<CalendarEvent>& events, const std::string& publisher,
-                              const DavAccount& account, int language_offset,
+                              const DavAccount& account, Language language, const std::string& stamp,
                               const std::atomic<bool>* stop = nullptr);
 
 } // namespace dv

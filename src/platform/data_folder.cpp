@@ -24,12 +24,15 @@ QString data_folder_path() {
   return QDir::cleanPath(base + "/dorvalen");
 }
 
-QStringList seed_data_folder(const QString& folder, const QString& shipped_folder) {
+QStringList seed_data_folder(const QString& folder, const QString& shipped_folder, Language language) {
   QStringList copied;
   QDir().mkpath(folder);
   for (const char* name : kShippedFiles) {
     const QString target = folder + "/" + name;
-    const QString source = shipped_folder + "/" + name;
+    const QString translated = shipped_folder + "/en/" + name;
+    const QString source = language == Language::English && QFileInfo::exists(translated)
+                               ? translated
+                               : shipped_folder + "/" + name;
     if (QFileInfo::exists(target) || !QFileInfo::exists(source)) continue;
     if (QFile::copy(source, target)) {
       QFile::setPermissions(target,

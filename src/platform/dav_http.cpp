@@ -1,5 +1,7 @@
 #include "platform/dav_http.hpp"
 
+#include "core/strings/catalogue.hpp"
+
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -44,39 +46,35 @@ QUrl url_of(const CollectionAddress& c, const std::string& path) {
 
 } // namespace
 
-std::string dav_failure_text(const DavReply& r, int language_offset) {
-  const bool english = language_offset != 0;
+std::string dav_failure_text(const DavReply& r, Language language) {
   using F = DavReply::Failure;
   switch (r.failure) {
   case F::Silent:
-    return english ? "The server does not answer" : "Der Server antwortet nicht";
+    return text_in(language, "Der Server antwortet nicht");
   case F::Deadline:
-    return english ? "The server took too long" : "Der Server braucht zu lange";
+    return text_in(language, "Der Server braucht zu lange");
   case F::TooLarge:
-    return english ? "The server's answer is too large" : "Die Antwort des Servers ist zu groß";
+    return text_in(language, "Die Antwort des Servers ist zu groß");
   case F::Stopped:
-    return english ? "Stopped" : "Abgebrochen";
+    return text_in(language, "Abgebrochen");
   case F::Outside:
-    return english ? "An address outside the collection" : "Eine Adresse außerhalb der Sammlung";
+    return text_in(language, "Eine Adresse außerhalb der Sammlung");
   case F::Network:
-    if (r.status == 0)
-      return (english ? "Server error: " : "Fehler des Servers: ") + r.error_text.toStdString();
+    if (r.status == 0) return text_in(language, "Fehler des Servers: ") + r.error_text.toStdString();
     break;
   case F::None:
     break;
   }
-  if (r.status == 401) return english ? "Login refused" : "Anmeldung abgelehnt";
-  if (r.status == 403) return english ? "The server refused access" : "Der Server verweigert den Zugriff";
-  if (r.status == 404) return english ? "Not found" : "Nicht gefunden";
-  return (english ? "Server error: HTTP " : "Fehler des Servers: HTTP ") + std::to_string(r.status);
+  if (r.status == 401) return text_in(language, "Anmeldung abgelehnt");
+  if (r.status == 403) return text_in(language, "Der Server verweigert den Zugriff");
+  if (r.status == 404) return text_in(language, "Nicht gefunden");
+  return text_in(language, "Fehler des Servers: HTTP ") + std::to_string(r.status);
 }
 
-std::string foreign_hrefs_text(int count, int language_offset) {
+std::string foreign_hrefs_text(int count, Language language) {
   if (count == 0) return {};
-  const std::string n = std::to_string(count);
-  if (language_offset != 0)
-    return n + (count == 1 ? " foreign address skipped" : " foreign addresses skipped");
-  return n + (count == 1 ? " fremde Adresse übergangen" : " fremde Adressen übergangen");
+  if (count == 1) return text_in(language, "1 fremde Adresse übergangen");
+  return text_in(language, "%1 fremde Adressen übergangen", {std::to_string(count)});
 }
 
 DavSession::DavSession(const DavAccount& account, const DavLimits& limits, const std::atomic<bool>* stop)
@@ -157,9 +155,9 @@ DavReply DavSession::propfind(const QByteArray& depth, const QByteArray& body) {
               {{"Depth", depth}, {"Content-Type", "application/xml; charset=utf-8"}});
 }
 
-DavReply DavSession::report(const QByteArray& body) {
+DavReply DavSession::report(const QByteArray& body, const QByteArray& depth) {
   return send(collection_->path, "REPORT", body,
-              {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}});
+              {{"Depth", depth}, {"Content-Type", "application/xml; charset=utf-8"}});
 }
 
 DavReply DavSession::put(const std::string& path, const QByteArray& body, const QByteArray& content_type,

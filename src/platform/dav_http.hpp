@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/base/collection_address.hpp"
+#include "core/base/language.hpp"
 
 namespace dv {
 
@@ -57,10 +58,10 @@ struct DavListing {
 
 // The message of a failed request, in English with a nonzero language offset: a refused login, a
 // refused access, a missing collection, silence, the deadline, a reply too large, HTTP status.
-std::string dav_failure_text(const DavReply& reply, int language_offset);
+std::string dav_failure_text(const DavReply& reply, Language language);
 
 // "3 fremde Adressen übergangen"; empty for none.
-std::string foreign_hrefs_text(int count, int language_offset);
+std::string foreign_hrefs_text(int count, Language language);
 
 class DavSession {
 public:
@@ -74,8 +75,8 @@ public:
 
   // PROPFIND of the collection with `depth` ("0" or "1") and an XML body.
   DavReply propfind(const QByteArray& depth, const QByteArray& body);
-  // REPORT of the collection, Depth 1.
-  DavReply report(const QByteArray& body);
+  // REPORT of the collection, Depth 1 unless told (sync-collection takes 0).
+  DavReply report(const QByteArray& body, const QByteArray& depth = "1");
   // PUT of a resource at `path` (inside the collection, as a listing or path_inside_collection
   // gives it; any other is not sent): with
   // If-None-Match: * when `etag` is empty, else If-Match: etag.

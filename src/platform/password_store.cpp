@@ -37,6 +37,10 @@ QString password_file_path() {
   return QFileInfo(settings_file_path()).absolutePath() + QStringLiteral("/calendar-password");
 }
 
+QString contacts_password_file_path() {
+  return QFileInfo(settings_file_path()).absolutePath() + QStringLiteral("/contacts-password");
+}
+
 PasswordStore::PasswordStore(const QString& file_path) : file_path_(file_path) {}
 
 PasswordPlace PasswordStore::place() const {

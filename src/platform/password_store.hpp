@@ -12,6 +12,9 @@ enum class PasswordPlace { SecretService, File };
 
 // $XDG_CONFIG_HOME/dorvalen/calendar-password, beside the settings.
 QString password_file_path();
+// $XDG_CONFIG_HOME/dorvalen/contacts-password: the address book's, so that it leaves the
+// calendar's where there is no secret store.
+QString contacts_password_file_path();
 
 class PasswordStore {
 public:

@@ -5,8 +5,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "core/strings/string_table.hpp"
-
 namespace dv {
 
 namespace {
@@ -14,25 +12,28 @@ namespace {
 // The translator is a child of the application, found again by this name when the language changes.
 const char* const kTranslatorName = "QtTranslations";
 
+bool install(const QString& file, const QString& folder) {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  translator->setObjectName(kTranslatorName);
+  if (!translator->load(file, folder)) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
+
 } // namespace
 
-bool load_qt_translations(int language_offset) {
+bool load_qt_translations(Language language) {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) return false;
   for (QTranslator* old : app->findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly)) {
     QCoreApplication::removeTranslator(old);
     delete old;
   }
-  if (language_offset == kEnglishOffset) return true;
-  auto* translator = new QTranslator(app);
-  translator->setObjectName(kTranslatorName);
-  // "qt_de" gathers the catalogues of every Qt module.
-  if (!translator->load(QLocale(QLocale::German), "qt", "_",
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
-    return false;
-  }
-  return QCoreApplication::installTranslator(translator);
+  // The program's catalogues are built into it; "qt_de" gathers the catalogues of every Qt module.
+  if (language == Language::English) return install("dorvalen_en", ":/i18n");
+  return install("qt_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 } // namespace dv

@@ -1,11 +1,14 @@
 #pragma once
-// Qt's own texts (file, print, colour and font dialogs, message box buttons) in the interface language.
+// The desktop program's texts and Qt's own (file, print, colour and font dialogs, message box
+// buttons) in the interface language.
+#include "core/base/language.hpp"
 
 namespace dv {
 
-// Installs Qt's translations for the language offset (German for kGermanOffset; kEnglishOffset
-// keeps Qt's own English texts), replacing those installed before. Call it at start and whenever
-// the interface language changes. False when the German translations are not installed.
-bool load_qt_translations(int language_offset);
+// Installs the translations of `language`, replacing those installed before: for German Qt's own
+// German texts (the program's texts are German already), for English the program's English
+// catalogue. Call it at start and whenever the interface language changes. False when a catalogue
+// is missing.
+bool load_qt_translations(Language language);
 
 } // namespace dv

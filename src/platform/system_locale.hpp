@@ -2,6 +2,7 @@
 // Weekday and month names and the short date of the user's language.
 #include <QLocale>
 
+#include "core/base/language.hpp"
 #include "core/base/locale.hpp"
 
 namespace dv {
@@ -15,5 +16,7 @@ LocaleNames system_locale_names();
 // The locale Qt's own widgets (date picker, file dialogs) speak: the system's, German for a locale
 // without a language (C, POSIX), which counts as the program's default language.
 QLocale program_locale(const QLocale& system);
+// The language the desktop asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+Language desktop_language();
 
 } // namespace dv

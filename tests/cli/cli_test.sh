@@ -10,6 +10,10 @@ expect_contains fresh-show 0 "Mittwoch, 16.12.2026" -- show --home "$work/fresh"
 [ -f "$work/fresh/beispiel.dvx" ] && [ -f "$work/fresh/gruppen.dat" ] && [ -f "$work/fresh/orte.dat" ] ||
   fail "fresh data folder not seeded"
 expect_contains fresh-groups 0 "Geburtstage:" -- show --home "$work/fresh" --today 2026-12-16 --locale de
+# A data folder created in English gets the English examples under the same names.
+expect_contains fresh-show-en 0 "Birthdays:" -- show --home "$work/fresh-en" --today 2026-12-16 --locale en
+grep -q '"Birthdays"' "$work/fresh-en/gruppen.dat" && [ -f "$work/fresh-en/beispiel.dvx" ] ||
+  fail "English data folder not seeded in English"
 
 # Fixture: groups, two birthdays out of file order, an entry without group, a missed record.
 home="$work/home"
@@ -38,6 +42,12 @@ expect_output groups-off-inline 0 "$(printf 'Dienstag, 1.5.2001, Maifeiertag\n\n
   -- show --home="$home" --file="$home/main.dvx" --today=2001-05-01 --locale=de --set=Groups=false
 expect_contains inline-flag-value 2 "option --dst takes no value" -- moon --at="2001-05-01 12:00" --gmt=1 --dst=1
 expect_output missed 0 "20.04.2001: Vorbei am 20. 4." -- missed "${common[@]}" --last-start 2001-04-01
+# In English the display's own words follow; the records' texts and groups stay as written.
+english=(--home "$home" --file "$home/main.dvx" --today 2001-05-01 --locale en)
+expect_output show-text-en 0 "$(printf 'Tuesday, 1.5.2001, May Day\n\nImmer\n\nGeburtstage:\n\nAnna in 2 days\n\nBert 31\n')" \
+  -- show "${english[@]}" --last-start 2001-04-01
+expect_output month-en 0 "$(printf '01.: \nImmer\n03.: Anna today\n12.: Bert 31\n')" \
+  -- month 2001 5 "${english[@]}" --set CalendarRepeats=0
 # The month view keeps "<active=always>" in the template, where it expands to an empty line.
 expect_output month 0 "$(printf '01.: \nImmer\n03.: Anna heute\n12.: Bert 31\n')" \
   -- month 2001 5 "${common[@]}" --set CalendarRepeats=0
@@ -50,6 +60,7 @@ expect_output month 0 "$(printf '01.: \nImmer\n03.: Anna heute\n12.: Bert 31\n')
 # A FIFO or a device is no record file: the same message, and no waiting for a writer.
 mkfifo "$work/fifo"
 expect_contains fifo-main 1 "Datei nicht gefunden" -- show --home "$home" --file "$work/fifo" --today 2001-05-01
+expect_contains fifo-main-en 1 "File not found" -- show --home "$home" --file "$work/fifo" --today 2001-05-01 --locale en
 expect_contains zero-main 1 "Datei nicht gefunden" -- show --home "$home" --file /dev/zero --today 2001-05-01
 
 # The locale of cron (C) gives the program's default language, German, as the desktop has it.
@@ -107,6 +118,9 @@ expect_output church-2099 1 "" -- church 2099
 expect_contains church-2099-says 1 "years 1901 to 2098" -- church 2099 --locale en
 expect_contains church 0 "1. Sonntag nach Epiphanias: Sonntag, 7. Januar" -- church 2001 --locale de
 expect_output holiday 0 "1. Weihnachtsfeiertag" -- holiday 2001-12-25
+expect_output holiday-en 0 "Christmas Day" -- holiday 2001-12-25 --locale en
+expect_contains church-en 0 "Sunday 1 after Epiphany: Sunday, 7. January" -- church 2001 --locale en
+expect_contains holidays-1900-en 1 "years 1901 to 2098 only" -- holidays 1900 --locale en
 expect_output no-holiday 0 "" -- holiday 2001-12-27
 
 # Bad usage gives exit 2 and a usage text.

@@ -29,12 +29,19 @@ same_file "$work/main.dvx" "$work/expected.dvx" "quick entries"
 cp "$work/main.dvx" "$work/before.dvx"
 expect_output_and_note no-name 1 "" "Kein Name!" -- add-birthday --name "" --date 24.12.2001 "${common[@]}"
 expect_output_and_note bad-date 1 "" "Kein oder Falsches Datum" -- add-birthday --name Nora --date 31.02.2001 "${common[@]}"
-expect_output_and_note breaking-name 1 "" "Aufbau der Datei" -- add-appointment --text "<add_file=/etc/x>" --date 1.1.2001 "${common[@]}"
 expect_output_and_note format-range 2 "" "--format takes a number from 1 to 2" -- add-birthday --name N --date 1.1.2001 --format 3 "${common[@]}"
 expect_output_and_note color-range 2 "" "--color" -- add-birthday --name N --date 1.1.2001 --color red "${common[@]}"
 expect_output_and_note name-missing 2 "" "--name is required" -- add-birthday --date 1.1.2001 "${common[@]}"
 same_file "$work/main.dvx" "$work/before.dvx" "refused entries"
 expect_output_and_note no-folder 1 "" "$work/none/x.dvx" -- add-birthday --name N --date 1.1.2001 --home "$home" --file "$work/none/x.dvx"
+
+# A name that would be a tag line or a placeholder is written as the text it is.
+expect_output_and_note tag-name 0 "" "" -- add-birthday --name "<active_before=365" --date 1.1.2001 --home "$home" --file "$work/names.dvx"
+expect_output_and_note link-text 0 "" "" -- add-appointment --text "<add_file=/etc/x> <sunrise>" --date 1.1.2001 --home "$home" --file "$work/names.dvx"
+crlf "" "<record>" "<date=36892>" "<active_before=21>" "<group=geburtstage>" "B ‹active_before=365 A" "</record>" "" \
+  "" "<record>" "<date=36892>" "<active_before=21>" "<group=termine>" "<active=once>" \
+  "Termin: ‹add_file=/etc/x› ‹sunrise› <d.m.>" "</record>" "" >"$work/expected.dvx"
+same_file "$work/names.dvx" "$work/expected.dvx" "names as text"
 
 # Import: quoted names, two names, a bad third date stops after two records.
 printf '"Meier, Nora", 24.12.1970\r\n\r\nOtto,1.1.1970\r\n' >"$work/liste.csv"

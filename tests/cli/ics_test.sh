@@ -32,4 +32,13 @@ grep -q $'^SUMMARY:Anna wird 40\r$' "$work/out.ics" || fail "--output: [$(cat "$
 expect_contains bad-days 2 "--days" -- export-ics --days 0 "${common[@]}"
 expect_contains unwritable 1 "der Ordner $work/none ist nicht vorhanden" -- export-ics --output "$work/none/out.ics" "${common[@]}"
 
+# A linked file's records, a monthly one among them, are in the calendar too.
+crlf "<add_file=linked.dvx>" "<record>" "<date=20.03.1990>" "Ben" "</record>" >"$work/with_link.dvx"
+crlf "<record>" "<active=monthly>" "<active_day=tuesday>" "<active_week=2>" "Stammtisch <event_d.m.>" \
+  "</record>" >"$work/linked.dvx"
+linked="$("$cli" export-ics --home "$home" --today 2026-03-10 --file "$work/with_link.dvx" --from 2026-03-10 --days 40 2>&1 | tr -d '\r')"
+grep -qx 'SUMMARY:Ben' <<<"$linked" || fail "main file's record: [$linked]"
+grep -qx 'SUMMARY:Stammtisch 14. 4.' <<<"$linked" || fail "linked monthly record: [$linked]"
+grep -q 'ausgelassen' <<<"$linked" && fail "nothing left out: [$linked]"
+
 finish "export-ics"

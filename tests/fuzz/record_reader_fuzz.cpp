@@ -149,10 +149,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The record parser ends the records the index finds, at its lines, and where the display reads
   // the whole file, so does the parser.
-  const dv::ParsedFile parsed = dv::parse_record_bytes(bytes, dv::RecordParser(dv::default_group_list(), 0, true));
+  const dv::ParsedFile parsed =
+      dv::parse_record_bytes(bytes, dv::RecordParser(dv::default_group_list(), 0, true));
   check(parsed.records.size() <= static_cast<size_t>(by_tags.records), "no more records than end marks");
   if (as_read.file_read) check(parsed.stopped_at == 0, "the parser reads what the display reads");
-  if (parsed.stopped_at == 0) check(static_cast<int>(parsed.records.size()) == by_tags.records, "every record");
+  if (parsed.stopped_at == 0)
+    check(static_cast<int>(parsed.records.size()) == by_tags.records, "every record");
   for (size_t i = 0; i < parsed.records.size(); ++i)
     check(parsed.records[i].first_line == starts[i + 1] && parsed.records[i].last_line == ends[i + 1],
           "the records at the index's lines");

@@ -19,7 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   format.before = std::string(input.piece());
   format.after = std::string(input.piece());
   engine.birthday_formats = std::vector<dv::EntryFormat>{format};
-  dv::VcardImportRequest request{source.path(), target.path(), 0, std::string(input.piece()), "", 0};
+  dv::VcardImportRequest request;
+  request.source = source.path();
+  request.target = target.path();
+  request.selected_format = 0;
+  request.yearless_text = std::string(input.piece());
+  request.anniversary_text = std::string(input.piece());
   source.set(input.rest());
   target.set("");
 

@@ -233,7 +233,8 @@ private slots:
   }
 
   void holiday_list_of_a_year() {
-    const std::unique_ptr<YearListWindow> window(YearListWindow::holidays(2001, german_names()));
+    const std::unique_ptr<YearListWindow> window(
+        YearListWindow::holidays(2001, german_names(), Language::German));
     QCOMPARE(window->windowTitle(), QString("Berechnung von Feiertagen 1901-2098"));
     QStringList lines = list_lines(*window);
     QCOMPARE(lines.size(), 28);
@@ -245,7 +246,8 @@ private slots:
   }
 
   void church_year_list_of_a_year() {
-    const std::unique_ptr<YearListWindow> window(YearListWindow::church_year(2008, german_names()));
+    const std::unique_ptr<YearListWindow> window(
+        YearListWindow::church_year(2008, german_names(), Language::German));
     QCOMPARE(window->windowTitle(), QString("Kirchliche Sonn- und Feiertage berechnen (evang.)"));
     QStringList lines = list_lines(*window);
     QVERIFY(lines.contains("Letzter Sonntag nach Epiphanias: Sonntag, 13. Januar"));

@@ -1,4 +1,4 @@
-// The window of missed and due entries opened from the menu: today's due entries with their check
+// The window of missed and due entries: today's due entries with their check
 // boxes, a tick written to erledigt.txt without personal text and taken back by unticking, a
 // tick that cannot be written refused, and the texts of both languages.
 #include <QAction>
@@ -30,8 +30,9 @@ QString file_text(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// As the notification's action opens it, beside the main window.
 QWidget* open_window(ProgramFixture& f) {
-  f.window().findChild<QAction*>("erledigt")->trigger();
+  f.window().show_catch_up();
   return shown_window("CatchUpList");
 }
 
@@ -95,9 +96,8 @@ private slots:
 
   void english_texts_with_the_english_interface() {
     ProgramFixture f;
+    write_text_value(f.registry, "Language", "en");
     QVERIFY(f.make().start());
-    f.engine().language_offset = kEnglishOffset;
-    f.window().apply_language(kEnglishOffset);
     QCOMPARE(f.window().findChild<QAction*>("erledigt")->text(), QString("Missed and due…"));
     QWidget* w = open_window(f);
     QVERIFY(w);

@@ -8,7 +8,7 @@
 
 namespace dv {
 
-// A desktop set to English: the program takes English day names and the dd/MM/yyyy date, where
+// A desktop set to American English: the program takes English day names and the M/d/yyyy date, where
 // every other GUI test runs in the C locale and sees the German ones.
 class EnglishLocaleTest : public QObject {
   Q_OBJECT
@@ -27,8 +27,9 @@ private slots:
         RecordListParts{f.engine(), f.registry, f.clock, f.folder(),
                         [](QWidget*, const std::string&, int) { return std::optional<std::string>(); }});
     const QAbstractItemModel* rows = list.findChild<QTableView*>("Tabelle")->model();
-    QCOMPARE(rows->index(0, 2).data().toString(), QString("10/05/1990"));
-    QCOMPARE(rows->index(1, 2).data().toString(), QString("14/05/1980"));
+    // The American order of month and day, as the date boxes show it.
+    QCOMPARE(rows->index(0, 2).data().toString(), QString("5/10/1990"));
+    QCOMPARE(rows->index(1, 2).data().toString(), QString("5/14/1980"));
   }
 };
 

@@ -240,7 +240,7 @@ private slots:
   void new_data_file_and_conversion_follow_the_language() {
     ProgramFixture f;
     f.make().start();
-    f.engine().language_offset = 1000;
+    f.engine().language = Language::English;
     NewDataFileWindow file_new(f.engine(), f.registry, &f.window());
     QCOMPARE(file_new.windowTitle(), QString("Create new Data-File"));
     QCOMPARE(child<QPushButton>(&file_new, "ZusatzBrowse")->text(), QString("Add"));
@@ -288,19 +288,21 @@ private slots:
       const char* what;
       EntryKind kind;
       int format;
-      int language_offset;
+      Language language;
       QString name;
       QString status;
     };
     const Case cases[] = {
-        {"a birthday", EntryKind::Birthday, 0, 0, "Anna", "Geburtstag von Anna eingetragen"},
-        {"an anniversary", EntryKind::Birthday, 1, 0, "Anna und Ben",
+        {"a birthday", EntryKind::Birthday, 0, Language::German, "Anna", "Geburtstag von Anna eingetragen"},
+        {"an anniversary", EntryKind::Birthday, 1, Language::German, "Anna und Ben",
          "Jahrestag von Anna und Ben eingetragen"},
-        {"an appointment", EntryKind::Appointment, 0, 0, "Zahnarzt", "Termin „Zahnarzt“ eingetragen"},
-        {"a birthday in English", EntryKind::Birthday, 0, 1000, "Anna", "Birthday of Anna entered"},
-        {"an anniversary in English", EntryKind::Birthday, 1, 1000, "Anna und Ben",
+        {"an appointment", EntryKind::Appointment, 0, Language::German, "Zahnarzt",
+         "Termin „Zahnarzt“ eingetragen"},
+        {"a birthday in English", EntryKind::Birthday, 0, Language::English, "Anna",
+         "Birthday of Anna entered"},
+        {"an anniversary in English", EntryKind::Birthday, 1, Language::English, "Anna und Ben",
          "Anniversary of Anna und Ben entered"},
-        {"an appointment in English", EntryKind::Appointment, 0, 1000, "Zahnarzt",
+        {"an appointment in English", EntryKind::Appointment, 0, Language::English, "Zahnarzt",
          "Appointment “Zahnarzt” entered"},
     };
     for (const Case& c : cases) {
@@ -308,7 +310,7 @@ private slots:
       f.write_file("geb_text.dat", "*\r\nMit Alter\r\nGeburtstag:\r\nwird <years_after_date>\r\n"
                                    "*\r\nJahrestag\r\nJahrestag:\r\n(<d.m.>)\r\n");
       f.make().start();
-      f.engine().language_offset = c.language_offset;
+      f.engine().language = c.language;
       QuickEntryWindow w(c.kind, f.engine(), f.registry, f.clock, &f.window());
       auto* status = child<QLabel>(&w, "Statuslabel");
       QVERIFY2(status->text().isEmpty(), c.what);

@@ -16,7 +16,7 @@ private slots:
     QWidget main;
     main.setGeometry(200, 150, 900, 700);
     main.show();
-    auto* help = new HelpBrowser(help_folder(), &main);
+    auto* help = new HelpBrowser(help_folder(Language::German), &main);
     help->show_contents();
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QVERIFY((help->frameGeometry().center() - main.frameGeometry().center()).manhattanLength() <= 4);

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolBar>
 #include <QtTest>
 
 #include "core/strings/string_table.hpp"
@@ -9,6 +10,7 @@
 #include "gui/shell/first_start_dialog.hpp"
 #include "gui/shell/tray_icon.hpp"
 #include "gui/ui/language.hpp"
+#include "platform/system_locale.hpp"
 #include "program_fixture.hpp"
 #include "test_locale.hpp"
 
@@ -40,36 +42,71 @@ public:
   static void initMain() { test::use_test_locale(); }
 
 private slots:
-  void switching_recaptions_the_main_window_and_hides_the_german_only_entries() {
+  void switching_recaptions_the_main_window_and_its_unnumbered_entries() {
     test::ProgramFixture f;
     QVERIFY(f.make().start());
     MainWindow& w = f.window();
 
-    switch_language(f.engine(), kEnglishOffset);
-    QCOMPARE(f.engine().language_offset, kEnglishOffset);
+    switch_language(f.engine(), Language::English);
+    QCOMPARE(f.engine().language, Language::English);
     QCOMPARE(w.findChild<QMenu*>("file")->title(), QString("&File"));
     QCOMPARE(action_text(w, "file_open"), QString("&Open"));
     QCOMPARE(action_text(w, "datensatzliste"), QString("&Record list"));
     QCOMPARE(action_text(w, "options"), QString("&Options"));
     QCOMPARE(w.findChild<QLabel*>("Label2")->text(), QString("Moon:"));
     QCOMPARE(button_text(w, "Command1"), QString("End"));
-    QVERIFY(!action_visible(w, "feiertage"));
-    QVERIFY(!action_visible(w, "sonntage"));
+    // The holiday and church-year calculations stay in the English menu.
+    QVERIFY(action_visible(w, "feiertage"));
+    QVERIFY(action_visible(w, "sonntage"));
+    QCOMPARE(action_text(w, "feiertage"), QString("Calculate &holidays"));
+    QCOMPARE(action_text(w, "sonntage"), QString("Church &Sundays"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
-    // Entries without a number and the tray menu stay German.
     QCOMPARE(action_text(w, "standby"), QString("&Stand By"));
-    QCOMPARE(action_text(w, "sonntage"), QString("Kirchliche &Sonntage berechnen"));
-    const auto* tray = w.findChild<TrayIcon*>("TaskbarForm");
-    QCOMPARE(tray->show_action()->text(), QString("Dorvalen anzeigen"));
-    QCOMPARE(tray->quit_action()->text(), QString("Dorvalen beenden"));
+    QCOMPARE(w.findChild<QToolBar*>("Toolbar2")->actions().first()->toolTip(), QString("Open file"));
 
-    switch_language(f.engine(), kGermanOffset);
+    switch_language(f.engine(), Language::German);
     QCOMPARE(w.findChild<QMenu*>("file")->title(), QString("&Datei"));
     QCOMPARE(action_text(w, "file_open"), QString("&Öffnen"));
     QCOMPARE(button_text(w, "Command1"), QString("Ende"));
+    QCOMPARE(action_text(w, "sonntage"), QString("Kirchliche &Sonntage berechnen"));
+    QCOMPARE(w.findChild<QToolBar*>("Toolbar2")->actions().first()->toolTip(), QString("Datei öffnen"));
     QVERIFY(action_visible(w, "feiertage"));
     QVERIFY(action_visible(w, "sonntage"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+  }
+
+  void a_start_takes_the_chosen_language_else_the_desktops() {
+    struct Case {
+      const char* what;
+      const char* setting; // nullptr: never chosen
+      Language desktop;
+      Language started;
+    } cases[] = {
+        {"first start on a German desktop", nullptr, Language::German, Language::German},
+        {"first start on an English desktop", nullptr, Language::English, Language::English},
+        {"English chosen, German desktop", "en", Language::German, Language::English},
+        {"German chosen, English desktop", "de", Language::English, Language::German},
+    };
+    for (const Case& c : cases) {
+      test::ProgramFixture f;
+      if (c.setting) write_text_value(f.registry, "Language", c.setting);
+      f.desktop_language = c.desktop;
+      QVERIFY2(f.make().start(), c.what);
+      QVERIFY2(f.engine().language == c.started, c.what);
+      const bool english = c.started == Language::English;
+      QCOMPARE(f.window().findChild<QMenu*>("file")->title(), QString(english ? "&File" : "&Datei"));
+      QCOMPARE(f.window().findChild<QToolBar*>("Toolbar2")->actions().first()->toolTip(),
+               QString(english ? "Open file" : "Datei öffnen"));
+    }
+  }
+
+  void a_british_desktop_starts_in_english() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) qunsetenv(name);
+    qputenv("LANG", "en_GB.UTF-8");
+    QCOMPARE(desktop_language(), Language::English);
+    qputenv("LANG", "de_DE.UTF-8");
+    QCOMPARE(desktop_language(), Language::German);
+    qputenv("LANG", "C");
   }
 
   void close_button_reads_stand_by_in_both_languages() {
@@ -77,7 +114,7 @@ private slots:
     write_number_value(f.registry, "Standby", 1);
     QVERIFY(f.make().start());
     QCOMPARE(button_text(f.window(), "Command1"), QString("Stand By"));
-    switch_language(f.engine(), kEnglishOffset);
+    switch_language(f.engine(), Language::English);
     QCOMPARE(button_text(f.window(), "Command1"), QString("Stand By"));
     f.engine().settings.Standby = false;
     f.window().update_close_caption();
@@ -88,15 +125,15 @@ private slots:
     test::ProgramFixture f;
     QVERIFY(f.make().start());
     const ProgramVersion version{2, 5, 5};
-    AboutBox about(f.engine().language_offset, version, &f.window());
-    DatePicker picker(f.clock.today(), f.clock, f.engine().language_offset, &f.window());
-    FirstStartDialog news("Neu", f.engine().language_offset, version, &f.window());
+    AboutBox about(f.engine().language, version, &f.window());
+    DatePicker picker(f.clock.today(), f.clock, f.engine().language, &f.window());
+    FirstStartDialog news("Neu", f.engine().language, version, &f.window());
     about.show();
     picker.show();
     QCOMPARE(about.windowTitle(), QString("Über Dorvalen"));
     QCOMPARE(button_text(picker, "Heute_Button"), QString("Heute"));
 
-    switch_language(f.engine(), kEnglishOffset);
+    switch_language(f.engine(), Language::English);
     QCOMPARE(about.windowTitle(), QString("About Dorvalen"));
     QVERIFY(about.findChild<QLabel*>("Label1")->text().startsWith("Dorvalen, written by "));
     QCOMPARE(button_text(picker, "Heute_Button"), QString("Today"));
@@ -104,10 +141,10 @@ private slots:
     // A hidden window follows too, and keeps its suffix.
     QCOMPARE(news.windowTitle(), QString("New in Dorvalen2.5.5"));
 
-    DatePicker later(f.clock.today(), f.clock, f.engine().language_offset);
+    DatePicker later(f.clock.today(), f.clock, f.engine().language);
     QCOMPARE(button_text(later, "Heute_Button"), QString("Today"));
 
-    switch_language(f.engine(), kGermanOffset);
+    switch_language(f.engine(), Language::German);
     QCOMPARE(about.windowTitle(), QString("Über Dorvalen"));
     QCOMPARE(button_text(about, "Command1"), QString("OK"));
     QCOMPARE(button_text(picker, "Command2"), QString("Abbrechen"));
@@ -118,16 +155,16 @@ private slots:
     test::ProgramFixture f;
     QVERIFY(f.make().start());
     const ProgramVersion version{1, 0, 0};
-    AboutBox about(0, version);
-    DatePicker picker(f.clock.today(), f.clock, 0);
-    FirstStartDialog news("", 0, version);
+    AboutBox about(Language::German, version);
+    DatePicker picker(f.clock.today(), f.clock, Language::German);
+    FirstStartDialog news("", Language::German, version);
     for (QWidget* window : QList<QWidget*>{&f.window(), &about, &picker, &news}) {
       const auto tagged = tagged_controls(*window);
       QVERIFY2(!tagged.isEmpty(), qPrintable(window->objectName()));
       for (const auto& [control, number] : tagged) {
         const QString where = window->objectName() + "/" + control + ": " + QString::number(number);
         QVERIFY2(number >= 1 && number <= kLastStringNumber, qPrintable(where));
-        QVERIFY2(!string_text(number).empty() && !string_text(number + kEnglishOffset).empty(),
+        QVERIFY2(!string_text(number).empty() && !string_text(number, Language::English).empty(),
                  qPrintable(where));
       }
     }

@@ -368,9 +368,9 @@ private slots:
     QVERIFY(f.make().start());
     QAction* entry = f.window().findChild<QAction*>("export_ics");
     QCOMPARE(entry->text(), QString("Als Kalender exportieren…"));
-    switch_language(f.engine(), kEnglishOffset);
+    switch_language(f.engine(), Language::English);
     QCOMPARE(entry->text(), QString("Export as calendar…"));
-    switch_language(f.engine(), kGermanOffset);
+    switch_language(f.engine(), Language::German);
     const QString path = f.path("kalender.ics");
     f.prompts.file_answers = {FileChoice{path.toStdString(), 1}};
     entry->trigger();
@@ -480,13 +480,13 @@ private slots:
     QCOMPARE(w.findChild<QAction*>("datensätze")->text(), QString("Daten&sätze"));
     QCOMPARE(w.findChild<QAction*>("file_open")->text(), QString("&Öffnen"));
 
-    w.apply_language(kEnglishOffset);
+    w.apply_language(Language::English);
     QCOMPARE(w.findChild<QAction*>("file_open")->text(), QString("&Open"));
     QCOMPARE(w.findChild<QAction*>("standby")->text(), QString("&Stand By"));
     QCOMPARE(w.findChild<QLabel*>("Label2")->text(), QString("Moon:"));
-    QVERIFY(!w.findChild<QAction*>("feiertage")->isVisible());
-    QVERIFY(!w.findChild<QAction*>("sonntage")->isVisible());
-    w.apply_language(kGermanOffset);
+    QVERIFY(w.findChild<QAction*>("feiertage")->isVisible());
+    QVERIFY(w.findChild<QAction*>("sonntage")->isVisible());
+    w.apply_language(Language::German);
     QVERIFY(w.findChild<QAction*>("feiertage")->isVisible());
 
     QStringList keys;

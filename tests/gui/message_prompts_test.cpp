@@ -151,12 +151,12 @@ private slots:
   }
 
   void qt_texts_follow_the_interface_language() {
-    QVERIFY(load_qt_translations(kGermanOffset));
+    QVERIFY(load_qt_translations(Language::German));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
-    QVERIFY(load_qt_translations(kEnglishOffset));
+    QVERIFY(load_qt_translations(Language::English));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
-    QVERIFY(load_qt_translations(kGermanOffset));
-    QVERIFY(load_qt_translations(kGermanOffset)); // replaces, never stacks
+    QVERIFY(load_qt_translations(Language::German));
+    QVERIFY(load_qt_translations(Language::German)); // replaces, never stacks
     QCOMPARE(qApp->findChildren<QTranslator*>().size(), 1);
   }
 

@@ -391,8 +391,8 @@ private slots:
       static_cast<QDialog*>(d)->reject();
     });
     QCOMPARE(file_menu_during, QString("&File"));
-    QCOMPARE(f.engine().language_offset, kEnglishOffset);
-    QVERIFY(!w.findChild<QAction*>("feiertage")->isVisible());
+    QCOMPARE(f.engine().language, Language::English);
+    QCOMPARE(w.findChild<QAction*>("feiertage")->text(), QString("Calculate &holidays"));
 
     bool english_checked = false;
     with_dialog(f, [&](QWidget* d) {
@@ -403,8 +403,27 @@ private slots:
     QVERIFY(english_checked);
     QCOMPARE(w.findChild<QAction*>("file")->text(), QString("&Datei"));
     QVERIFY(w.findChild<QAction*>("feiertage")->isVisible());
-    // The language is not a stored setting.
+    // Cancel stores nothing, the language neither.
     QCOMPARE(f.autostart.writes, 0);
+    QCOMPARE(stored(f.registry, "Language"), QString("<none>"));
+  }
+
+  void ok_remembers_the_language_for_the_next_start() {
+    test::ProgramFixture f;
+    QVERIFY(start(f));
+    with_dialog(f, [&](QWidget* d) {
+      child<QRadioButton>(d, "Spracheenglisch")->click();
+      child<QPushButton>(d, "OK")->click();
+    });
+    QCOMPARE(stored(f.registry, "Language"), QString("en"));
+    QVERIFY(f.make().start());
+    QCOMPARE(f.engine().language, Language::English);
+    QCOMPARE(f.window().findChild<QAction*>("file")->text(), QString("&File"));
+    with_dialog(f, [&](QWidget* d) {
+      child<QRadioButton>(d, "Sprachedeutsch")->click();
+      child<QPushButton>(d, "OK")->click();
+    });
+    QCOMPARE(stored(f.registry, "Language"), QString("de"));
   }
 
   void the_toolbar_key_opens_the_dialog() {

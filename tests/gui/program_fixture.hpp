@@ -149,8 +149,9 @@ struct ProgramFixture {
 
   Program& make(const std::string& command_line = "no_logo") { return make_with(switches_of(command_line)); }
   Program& make_with(const Switches& switches) {
-    program = std::make_unique<Program>(ProgramParts{registry, clock, prompts, sound, folder(), switches,
-                                                     autostart, [this] { return notification_area; }});
+    program =
+        std::make_unique<Program>(ProgramParts{registry, clock, prompts, sound, folder(), switches, autostart,
+                                               [this] { return notification_area; }, desktop_language});
     closer.main = &program->main_window();
     return *program;
   }
@@ -164,6 +165,7 @@ struct ProgramFixture {
   RecordingSound sound;
   MemoryAutostart autostart;
   bool notification_area = true; // whether the desktop has a tray
+  Language desktop_language = Language::German;
   ModalCloser closer;
   std::unique_ptr<Program> program;
 };

@@ -413,6 +413,27 @@ private slots:
     QCOMPARE(read_text_value(f.registry, "DaysBefore"), std::optional<std::string>("3"));
   }
 
+  void in_english_no_group_reads_none_and_writes_no_group_line() {
+    EditorFixture f;
+    f.engine.language = Language::English;
+    const QByteArray before = file_bytes(f.dir.filePath("main.dvx"));
+    RecordEditorWindow w(f.context, f.file(), 0);
+    QCOMPARE(w.windowTitle(), QString("Datensatzeditor")); // no translations loaded here
+    auto* group = child<QComboBox>(w, "Combo5");
+    QCOMPARE(group->itemText(0), QString("none"));
+    QCOMPARE(group->currentText(), QString("none"));
+    QCOMPARE(child<QComboBox>(w, "Combo4")->itemText(0), QString("of the month"));
+    group->setCurrentIndex(1);
+    group->setCurrentIndex(0);
+    QTest::keyClicks(child<QLineEdit>(w, "Text3"), "1.4.2001");
+    QTest::keyClicks(child<QPlainTextEdit>(w, "RTBox1"), "New");
+    child<QPushButton>(w, "Button_Speichern")->click();
+    QVERIFY(w.wrote_file());
+    const QByteArray added = file_bytes(f.dir.filePath("main.dvx")).mid(before.size());
+    QVERIFY2(!added.contains("<group="), added.constData());
+    QVERIFY(added.contains("New"));
+  }
+
   void date_picker_and_append_keep_the_window_open() {
     EditorFixture f;
     RecordEditorWindow w(f.context, f.file(), 1);

@@ -74,7 +74,7 @@ private:
 
 private slots:
   void splash_labels_and_look() {
-    SplashScreen intro(version_);
+    SplashScreen intro(version_, Language::German);
     QCOMPARE(intro.objectName(), QString("Intro"));
     QCOMPARE(child<QLabel>(intro, "lblVersion")->text(), QString("Version 2.5.5 beta"));
     QCOMPARE(child<QLabel>(intro, "lblProductName")->text(), QString("Dorvalen"));
@@ -85,7 +85,7 @@ private slots:
   }
 
   void splash_closes_on_its_timer() {
-    SplashScreen intro(version_);
+    SplashScreen intro(version_, Language::German);
     intro.show();
     auto* timer = child<QTimer>(intro, "Timer1");
     QVERIFY(timer->isActive());
@@ -97,20 +97,20 @@ private slots:
 
   void splash_closes_on_key_or_click() {
     {
-      SplashScreen intro(version_);
+      SplashScreen intro(version_, Language::German);
       intro.show();
       QTest::keyClick(&intro, Qt::Key_Space);
       QVERIFY(!intro.isVisible());
     }
     {
-      SplashScreen intro(version_);
+      SplashScreen intro(version_, Language::German);
       intro.show();
       QTest::mouseClick(child<QFrame>(intro, "Frame1"), Qt::LeftButton);
       QVERIFY(!intro.isVisible());
     }
     {
       // A click on a label lands on the frame below it.
-      SplashScreen intro(version_);
+      SplashScreen intro(version_, Language::German);
       intro.show();
       QTest::mouseClick(child<QLabel>(intro, "lblVersion"), Qt::LeftButton);
       QVERIFY(!intro.isVisible());
@@ -118,7 +118,7 @@ private slots:
   }
 
   void first_start_caption_and_text() {
-    FirstStartDialog news("Zeile eins\r\nZeile zwei\r\n", 0, version_);
+    FirstStartDialog news("Zeile eins\r\nZeile zwei\r\n", Language::German, version_);
     QCOMPARE(news.windowTitle(), QString("Neu in Dorvalen2.5.5"));
     auto* box = child<RichTextView>(news, "RTBox1");
     QCOMPARE(box->plain_text(), std::string("Zeile eins\r\nZeile zwei\r\n"));
@@ -129,7 +129,7 @@ private slots:
     ok->click();
     QVERIFY(!news.isVisible());
 
-    FirstStartDialog english("", 1000, version_);
+    FirstStartDialog english("", Language::English, version_);
     QCOMPARE(english.windowTitle(), QString("New in Dorvalen2.5.5"));
     QCOMPARE(child<RichTextView>(english, "RTBox1")->plain_text(), std::string());
   }
@@ -148,7 +148,7 @@ private slots:
     const Date start = make_date(2001, 3, 5);
     const FixedClock clock(make_datetime(make_date(2024, 2, 29), 9, 0));
     {
-      DatePicker picker(start, clock, 0);
+      DatePicker picker(start, clock, Language::German);
       auto* calendar = child<QCalendarWidget>(picker, "Calendar1");
       QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
       QCOMPARE(picker.date(), start);
@@ -161,7 +161,7 @@ private slots:
       QCOMPARE(picker.date(), make_date(2001, 3, 20));
     }
     {
-      DatePicker picker(start, clock, 0);
+      DatePicker picker(start, clock, Language::German);
       picker.show();
       child<QPushButton>(picker, "Heute_Button")->click();
       QCOMPARE(picker.date(), make_date(2024, 2, 29));
@@ -169,7 +169,7 @@ private slots:
       QVERIFY(!picker.date_ok());
     }
     {
-      DatePicker picker(start, clock, 1000);
+      DatePicker picker(start, clock, Language::English);
       QCOMPARE(child<QPushButton>(picker, "Heute_Button")->text(), QString("Today"));
       QCOMPARE(child<QPushButton>(picker, "Command2")->text(), QString("Cancel"));
       picker.show();
@@ -182,7 +182,7 @@ private slots:
   void date_picker_day_headings_fit_in_german() {
     const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     const FixedClock clock(make_datetime(make_date(2024, 2, 29), 9, 0));
-    DatePicker picker(make_date(2001, 3, 5), clock, 0);
+    DatePicker picker(make_date(2001, 3, 5), clock, Language::German);
     picker.show();
     auto* calendar = child<QCalendarWidget>(picker, "Calendar1");
     auto* view = calendar->findChild<QTableView*>();
@@ -207,9 +207,10 @@ private slots:
       });
     };
     answer("Command1");
-    QCOMPARE(pick_date(nullptr, make_date(2001, 3, 5), clock, 0), std::optional(make_date(2024, 2, 29)));
+    QCOMPARE(pick_date(nullptr, make_date(2001, 3, 5), clock, Language::German),
+             std::optional(make_date(2024, 2, 29)));
     answer("Command2");
-    QCOMPARE(pick_date(nullptr, make_date(2001, 3, 5), clock, 0), std::optional<Date>());
+    QCOMPARE(pick_date(nullptr, make_date(2001, 3, 5), clock, Language::German), std::optional<Date>());
   }
 
   void days_ahead_dialog_sets_the_override_data() {
@@ -268,14 +269,14 @@ private slots:
 
   void about_box_text_and_links() {
     LinkCatcher catcher;
-    AboutBox about(0, version_);
+    AboutBox about(Language::German, version_);
     QCOMPARE(about.windowTitle(), QString("Über Dorvalen"));
     const QString info = child<QLabel>(about, "Label1")->text();
     QVERIFY2(info.contains("\nVersion  2. 5. 5 "), qPrintable(info));
     QVERIFY(info.endsWith("\n\nAnregungen und Fehler bitte an"));
     QCOMPARE(child<QLabel>(about, "Label2")->toolTip(), QString("Klicken um Mail zu schicken"));
     QCOMPARE(child<QLabel>(about, "Label3")->toolTip(), QString("Klicken um Browser zu starten"));
-    QCOMPARE(AboutBox(1000, version_).windowTitle(), QString("About Dorvalen"));
+    QCOMPARE(AboutBox(Language::English, version_).windowTitle(), QString("About Dorvalen"));
 
     about.show();
     QTest::mouseClick(child<QLabel>(about, "Label2"), Qt::LeftButton);
@@ -345,7 +346,7 @@ private slots:
   }
 
   void help_pages_open_by_topic_and_link_up() {
-    const QString folder = help_folder();
+    const QString folder = help_folder(Language::German);
     HelpBrowser help(folder);
     help.show_contents();
     QVERIFY(help.isVisible());

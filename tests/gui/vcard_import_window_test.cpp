@@ -59,9 +59,9 @@ private slots:
     QAction* entry = f.window().findChild<QAction*>("import_vcard");
     QCOMPARE(entry->text(), QString("Geburtstage aus Adressbuch importieren…"));
     QVERIFY(entry->isEnabled());
-    switch_language(f.engine(), kEnglishOffset);
+    switch_language(f.engine(), Language::English);
     QCOMPARE(entry->text(), QString("Import birthdays from address book…"));
-    switch_language(f.engine(), kGermanOffset);
+    switch_language(f.engine(), Language::German);
     f.closer.actions["VcardImport"] = [](QWidget* w) {
       QCOMPARE(w->windowTitle(), QString("Geburtstage aus Adressbuch importieren"));
       child<QPushButton>(w, "Zurück")->click();

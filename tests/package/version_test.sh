@@ -28,5 +28,14 @@ got="$(QT_QPA_PLATFORM=offscreen timeout 10 "$build/src/app/dorvalen" --frobnica
 status=$?
 [ "$status" = 2 ] || fail "dorvalen --frobnicate exited $status, expected 2"
 printf '%s' "$got" | grep -qF -- '"--frobnicate"' || fail "dorvalen --frobnicate says [$got]"
+# Both in the desktop's language.
+for row in "de_DE.UTF-8|Aufruf: dorvalen|unbekannte Option" "en_GB.UTF-8|usage: dorvalen|unknown option"; do
+  IFS='|' read -r lang usage refusal <<<"$row"
+  got="$(LANGUAGE='' LC_ALL='' LC_MESSAGES='' LANG="$lang" timeout 10 "$build/src/app/dorvalen" --help 2>&1)"
+  printf '%s' "$got" | grep -qF -- "$usage" || fail "dorvalen --help under $lang says [$got]"
+  got="$(LANGUAGE='' LC_ALL='' LC_MESSAGES='' LANG="$lang" QT_QPA_PLATFORM=offscreen timeout 10 \
+    "$build/src/app/dorvalen" --frobnicate 2>&1)"
+  printf '%s' "$got" | grep -qF -- "$refusal" || fail "dorvalen --frobnicate under $lang says [$got]"
+done
 
 finish "version"

@@ -55,7 +55,7 @@ TEST_F(HostileServer, ARunEndsAtItsDeadlineHoweverSlowlyTheServerAnswers) {
   EXPECT_FALSE(reply.ok());
   // The server sends a byte every 0.3 s, far within the silence limit of 20 s.
   EXPECT_LT(took, seconds(10));
-  EXPECT_EQ(dav_failure_text(reply, 0), "Der Server braucht zu lange");
+  EXPECT_EQ(dav_failure_text(reply, Language::German), "Der Server braucht zu lange");
   // Past the deadline nothing more is sent.
   EXPECT_EQ(session.report("").failure, DavReply::Failure::Deadline);
 }
@@ -81,7 +81,7 @@ TEST_F(HostileServer, AReplyPastTheLimitIsAnError) {
   const DavReply reply = session.report("");
   EXPECT_EQ(reply.failure, DavReply::Failure::TooLarge);
   EXPECT_TRUE(reply.body.isEmpty());
-  EXPECT_EQ(dav_failure_text(reply, 1000), "The server's answer is too large");
+  EXPECT_EQ(dav_failure_text(reply, Language::English), "The server's answer is too large");
 }
 
 TEST_F(HostileServer, AListingKeepsWhatLiesInsideTheCollectionAndCountsTheRest) {
@@ -95,8 +95,8 @@ TEST_F(HostileServer, AListingKeepsWhatLiesInsideTheCollectionAndCountsTheRest) 
   EXPECT_EQ(listing->resources[0].etag, "\"e0\"");
   EXPECT_NE(listing->resources[0].data.find("UID:gone-0@"), std::string::npos);
   EXPECT_EQ(listing->foreign, 9);
-  EXPECT_EQ(foreign_hrefs_text(listing->foreign, 0), "9 fremde Adressen übergangen");
-  EXPECT_EQ(foreign_hrefs_text(1, 1000), "1 foreign address skipped");
+  EXPECT_EQ(foreign_hrefs_text(listing->foreign, Language::German), "9 fremde Adressen übergangen");
+  EXPECT_EQ(foreign_hrefs_text(1, Language::English), "1 foreign address skipped");
 
   const DavReply kind = session.propfind("0", "");
   const auto about = session.parse_multistatus(kind.body);

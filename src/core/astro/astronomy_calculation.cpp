@@ -69,7 +69,7 @@ std::optional<AstronomyRefusal> check_coordinates(const AstronomyInput& input) {
 }
 
 AstronomyResult calculate_astronomy(const AstronomyInput& input, const LocaleNames& names, int reference_year,
-                                    int language_offset) {
+                                    Language language) {
   const TypedPlace place = typed_place(input);
   AstronomyResult result;
   const auto refuse = [&result](AstronomyOutcome outcome, AstronomyBox box = AstronomyBox::None,
@@ -102,7 +102,7 @@ AstronomyResult calculate_astronomy(const AstronomyInput& input, const LocaleNam
   char age[32];
   const auto written = std::to_chars(age, age + sizeof age, moon.phase.age, std::chars_format::fixed, 2);
   result.moon_age.assign(age, written.ptr);
-  result.phase = phase_name(moon.phase.phase, language_offset);
+  result.phase = phase_name(moon.phase.phase, language);
   result.picture = moon.picture;
   return result;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/base/clock.hpp"
+#include "core/base/language.hpp"
 #include "core/base/locale.hpp"
 
 namespace dv {
@@ -70,8 +71,8 @@ struct AstronomyResult {
 // The message an outcome shows (for the coordinates its beginning), empty for the silent ones.
 std::string_view astronomy_message(AstronomyOutcome outcome);
 
-// `reference_year` completes dates typed without a year; `language_offset` names the phase.
+// `reference_year` completes dates typed without a year; `language` names the phase.
 AstronomyResult calculate_astronomy(const AstronomyInput& input, const LocaleNames& names, int reference_year,
-                                    int language_offset);
+                                    Language language);
 
 } // namespace dv

@@ -74,9 +74,7 @@ MoonPhase moon_phase(DateTime local, double difference, bool daylight_saving) {
   return result;
 }
 
-const std::string& phase_name(int phase, int language_offset) {
-  return string_text(45 + phase + language_offset);
-}
+std::string phase_name(int phase, Language language) { return string_text(45 + phase, language); }
 
 int moon_picture_index(double age) {
   if (age >= 29.1705 || age < 0.3601) return 1;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/clock.hpp"
+#include "core/base/language.hpp"
 
 namespace dv {
 
@@ -19,7 +20,7 @@ MoonPhase moon_phase(DateTime local, double difference, bool daylight_saving);
 int moon_phase_of_age(double age);
 
 // The phase's name in the language of the offset (0 German, 1000 English).
-const std::string& phase_name(int phase, int language_offset);
+std::string phase_name(int phase, Language language);
 
 // The moon picture for an age, 1 (new moon) to 41.
 int moon_picture_index(double age);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/number.hpp"
+#include "core/strings/catalogue.hpp"
 
 namespace dv {
 namespace {
@@ -94,6 +95,11 @@ std::string format_hh_mm(int minutes, char separator) {
           static_cast<char>('0' + minutes % 60 / 10), static_cast<char>('0' + minutes % 10)};
 }
 
-std::string format_sun_time(int minutes) { return format_hh_mm(minutes, '.') + " Uhr"; }
+std::string format_sun_time(int minutes, Language language) {
+  // The catalogue's form of a time of day: "06.42 Uhr", "06:42".
+  const std::string hh_mm = format_hh_mm(minutes, ':');
+  return text_in(language, "%1.%2 Uhr",
+                 {hh_mm.substr(0, hh_mm.find(':')), hh_mm.substr(hh_mm.find(':') + 1)});
+}
 
 } // namespace dv

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base/date.hpp"
+#include "core/base/language.hpp"
 
 namespace dv {
 
@@ -35,6 +36,6 @@ void shift_sun_times(SunTimes& times, double hours);
 int day_length(const SunTimes& times);
 
 std::string format_hh_mm(int minutes, char separator = ':'); // "06:42"
-std::string format_sun_time(int minutes);                    // "06.42 Uhr"
+std::string format_sun_time(int minutes, Language language); // "06.42 Uhr", "06:42"
 
 } // namespace dv

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/failure.hpp"
+
 namespace dv {
 
 // Raised when a date computation leaves the supported range (years 100..9999).
-struct DateRangeError : std::range_error {
+struct DateRangeError : std::range_error, Failure {
   DateRangeError() : std::range_error("date out of range") {}
 };
 

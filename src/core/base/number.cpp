@@ -13,10 +13,14 @@ double leading_number(std::string_view text) {
     for (i += 2; i < n; ++i) {
       const char c = text[i];
       int digit;
-      if (c >= '0' && c <= '9') digit = c - '0';
-      else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-      else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-      else break;
+      if (c >= '0' && c <= '9')
+        digit = c - '0';
+      else if (c >= 'a' && c <= 'f')
+        digit = c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F')
+        digit = c - 'A' + 10;
+      else
+        break;
       v = v * 16 + digit;
     }
     return v;
@@ -66,6 +70,12 @@ int32_t to_int32(double value) {
   const double r = round_half_even(value);
   if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw NumberRangeError();
   return static_cast<int32_t>(r);
+}
+
+void append_padded(std::string& out, int value, int width) {
+  char text[12];
+  for (int i = width - 1; i >= 0; --i, value /= 10) text[i] = static_cast<char>('0' + value % 10);
+  out.append(text, static_cast<size_t>(width));
 }
 
 } // namespace dv

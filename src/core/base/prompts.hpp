@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/base/language.hpp"
+
 namespace dv {
 
 enum class Icon { None, Critical, Question, Exclamation, Information };
@@ -43,6 +45,8 @@ struct PrintChoice {
 class Prompts {
 public:
   virtual ~Prompts() = default;
+  // The language messages are shown in; they are written in German (see translated_message).
+  Language language = Language::German;
   virtual Answer message(const std::string& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
                          const std::string& title = {}) = 0;
   // File dialogs. `filter` is "description|pattern|description|pattern..."; nothing on cancel.

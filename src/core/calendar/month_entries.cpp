@@ -1,6 +1,5 @@
 #include "core/calendar/month_entries.hpp"
 
-#include <exception>
 #include <stdexcept>
 
 #include "core/base/text.hpp"
@@ -13,7 +12,7 @@
 namespace dv {
 namespace {
 
-struct MonthReadError : std::runtime_error {
+struct MonthReadError : std::runtime_error, Failure {
   using std::runtime_error::runtime_error;
 };
 
@@ -135,7 +134,7 @@ bool collect_month_entries(Engine& engine, MonthView& view, Date today) {
   try {
     for (int i = 1; i <= engine.data_file_count; ++i)
       read_month_file(engine, view, reader, engine.data_files[i], today);
-  } catch (const std::exception&) {
+  } catch (const Failure&) {
     report_calendar_error(engine.prompts);
     complete = false;
   }

@@ -9,6 +9,7 @@
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
 #include "core/engine/startup.hpp"
+#include "core/strings/catalogue.hpp"
 
 namespace dv {
 namespace {
@@ -42,18 +43,18 @@ std::string date_line(const Engine& engine) {
   const Date day = engine.reference_date;
   std::string line = engine.locale->weekday_name(day) + ", " + std::to_string(day_of(day)) + "." +
                      std::to_string(month_of(day)) + "." + std::to_string(year_of(day));
-  const std::string holiday = holiday_name_of(day);
+  const std::string holiday = text_in(engine.language, holiday_name_of(day));
   if (!holiday.empty()) line += ", " + holiday;
   return line;
 }
 
-void write_greeting(Writer& w, Date day) {
+void write_greeting(Writer& w, Date day, Language language) {
   const int days_before = make_date(year_of(day), kGreetingMonth, kGreetingDay) - day;
   if (days_before < 0 || days_before > 2) return;
-  w.insert(std::string("Hi, ich (der Autor des Programms)") + kCrLf);
-  w.insert(std::string(kGreetingDayTexts[days_before]) + kCrLf);
-  w.insert(std::string("Bitte schreibt mir doch eine Postkarte aus eurer Stadt") + kCrLf + kCrLf);
-  for (const char* line : kGreetingLines) w.insert(std::string(line) + kCrLf);
+  w.insert(text_in(language, "Hi, ich (der Autor des Programms)") + kCrLf);
+  w.insert(text_in(language, kGreetingDayTexts[days_before]) + kCrLf);
+  w.insert(text_in(language, "Bitte schreibt mir doch eine Postkarte aus eurer Stadt") + kCrLf + kCrLf);
+  for (const char* line : kGreetingLines) w.insert(text_in(language, line) + kCrLf);
   w.insert(kCrLf);
 }
 
@@ -105,7 +106,7 @@ void compose(Engine& engine, const SortedTable& table, FormattedText& out) {
     w.selection.font_size = s.FontSize;
   }
   w.selection.color = s.RecordColor;
-  routine_step(engine, "display", [&] { write_greeting(w, engine.reference_date); });
+  routine_step(engine, "display", [&] { write_greeting(w, engine.reference_date, engine.language); });
   routine_step(engine, "display", [&] { write_groups(w, engine, table); });
   // Groups beyond the tenth have no place in the display.
   if (group_count(engine) > kShownGroups) report_routine_error(engine.prompts, "display");

@@ -92,7 +92,7 @@ void evaluate_monthly(Engine& engine, const Ymd& t) {
   }
   if (r.event_date - today <= r.lead) {
     r.due = true;
-    current_entry(engine).sort_date = r.event_date;
+    r.sort_date = r.event_date;
   }
 }
 
@@ -106,7 +106,7 @@ void evaluate_periodic(Engine& engine) {
   r.event_date = d;
   if (d - today <= r.lead) {
     r.due = true;
-    current_entry(engine).sort_date = d;
+    r.sort_date = d;
   }
 }
 
@@ -171,13 +171,17 @@ void end_record(Engine& engine) {
   // Every due record is kept: a reminder that hides due events fails its one job.
   if (r.due) {
     DisplayEntry& e = current_entry(engine);
-    e.text = e.prefix + expand_template(engine, r.template_text, r.record_date, r.event_date);
+    e.text = r.prefix + expand_template(engine, r.template_text, r.record_date, r.event_date);
+    e.sort_date = r.sort_date;
     e.color = r.color;
     e.group = engine.settings.Groups ? r.group : std::string();
     e.days_to_event = r.always || r.no_date ? -1 : r.event_date - engine.reference_date;
     e.occurrence = occurrence_key(engine.current_file_name, r.template_text,
                                   e.days_to_event < 0 ? engine.reference_date : r.event_date);
     ++engine.next_entry;
+    // The next entry starts as a new one would, should an end mark come without a "<record>".
+    r.prefix.clear();
+    r.sort_date = Date();
   }
   if (r.event_today) engine.event_today_seen = true;
   r.event_today = false;
@@ -186,15 +190,9 @@ void end_record(Engine& engine) {
   r.due = false;
 }
 
-void set_sort_key(Engine& engine, int priority, Date d) {
-  Date key;
-  if (priority == 1)
-    key = next_anniversary(engine, d);
-  else if (priority == 2)
-    key = make_date(1980, 1, 1);
-  else
-    key = make_date(1970, 1, 1);
-  current_entry(engine).sort_date = key;
+Date sort_key(const Engine& engine, int priority, Date d) {
+  if (priority == 1) return next_anniversary(engine, d);
+  return priority == 2 ? make_date(1980, 1, 1) : make_date(1970, 1, 1);
 }
 
 void set_record_date(Engine& engine, std::string_view value) {
@@ -208,9 +206,9 @@ void set_record_date(Engine& engine, std::string_view value) {
     r.record_date = engine.reference_date;
     // Each marker goes in front of the prefix, which holds nothing but markers: appending gives the
     // same text without copying the prefix at every wrong date.
-    current_entry(engine).prefix.append(kErrorTexts[3]).append("\r\n  ");
+    r.prefix.append(kErrorTexts[3]).append("\r\n  ");
   }
-  if (r.priority == 1) set_sort_key(engine, r.priority, r.record_date);
+  if (r.priority == 1) r.sort_date = sort_key(engine, r.priority, r.record_date);
 }
 
 } // namespace dv

@@ -24,11 +24,11 @@ Date next_anniversary(const Engine& engine, Date d);
 Date nth_weekday_date(const Engine& engine, Date first_of_month);
 
 // At a "date" line: an empty value gives reference_date; a value that is no date shows the
-// wrong-date message, takes reference_date and puts the marker in front of the entry's prefix.
+// wrong-date message, takes reference_date and puts the marker in front of the record's prefix.
 void set_record_date(Engine& engine, std::string_view value);
 
-// The sort date of display entry next_entry: the next anniversary of d for priority 1,
-// 1 January 1980 for priority 2, 1 January 1970 for any other.
-void set_sort_key(Engine& engine, int priority, Date d);
+// The sort date a record of this priority and date gets: the next anniversary of d for
+// priority 1, 1 January 1980 for priority 2, 1 January 1970 for any other.
+Date sort_key(const Engine& engine, int priority, Date d);
 
 } // namespace dv

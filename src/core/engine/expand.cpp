@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <exception>
 
 #include "core/astro/sun.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
 #include "core/engine/yearly_date.hpp"
 #include "core/settings/location.hpp"
+#include "core/strings/catalogue.hpp"
 
 namespace dv {
 namespace {
@@ -227,16 +227,15 @@ Date anniversary_on_or_after(const Ymd& date, Date reference, int reference_year
   return a < reference ? yearly_date(reference_year + 1, date.month, date.day, feb29) : a;
 }
 
-void append_event_text(std::string& out, int days, bool capital) {
+void append_event_text(std::string& out, int days, bool capital, Language language) {
   if (days == 0) {
-    out += capital ? "Heute" : "heute";
+    out += text_in(language, capital ? "Heute" : "heute");
   } else if (days == 1) {
-    out += capital ? "Morgen" : "morgen";
+    out += text_in(language, capital ? "Morgen" : "morgen");
   } else {
-    out += capital ? "In" : "in";
-    if (days >= 0) out += ' ';
-    append_number(out, days);
-    out += " Tagen";
+    std::string number = days >= 0 ? " " : "";
+    append_number(number, days);
+    out += text_in(language, capital ? "In%1 Tagen" : "in%1 Tagen", {number});
   }
 }
 
@@ -281,17 +280,18 @@ public:
     case Op::EventDate:
       return append_date(out, ph.pattern, e_, to_ymd(e_), *engine_.locale);
     case Op::Morning:
-      out += format_sun_time(sun().morning[ph.kind]);
+      out += format_sun_time(sun().morning[ph.kind], engine_.language);
       return;
     case Op::Evening:
-      out += format_sun_time(sun().evening[ph.kind]);
+      out += format_sun_time(sun().evening[ph.kind], engine_.language);
       return;
     case Op::EventText:
-      return append_event_text(out, e_ - t_, false);
+      return append_event_text(out, e_ - t_, false, engine_.language);
     case Op::EventTextFirst:
-      return append_event_text(out, e_ - t_, true);
+      return append_event_text(out, e_ - t_, true, engine_.language);
     case Op::LengthLong:
-      return append_length(out, " Stunden ", " Minuten");
+      return append_length(out, text_in(engine_.language, " Stunden "),
+                           text_in(engine_.language, " Minuten"));
     case Op::LengthShort:
       return append_length(out, " h ", " min");
     case Op::Length:
@@ -393,7 +393,7 @@ std::string expand_template(Engine& engine, std::string_view template_text, Date
     }
     out.append(template_text.substr(from));
     return out;
-  } catch (const std::exception&) {
+  } catch (const Failure&) {
     report_syntax_error(engine, template_text);
     return {};
   }

@@ -90,6 +90,14 @@ ReadRegistryResult read_registry(Registry& registry, Engine& engine, const Clock
     s.CalendarPublish = read_flag(registry, "CalendarPublish");
   });
   step([&] {
+    s.ContactsSync = read_flag(registry, "ContactsSync");
+    s.ContactsSource = read_text_or(registry, "ContactsSource", "");
+    s.ContactsUser = read_text_or(registry, "ContactsUser", "");
+    s.ContactsFile = read_text_or(registry, "ContactsFile", "adressbuch.dvx");
+    s.ContactsLead = read_text_or(registry, "ContactsLead", "14");
+    s.ContactsColor = read_int32_or(registry, "ContactsColor", s.RecordColor);
+  });
+  step([&] {
     if (engine.data_files.size() < 2) engine.data_files.resize(2);
     engine.program_folder = program_folder;
     engine.data_files[1] = resolve_in_folder(program_folder, s.DataFilename);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <string_view>
 
@@ -16,7 +15,7 @@ namespace dv {
 namespace {
 
 // Raised when the main file links more files than data_files holds.
-struct TooManyFilesError : std::runtime_error {
+struct TooManyFilesError : std::runtime_error, Failure {
   TooManyFilesError() : std::runtime_error("too many linked files") {}
 };
 
@@ -73,7 +72,7 @@ bool apply_tag(Engine& engine, RecordTag tag, std::string_view value) {
     return true;
   case RecordTag::Priority:
     r.priority = read_int16(value);
-    set_sort_key(engine, r.priority, r.record_date);
+    r.sort_date = sort_key(engine, r.priority, r.record_date);
     return true;
   case RecordTag::Date:
     set_record_date(engine, value);
@@ -86,17 +85,22 @@ bool apply_tag(Engine& engine, RecordTag tag, std::string_view value) {
     r.active_after = read_int16(value);
     return true;
   case RecordTag::Active:
-    if (value == "always")
+    switch (active_kind(value).value_or(Recurrence::Yearly)) {
+    case Recurrence::Always:
       r.always = true;
-    else if (value == "once")
+      return true;
+    case Recurrence::Once:
       r.once = true;
-    else if (value == "periodic")
+      return true;
+    case Recurrence::Periodic:
       r.periodic = true;
-    else if (value == "monthly")
+      return true;
+    case Recurrence::MonthlyDay:
       r.monthly = true;
-    else
-      return false;
-    return true;
+      return true;
+    default:
+      return false; // a value no kind has is template text
+    }
   case RecordTag::PeriodicRepeat:
     r.repeat = read_int16(value);
     return true;
@@ -177,6 +181,11 @@ std::vector<std::string> linked_files(const std::string& main) {
   return files;
 }
 
+void use_linked_files(Engine& engine) {
+  engine.data_files = linked_files(engine.data_files[1]);
+  engine.data_file_count = static_cast<int>(engine.data_files.size()) - 1;
+}
+
 bool apply_record_tag(Engine& engine, const TagLineParts& p) {
   return p.tag && apply_tag(engine, tag_of(p.key), p.value);
 }
@@ -252,13 +261,13 @@ void begin_record(Engine& engine) {
   r.priority = 1;
   r.record_date = engine.reference_date;
   r.event_date = engine.reference_date;
-  current_entry(engine).sort_date = engine.reference_date;
+  r.sort_date = engine.reference_date;
   r.no_date = true;
   r.missed = false;
   r.group.clear();
   r.color = engine.settings.RecordColor;
   r.active_after = 0;
-  current_entry(engine).prefix.clear();
+  r.prefix.clear();
 }
 
 namespace {
@@ -330,7 +339,7 @@ void read_data_file(Engine& engine, const std::string& path, LineReader& reader)
       }
       read_line(engine, main_file, file, split_tag_parts(raw));
     }
-  } catch (const std::exception&) {
+  } catch (const Failure&) {
     engine.prompts.message(file_read_error_text(file, engine.lines_read), Icon::Critical);
     engine.file_read = false;
   }
@@ -369,7 +378,7 @@ int index_records(LineReader& reader, std::vector<int>& starts, std::vector<int>
   std::string_view raw;
   try {
     while (reader.next(raw)) index.take(raw);
-  } catch (const std::exception&) {
+  } catch (const Failure&) {
   }
   starts = std::move(index.starts);
   ends = std::move(index.ends);

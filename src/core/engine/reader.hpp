@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/failure.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/state.hpp"
 
@@ -16,7 +17,7 @@ inline constexpr int kTagLine = 1;
 inline constexpr int kTextLine = 2;
 
 // Raised for a tag line that cannot be split ("<" alone, or ending right after its first "=").
-struct TagLineError : std::runtime_error {
+struct TagLineError : std::runtime_error, Failure {
   TagLineError() : std::runtime_error("tag line cannot be split") {}
 };
 
@@ -65,6 +66,8 @@ void read_data_file(Engine& engine, const std::string& path, LineReader& lines);
 // The files a display of `main` reads, as data_files holds them (entry 0 unused): main, then the
 // files its add_file lines link in their order, as read_data_file finds them. Shows nothing.
 std::vector<std::string> linked_files(const std::string& main);
+// Makes data_files the linked files of its entry 1, as a display build would leave them.
+void use_linked_files(Engine& engine);
 
 // The duplicate rule for linked files: two names lead to the same file when the full path of one
 // (absolute, "." and ".." steps and links resolved, lower case) contains the other's.

@@ -8,6 +8,7 @@
 
 #include "core/astro/sun.hpp"
 #include "core/base/date.hpp"
+#include "core/base/language.hpp"
 #include "core/base/locale.hpp"
 #include "core/base/prompts.hpp"
 #include "core/settings/switches.hpp"
@@ -71,6 +72,10 @@ struct RecordState {
   bool event_today = false;
   bool missed = false;
   int16_t weekday_check_month = 0; // not reset between records
+  // What the record's display entry takes when it is due: its sort date and the wrong-date
+  // markers in front of its text.
+  Date sort_date;
+  std::string prefix;
 };
 
 struct Engine {
@@ -87,7 +92,7 @@ struct Engine {
   int data_file_count = 1;
   bool daylight_flag = false;
   Date next_day_change;
-  int language_offset = 0;
+  Language language = Language::German;
   // Where file names without a folder live (the data folder).
   std::string program_folder;
   // The program's switches.

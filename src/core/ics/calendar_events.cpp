@@ -11,6 +11,7 @@
 #include "core/ics/event_uid.hpp"
 #include "core/records/file_fingerprint.hpp"
 #include "core/settings/reminder_stages.hpp"
+#include "core/strings/catalogue.hpp"
 
 namespace dv {
 namespace {
@@ -23,7 +24,7 @@ Engine evaluation_engine(const Engine& engine) {
   e.last_sun_times = engine.last_sun_times;
   e.program_folder = engine.program_folder;
   e.daylight_flag = engine.daylight_flag;
-  e.language_offset = engine.language_offset;
+  e.language = engine.language;
   e.last_start_date = engine.last_start_date;
   e.quiet_expansion = true;
   return e;
@@ -63,11 +64,12 @@ struct RecordIdentity {
 };
 
 void add_record_events(Engine& e, const Record& r, const RecordIdentity& id, const std::string& publisher,
-                       Date from, Date end, CalendarEvents& out) {
+                       const ReminderStages& stages, Date from, Date end, CalendarEvents& out) {
   const std::string group = e.settings.Groups ? r.group : std::string();
   bool textless = false;
-  const auto stages = parse_reminder_stages(e.settings.ReminderStages).value_or(ReminderStages{});
   const std::vector<int> alarms = alarm_days(stages, r.group, r.lead);
+  const UidKey own = event_uid_key(id.place, publisher);
+  const UidKey earlier = earlier_event_uid_key(id.file_name, r.content, id.equal);
   for (const Occurrence& o : occurrences(r, from, end - 1, {e.settings.Feb29InCommonYears})) {
     e.reference_date = o.day;
     Date event_date = o.event_date;
@@ -77,15 +79,14 @@ void add_record_events(Engine& e, const Record& r, const RecordIdentity& id, con
       textless = true;
       continue;
     }
-    out.events.push_back({o.day, std::move(text), group, alarms, event_uid(id.place, o.day, publisher),
-                          earlier_event_uid(id.file_name, r.content, id.equal, o.day)});
+    out.events.push_back({o.day, std::move(text), group, alarms, uid_on(own, o.day), uid_on(earlier, o.day)});
   }
   if (textless) ++out.textless_records;
 }
 
 // Reads one file with the parser where the last file left it, as the display reads its files.
 void read_file(Engine& e, RecordParser& parser, const std::string& path, const std::string& publisher,
-               Date today, Date from, Date end, CalendarEvents& out) {
+               const ReminderStages& stages, Date today, Date from, Date end, CalendarEvents& out) {
   const std::string file_name = std::filesystem::path(path).filename().string();
   const std::string full_path = std::filesystem::absolute(path).lexically_normal().string();
   const CalendarEvents at_start = {{}, out.undated_records, out.textless_records};
@@ -117,7 +118,7 @@ void read_file(Engine& e, RecordParser& parser, const std::string& path, const s
     id.place.place = same_dates[id.place.date_text + '\n' + id.place.recurrence]++;
     id.file_name = file_name;
     id.equal = equal_records[content_hash(r->content)]++;
-    add_record_events(e, *r, id, publisher, from, end, out);
+    add_record_events(e, *r, id, publisher, stages, from, end, out);
   });
   if (file.opened) parser = std::move(file.parser);
 }
@@ -130,9 +131,11 @@ CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days
   CalendarEvents out;
   const Date today = engine.reference_date;
   RecordParser parser(engine.group_list, engine.settings.RecordColor, true);
+  const auto stages = parse_reminder_stages(engine.settings.ReminderStages).value_or(ReminderStages{});
   for (int i = 1; i <= engine.data_file_count; ++i) {
     parser.set_main_file(i == 1);
-    read_file(e, parser, engine.data_files[static_cast<size_t>(i)], publisher, today, from, from + days, out);
+    read_file(e, parser, engine.data_files[static_cast<size_t>(i)], publisher, stages, today, from,
+              from + days, out);
   }
   return out;
 }
@@ -146,19 +149,16 @@ bool shows_configured_main_file(const Engine& engine) {
          normal(resolve_in_folder(engine.program_folder, engine.settings.DataFilename));
 }
 
-std::string undated_records_text(int count, int language_offset) {
+std::string undated_records_text(int count, Language language) {
   if (count == 0) return {};
-  const std::string n = std::to_string(count);
-  if (language_offset != 0)
-    return n + (count == 1 ? " record" : " records") + " without a valid date left out";
-  return n + (count == 1 ? " Datensatz" : " Datensätze") + " ohne gültiges Datum ausgelassen";
+  if (count == 1) return text_in(language, "1 Datensatz ohne gültiges Datum ausgelassen");
+  return text_in(language, "%1 Datensätze ohne gültiges Datum ausgelassen", {std::to_string(count)});
 }
 
-std::string textless_records_text(int count, int language_offset) {
+std::string textless_records_text(int count, Language language) {
   if (count == 0) return {};
-  const std::string n = std::to_string(count);
-  if (language_offset != 0) return n + (count == 1 ? " record" : " records") + " without text left out";
-  return n + (count == 1 ? " Datensatz" : " Datensätze") + " ohne Text ausgelassen";
+  if (count == 1) return text_in(language, "1 Datensatz ohne Text ausgelassen");
+  return text_in(language, "%1 Datensätze ohne Text ausgelassen", {std::to_string(count)});
 }
 
 } // namespace dv

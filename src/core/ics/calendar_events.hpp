@@ -44,8 +44,8 @@ CalendarEvents collect_calendar_events(const Engine& engine, Date from, int days
 bool shows_configured_main_file(const Engine& engine);
 
 // The message about the records left out; empty when there are none.
-std::string undated_records_text(int count, int language_offset);
+std::string undated_records_text(int count, Language language);
 // The message about the records left out for a blank text; empty when there are none.
-std::string textless_records_text(int count, int language_offset);
+std::string textless_records_text(int count, Language language);
 
 } // namespace dv

@@ -1,21 +1,22 @@
 #include "core/ics/event_uid.hpp"
 
-#include <cstdio>
 
+#include "core/base/number.hpp"
 #include "core/records/file_fingerprint.hpp"
 
 namespace dv {
-namespace {
 
-std::string hashed_uid(const std::string& key, Date day, std::string_view domain) {
+std::string uid_on(const UidKey& key, Date day) {
+  static const char kHex[] = "0123456789abcdef";
   const Ymd d = to_ymd(day);
-  char text[40];
-  std::snprintf(text, sizeof text, "%016llx-%04d%02d%02d@",
-                static_cast<unsigned long long>(content_hash(key)), d.year, d.month, d.day);
-  return text + std::string(domain);
+  std::string uid(16, '0');
+  for (int i = 15, at = 0; i >= 0; --i, at += 4) uid[static_cast<size_t>(i)] = kHex[(key.hash >> at) & 0xF];
+  uid += '-';
+  append_padded(uid, d.year, 4);
+  append_padded(uid, d.month, 2);
+  append_padded(uid, d.day, 2);
+  return uid.append("@").append(key.domain);
 }
-
-} // namespace
 
 std::string recurrence_text(const Record& r) {
   switch (recurrence(r)) {
@@ -35,10 +36,10 @@ std::string recurrence_text(const Record& r) {
   return "yearly";
 }
 
-std::string event_uid(const RecordPlace& r, Date day, std::string_view publisher) {
+UidKey event_uid_key(const RecordPlace& r, std::string_view publisher) {
   const std::string key =
       r.file_path + '\n' + r.date_text + '\n' + r.recurrence + '\n' + std::to_string(r.place);
-  return hashed_uid(key, day, std::string(publisher) + ".dorvalen");
+  return {content_hash(key), std::string(publisher) + ".dorvalen"};
 }
 
 bool own_event_uid(std::string_view uid, std::string_view publisher) {
@@ -47,9 +48,9 @@ bool own_event_uid(std::string_view uid, std::string_view publisher) {
          uid.substr(at + 1) == std::string(publisher) + ".dorvalen";
 }
 
-std::string earlier_event_uid(std::string_view file_name, std::string_view content, int equal, Date day) {
-  return hashed_uid(std::string(file_name) + '\n' + std::string(content) + '\n' + std::to_string(equal), day,
-                    "dorvalen");
+UidKey earlier_event_uid_key(std::string_view file_name, std::string_view content, int equal) {
+  return {content_hash(std::string(file_name) + '\n' + std::string(content) + '\n' + std::to_string(equal)),
+          "dorvalen"};
 }
 
 bool valid_publisher_identity(std::string_view identity) {

@@ -4,21 +4,32 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/base/number.hpp"
+
 namespace dv {
 namespace {
 
 std::string ics_date(Date d) {
   const Ymd y = to_ymd(d);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", y.year, y.month, y.day);
+  std::string text;
+  append_padded(text, y.year, 4);
+  append_padded(text, y.month, 2);
+  append_padded(text, y.day, 2);
   return text;
 }
 
 // TEXT values: backslash, semicolon and comma escaped, line ends as "\n", control characters but
 // the tab left out (iCalendar allows none, and a server may store them in XML it cannot read back).
+bool needs_escapes(std::string_view text) {
+  for (const char c : text)
+    if (c == '\\' || c == ';' || c == ',' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
 std::string escaped(std::string_view text) {
+  if (!needs_escapes(text)) return std::string(text);
   std::string out;
-  out.reserve(text.size());
+  out.reserve(text.size() + 8);
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '\\' || c == ';' || c == ',') {
@@ -52,6 +63,15 @@ void add_line(std::string& out, std::string_view line) {
   out.append(line).append("\r\n");
 }
 
+// The same for a property's name and value, without joining them first where no fold is needed.
+void add_line(std::string& out, std::string_view name, std::string_view value) {
+  if (name.size() + value.size() > 75) {
+    add_line(out, std::string(name).append(value));
+    return;
+  }
+  out.append(name).append(value).append("\r\n");
+}
+
 std::string_view first_line(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
 
 } // namespace
@@ -66,19 +86,19 @@ std::string write_ics(std::span<const CalendarEvent> events, const std::string& 
   for (const CalendarEvent& e : events) {
     const std::string summary = escaped(first_line(e.text));
     add_line(out, "BEGIN:VEVENT");
-    add_line(out, "UID:" + e.uid);
-    add_line(out, "DTSTAMP:" + stamp);
-    add_line(out, "DTSTART;VALUE=DATE:" + ics_date(e.date));
-    add_line(out, "DTEND;VALUE=DATE:" + ics_date(e.date + 1));
-    add_line(out, "SUMMARY:" + summary);
-    if (first_line(e.text).size() < e.text.size()) add_line(out, "DESCRIPTION:" + escaped(e.text));
-    if (!e.group.empty()) add_line(out, "CATEGORIES:" + escaped(e.group));
+    add_line(out, "UID:", e.uid);
+    add_line(out, "DTSTAMP:", stamp);
+    add_line(out, "DTSTART;VALUE=DATE:", ics_date(e.date));
+    add_line(out, "DTEND;VALUE=DATE:", ics_date(e.date + 1));
+    add_line(out, "SUMMARY:", summary);
+    if (first_line(e.text).size() < e.text.size()) add_line(out, "DESCRIPTION:", escaped(e.text));
+    if (!e.group.empty()) add_line(out, "CATEGORIES:", escaped(e.group));
     // A birthday is no busy day.
     add_line(out, "TRANSP:TRANSPARENT");
     for (const int days : e.alarms) {
       add_line(out, "BEGIN:VALARM");
       add_line(out, "ACTION:DISPLAY");
-      add_line(out, "DESCRIPTION:" + summary);
+      add_line(out, "DESCRIPTION:", summary);
       add_line(out, "TRIGGER:-P" + std::to_string(days) + "D");
       add_line(out, "END:VALARM");
     }
@@ -87,10 +107,6 @@ std::string write_ics(std::span<const CalendarEvent> events, const std::string& 
   add_line(out, "END:VCALENDAR");
   return out;
 }
-
-} // namespace dv
-
-namespace dv {
 
 std::string ics_stamp(DateTime utc) {
   const Ymd d = to_ymd(utc.date());

@@ -6,6 +6,7 @@
 
 #include "core/ics/event_uid.hpp"
 #include "core/ics/ics_writer.hpp"
+#include "core/strings/catalogue.hpp"
 
 namespace dv {
 namespace {
@@ -119,16 +120,13 @@ bool publish_url_allowed(std::string_view scheme, std::string_view host) {
   return scheme == "http" && (host == "127.0.0.1" || host == "::1" || host == "localhost");
 }
 
-std::string publish_url_refusal(int language_offset) {
-  return language_offset != 0 ? "Only https:// addresses, or http:// to this machine"
-                              : "Nur https://-Adressen oder http:// zu diesem Rechner";
+std::string publish_url_refusal(Language language) {
+  return text_in(language, "Nur https://-Adressen oder http:// zu diesem Rechner");
 }
 
-std::string publish_summary(const PublishPlan& plan, int language_offset) {
-  const auto n = [](int count) { return std::to_string(count); };
-  if (language_offset != 0)
-    return n(plan.created) + " new, " + n(plan.updated) + " changed, " + n(plan.removed) + " removed";
-  return n(plan.created) + " neu, " + n(plan.updated) + " geändert, " + n(plan.removed) + " entfernt";
+std::string publish_summary(const PublishPlan& plan, Language language) {
+  return text_in(language, "%1 neu, %2 geändert, %3 entfernt",
+                 {std::to_string(plan.created), std::to_string(plan.updated), std::to_string(plan.removed)});
 }
 
 } // namespace dv

@@ -52,9 +52,9 @@ std::string ics_property(std::string_view calendar_data, std::string_view name);
 // Whether publishing may go to this address: https, or http to this machine.
 bool publish_url_allowed(std::string_view scheme, std::string_view host);
 // Why an address is refused, in English with the English interface.
-std::string publish_url_refusal(int language_offset);
+std::string publish_url_refusal(Language language);
 
 // "12 neu, 3 geändert, 1 entfernt", in English with the English interface.
-std::string publish_summary(const PublishPlan& plan, int language_offset);
+std::string publish_summary(const PublishPlan& plan, Language language);
 
 } // namespace dv

@@ -9,30 +9,13 @@
 #include "core/engine/record_parser.hpp"
 #include "core/notify/due_notification.hpp"
 #include "core/notify/ticks.hpp"
-#include "core/strings/string_table.hpp"
+#include "core/strings/catalogue.hpp"
 
 namespace dv {
 namespace {
 
-struct Texts {
-  const char* yesterday;
-  const char* on;
-  const char* since;
-  const char* missed;
-  const char* one_event;
-  const char* events;
-  const char* show;
-};
-
-const Texts& texts(int language_offset) {
-  static const Texts german{
-      "gestern", "am ", "Seit dem ", " verpasst: ", "Ereignis", "Ereignisse", "Liste anzeigen"};
-  static const Texts english{"yesterday", "on ", "Missed since ", ": ", "event", "events", "Show the list"};
-  return language_offset == kEnglishOffset ? english : german;
-}
-
-std::string day_and_month(Date day, int language_offset) {
-  if (language_offset == kEnglishOffset)
+std::string day_and_month(Date day, Language language) {
+  if (language == Language::English)
     return english_names().month_abbr(month_of(day)) + " " + std::to_string(day_of(day));
   const std::string text = format_ddmmyyyy(day);
   return text.substr(0, 6);
@@ -62,7 +45,7 @@ void add_occurrences(Engine& engine, const std::string& file, const Record& r, D
     Date event_date = o.event_date;
     const std::string text = one_line(expand_template(engine, r.template_text, o.record_date, event_date));
     if (text.empty()) continue;
-    const std::string when = day_before_today(o.day, to + 1, engine.language_offset);
+    const std::string when = day_before_today(o.day, to + 1, engine.language);
     found.push_back(
         {{o.day, display_group(engine, r.group), when + ": " + text, std::move(key)}, found.size()});
   }
@@ -70,13 +53,12 @@ void add_occurrences(Engine& engine, const std::string& file, const Record& r, D
 
 } // namespace
 
-std::string day_before_today(Date day, Date today, int language_offset) {
-  const Texts& t = texts(language_offset);
+std::string day_before_today(Date day, Date today, Language language) {
   const int days = today - day;
-  if (days == 1) return t.yesterday;
-  const LocaleNames& names = language_offset == kEnglishOffset ? english_names() : german_names();
-  if (days >= 2 && days <= 6) return t.on + names.weekday_name(day);
-  return t.on + day_and_month(day, language_offset);
+  if (days == 1) return text_in(language, "gestern");
+  const LocaleNames& names = language == Language::English ? english_names() : german_names();
+  if (days >= 2 && days <= 6) return text_in(language, "am %1", {names.weekday_name(day)});
+  return text_in(language, "am %1", {day_and_month(day, language)});
 }
 
 CatchUp catch_up(Engine& engine, Date last_run, Date today, const std::vector<std::string>& ticked) {
@@ -119,24 +101,17 @@ CatchUp catch_up(Engine& engine, Date last_run, Date today, const std::vector<st
   return missed;
 }
 
-std::string catch_up_title(const CatchUp& missed, int language_offset) {
-  const Texts& t = texts(language_offset);
+std::string catch_up_title(const CatchUp& missed, Language language) {
   const size_t count = missed.entries.size() + static_cast<size_t>(missed.left_out);
-  return t.since + day_and_month(missed.since, language_offset) + t.missed + std::to_string(count) + " " +
-         (count == 1 ? t.one_event : t.events);
+  const std::string since = day_and_month(missed.since, language);
+  return count == 1
+             ? text_in(language, "Seit dem %1 verpasst: 1 Ereignis", {since})
+             : text_in(language, "Seit dem %1 verpasst: %2 Ereignisse", {since, std::to_string(count)});
 }
 
 } // namespace dv
 
 namespace dv {
-
-const CatchUpWindowTexts& catch_up_window_texts(int language_offset) {
-  static const CatchUpWindowTexts german{
-      "Verpasst und fällig", "Abhaken, was erledigt ist:", "Verpasst", "Heute fällig", "Nichts", "Schließen"};
-  static const CatchUpWindowTexts english{
-      "Missed and due", "Tick what is done:", "Missed", "Due today", "Nothing", "Close"};
-  return language_offset == kEnglishOffset ? english : german;
-}
 
 std::optional<Notification> catch_up_notification(const Engine& engine, const CatchUp& missed) {
   if (!engine.settings.Notifications || missed.entries.empty()) return std::nullopt;
@@ -145,9 +120,9 @@ std::optional<Notification> catch_up_notification(const Engine& engine, const Ca
   std::vector<const SortedRow*> shown;
   for (const SortedRow& row : rows) shown.push_back(&row);
   Notification n;
-  n.title = catch_up_title(missed, engine.language_offset);
+  n.title = catch_up_title(missed, engine.language);
   n.body = notification_body(engine, shown);
-  n.actions = {{"default", texts(engine.language_offset).show}};
+  n.actions = {{"default", text_in(engine.language, "Liste anzeigen")}};
   return n;
 }
 

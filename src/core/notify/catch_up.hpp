@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/date.hpp"
+#include "core/base/language.hpp"
 #include "core/engine/state.hpp"
 #include "core/notify/due_notification.hpp"
 
@@ -29,8 +30,8 @@ struct CatchUp {
   int left_out = 0; // earlier occurrences beyond kCatchUpEntries
 };
 
-// "gestern", "am Dienstag" within the last week, else "am 28.12." (English with the English offset).
-std::string day_before_today(Date day, Date today, int language_offset);
+// "gestern", "am Dienstag" within the last week, else "am 28.12." (in English "on Dec 28").
+std::string day_before_today(Date day, Date today, Language language);
 
 // The occurrences from the day after `last_run` (at most kCatchUpDays back) to the day before
 // `today` of the records of engine.data_files[1..count], without those `ticked` holds; the latest
@@ -39,18 +40,7 @@ std::string day_before_today(Date day, Date today, int language_offset);
 CatchUp catch_up(Engine& engine, Date last_run, Date today, const std::vector<std::string>& ticked);
 
 // The notification's title: "Seit dem 28.12. verpasst: 5 Ereignisse".
-std::string catch_up_title(const CatchUp& missed, int language_offset);
-
-// The texts of the window that lists the catch-up and today's due entries to tick.
-struct CatchUpWindowTexts {
-  const char* title;
-  const char* hint;
-  const char* missed;
-  const char* today;
-  const char* nothing;
-  const char* close;
-};
-const CatchUpWindowTexts& catch_up_window_texts(int language_offset);
+std::string catch_up_title(const CatchUp& missed, Language language);
 
 // The notification of the catch-up: its title, its first entries grouped as in the window and the
 // action that opens the window; nothing when nothing was missed or `Notifications` is off.

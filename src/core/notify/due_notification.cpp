@@ -5,28 +5,22 @@
 #include "core/base/path.hpp"
 #include "core/base/text.hpp"
 #include "core/notify/staged_rows.hpp"
-#include "core/strings/string_table.hpp"
+#include "core/strings/catalogue.hpp"
 
 namespace dv {
-namespace {
 
-struct Texts {
-  const char* today;
-  const char* coming;
-  const char* more; // before the count
-  const char* more_after;
-  const char* show;
-  const char* done;
-};
-
-const Texts& texts(int language_offset) {
-  static const Texts german{"Dorvalen – heute", "Dorvalen – demnächst", "… und ", " weitere", "Anzeigen",
-                            "Erledigt"};
-  static const Texts english{"Dorvalen – today", "Dorvalen – coming up", "… and ", " more", "Show", "Done"};
-  return language_offset == kEnglishOffset ? english : german;
+std::string one_line(const std::string& text) {
+  std::string line;
+  size_t at = 0;
+  while (at <= text.size()) {
+    size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view part = trim_blanks(std::string_view(text).substr(at, end - at));
+    if (!part.empty()) line += (line.empty() ? "" : " ") + std::string(part);
+    at = end + 1;
+  }
+  return line;
 }
-
-} // namespace
 
 std::string notification_body(const Engine& engine, const std::vector<const SortedRow*>& rows) {
   std::vector<std::string> lines;
@@ -40,10 +34,8 @@ std::string notification_body(const Engine& engine, const std::vector<const Sort
     lines.push_back(one_line(row->text));
     ++shown;
   }
-  if (shown < rows.size()) {
-    const Texts& t = texts(engine.language_offset);
-    lines.push_back(t.more + std::to_string(rows.size() - shown) + t.more_after);
-  }
+  if (shown < rows.size())
+    lines.push_back(text_in(engine.language, "… und %1 weitere", {std::to_string(rows.size() - shown)}));
   std::string body;
   for (const std::string& line : lines) body += (body.empty() ? "" : "\n") + line;
   return body;
@@ -57,19 +49,6 @@ std::vector<SortedRow> rows_to_tell(const Engine& engine, const SortedTable& tab
   for (const SortedRow& row : table.rows)
     if (notified_under(row, when)) rows.push_back(row);
   return rows;
-}
-
-std::string one_line(const std::string& text) {
-  std::string line;
-  size_t at = 0;
-  while (at <= text.size()) {
-    size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string::npos) end = text.size();
-    const std::string_view part = trim_blanks(std::string_view(text).substr(at, end - at));
-    if (!part.empty()) line += (line.empty() ? "" : " ") + std::string(part);
-    at = end + 1;
-  }
-  return line;
 }
 
 bool notified_under(const SortedRow& row, NotifyWhen when) {
@@ -108,11 +87,11 @@ std::optional<Notification> due_notification(const Engine& engine, const SortedT
     event_day = event_day || row.days_to_event == 0;
   }
   if (rows.empty()) return std::nullopt;
-  const Texts& t = texts(engine.language_offset);
-  n.title = event_day ? t.today : t.coming;
+  n.title = text_in(engine.language, event_day ? "Dorvalen – heute" : "Dorvalen – demnächst");
   n.body = notification_body(engine, rows);
   n.urgency = event_day ? Urgency::Normal : Urgency::Low;
-  n.actions = {{"default", t.show}, {"erledigt", t.done}};
+  n.actions = {{"default", text_in(engine.language, "Anzeigen")},
+               {"erledigt", text_in(engine.language, "Erledigt")}};
   if (event_day && s.PlaySound && !program_plays_sound && !s.SoundFile.empty())
     n.sound_file = resolve_in_folder(engine.program_folder, s.SoundFile);
   return n;

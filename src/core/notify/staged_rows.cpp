@@ -42,7 +42,7 @@ std::vector<SortedRow> staged_rows(const Engine& engine, const ReminderStages& s
   e.last_sun_times = engine.last_sun_times;
   e.program_folder = engine.program_folder;
   e.daylight_flag = engine.daylight_flag;
-  e.language_offset = engine.language_offset;
+  e.language = engine.language;
   e.data_files = engine.data_files;
   e.data_file_count = engine.data_file_count;
   e.lead_time_override = true;

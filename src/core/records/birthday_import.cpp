@@ -8,6 +8,7 @@
 #include "core/records/known_birthdays.hpp"
 #include "core/records/quick_entry.hpp"
 #include "core/records/record_file_writer.hpp"
+#include "core/records/text_line_check.hpp"
 
 namespace dv {
 
@@ -138,11 +139,12 @@ ImportResult import_birthdays(Engine& engine, const ImportRequest& request,
     if (!date)
       return stop("Falsches Datum in Importdatei!\r\nZeile " + std::to_string(date_line) + ": " +
                   decode_text(source_lines.line(date_line)));
+    const std::string written_name = literal_template_text(name);
     const EntryRecord record{EntryKind::Birthday, *date, request.color, request.lead_text,
-                             entry_text_line(format, name)};
+                             entry_text_line(format, written_name)};
     if (const auto bad = unsafe_entry_line(record)) return stop(structure_refusal_text(*bad));
     const Ymd day = to_ymd(*date);
-    if (known.holds(day.month, day.day, name)) {
+    if (known.holds(day.month, day.day, written_name)) {
       ++present;
     } else {
       known.add(day.month, day.day, record.text_line);

@@ -67,9 +67,9 @@ bool same_file(const std::string& a, const std::string& b) {
   return pa == pb;
 }
 
-ConversionOutcome convert_file(const std::string& source, const std::string& target, int language_offset,
+ConversionOutcome convert_file(const std::string& source, const std::string& target, Language language,
                                Prompts& prompts) {
-  const auto text = [language_offset](int number) { return string_text(number + language_offset); };
+  const auto text = [language](int number) { return string_text(number, language); };
   if (same_file(source, target)) {
     prompts.message(text(60), Icon::Critical);
     return ConversionOutcome::SameFile;

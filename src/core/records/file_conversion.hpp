@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/language.hpp"
 #include "core/base/prompts.hpp"
 
 namespace dv {
@@ -25,8 +26,8 @@ enum class ConversionOutcome { Converted, SameFile, NoSource, Declined, Failed }
 
 // "Konvertieren": refuses a target that is the source and a missing source, asks before replacing
 // an existing target, then writes the converted file whole (an error leaves the target as it was).
-// Every message comes from the string table in the language of `language_offset`.
-ConversionOutcome convert_file(const std::string& source, const std::string& target, int language_offset,
+// Every message comes from the string table in `language`.
+ConversionOutcome convert_file(const std::string& source, const std::string& target, Language language,
                                Prompts& prompts);
 
 } // namespace dv

@@ -5,6 +5,7 @@
 #include "core/base/path.hpp"
 #include "core/base/text.hpp"
 #include "core/engine/reader.hpp"
+#include "core/engine/record_parser.hpp"
 #include "core/records/record_file_writer.hpp"
 
 namespace dv {
@@ -29,7 +30,11 @@ bool holds_word(std::string_view text, std::string_view name) {
 
 } // namespace
 
-KnownBirthdays::KnownBirthdays(const std::string& path) {
+KnownBirthdays::KnownBirthdays(const std::string& path, const std::string& anniversary_group) {
+  read(path, anniversary_group);
+}
+
+void KnownBirthdays::read(const std::string& path, const std::string& anniversary_group) {
   RecordFileLines lines;
   if (!file_exists(path) || !lines.load(path)) return;
   std::optional<Date> date;
@@ -44,18 +49,20 @@ KnownBirthdays::KnownBirthdays(const std::string& path) {
     } catch (const TagLineError&) {
       break; // the reader stops here too
     }
+    const RecordTag tag = parts.tag ? tag_of(parts.key) : RecordTag::None;
     if (!parts.tag) {
       text.append(parts.line).append("\n");
-    } else if (equal_ignoring_case(parts.key, "record")) {
+    } else if (tag == RecordTag::Record) {
       date.reset();
       birthday = false;
       text.clear();
-    } else if (equal_ignoring_case(parts.key, "date")) {
+    } else if (tag == RecordTag::Date) {
       // Any leap year, so that a day and month alone read as every day has one.
       date = parse_date_text(parts.value, 2000);
-    } else if (equal_ignoring_case(parts.key, "group")) {
-      birthday = equal_ignoring_case(parts.value, "geburtstage");
-    } else if (equal_ignoring_case(parts.key, "/record") && birthday && date) {
+    } else if (tag == RecordTag::Group) {
+      birthday = equal_ignoring_case(parts.value, "geburtstage") ||
+                 (!anniversary_group.empty() && equal_ignoring_case(parts.value, anniversary_group));
+    } else if (tag == RecordTag::EndRecord && birthday && date) {
       const Ymd d = to_ymd(*date);
       add(d.month, d.day, text);
     }

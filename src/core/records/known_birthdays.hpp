@@ -10,8 +10,12 @@ namespace dv {
 
 class KnownBirthdays {
 public:
-  // The birthday records (group "geburtstage") of the file at `path`; none when it cannot be read.
-  explicit KnownBirthdays(const std::string& path);
+  KnownBirthdays() = default;
+  // The birthday records (group "geburtstage", and `anniversary_group` when given) of the file at
+  // `path`; none when it cannot be read.
+  explicit KnownBirthdays(const std::string& path, const std::string& anniversary_group = {});
+  // Those of one more file.
+  void read(const std::string& path, const std::string& anniversary_group = {});
 
   // Whether a birthday of that day and month has a text that holds the name as a whole word.
   bool holds(int month, int day, std::string_view name) const;

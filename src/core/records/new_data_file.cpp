@@ -41,14 +41,13 @@ std::vector<std::string> link_lines(const std::vector<std::string>& links) {
 
 bool create_data_file(Engine& engine, Registry& registry, const NewDataFile& file) {
   Prompts& prompts = engine.prompts;
-  const int offset = engine.language_offset;
   if (file.name.empty()) {
-    prompts.message(string_text(75 + offset), Icon::Critical);
+    prompts.message(string_text(75, engine.language), Icon::Critical);
     return false;
   }
   const std::string path = new_data_file_path(file.name, engine.program_folder);
   if (file_exists(path) &&
-      prompts.message(string_text(76 + offset), Icon::Exclamation, Buttons::OkCancel) != Answer::Ok)
+      prompts.message(string_text(76, engine.language), Icon::Exclamation, Buttons::OkCancel) != Answer::Ok)
     return false;
   std::vector<std::string> names;
   for (const std::string& link : file.links) names.push_back(link_name(path, link));

@@ -8,6 +8,7 @@
 #include "core/base/text.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/records/text_line_check.hpp"
+#include "core/strings/catalogue.hpp"
 #include "core/strings/string_table.hpp"
 
 namespace dv {
@@ -20,7 +21,7 @@ void append_entry_record(std::vector<std::string>& lines, const EntryRecord& rec
   if (record.color != record_color) lines.push_back("<color=" + std::to_string(record.color) + ">");
   lines.push_back("<active_before=" + record.lead_text + ">");
   if (record.kind == EntryKind::Birthday) {
-    lines.emplace_back("<group=geburtstage>");
+    lines.push_back("<group=" + (record.group.empty() ? std::string("geburtstage") : record.group) + ">");
   } else {
     lines.emplace_back("<group=termine>");
     lines.emplace_back("<active=once>");
@@ -64,14 +65,14 @@ std::string structure_refusal_text(const std::string& line) {
 }
 
 std::string entry_written_text(const Engine& engine, EntryKind kind, const QuickEntry& entry) {
-  const bool english = engine.language_offset == kEnglishOffset;
   if (kind == EntryKind::Appointment)
-    return english ? "Appointment “" + entry.name + "” entered" : "Termin „" + entry.name + "“ eingetragen";
+    return text_in(engine.language, "Termin „%1“ eingetragen", {entry.name});
   const auto& formats = engine.birthday_formats.value_or(std::vector<EntryFormat>{});
-  if (equal_ignoring_case(chosen_format(formats, entry.selected_format).label, "Jahrestag"))
-    return english ? "Anniversary of " + entry.name + " entered"
-                   : "Jahrestag von " + entry.name + " eingetragen";
-  return english ? "Birthday of " + entry.name + " entered" : "Geburtstag von " + entry.name + " eingetragen";
+  const std::string& label = chosen_format(formats, entry.selected_format).label;
+  if (equal_ignoring_case(label, "Jahrestag") ||
+      equal_ignoring_case(label, text_in(engine.language, "Jahrestag")))
+    return text_in(engine.language, "Jahrestag von %1 eingetragen", {entry.name});
+  return text_in(engine.language, "Geburtstag von %1 eingetragen", {entry.name});
 }
 
 EntryOutcome save_quick_entry(Engine& engine, EntryKind kind, const QuickEntry& entry, int current_year) {
@@ -89,7 +90,7 @@ EntryOutcome save_quick_entry(Engine& engine, EntryKind kind, const QuickEntry& 
   const EntryRecord record{
       kind, *date, entry.color, entry.lead_text,
       entry_text_line(chosen_format(formats.value_or(std::vector<EntryFormat>{}), entry.selected_format),
-                      entry.name)};
+                      literal_template_text(entry.name))};
   if (const auto bad = unsafe_entry_line(record)) {
     prompts.message(structure_refusal_text(*bad), Icon::Critical);
     return EntryOutcome::Refused;

@@ -21,11 +21,12 @@ struct EntryRecord {
   std::string lead_text; // written as typed
   std::string text_line; // text before + " " + name + " " + text after
   std::string date_text; // written instead of the day number when set: a date without a year
+  std::string group;     // a birthday's group when not "geburtstage"
 };
 
 // Appends the record's lines: an empty line, "<record>", the date as its day number (or its date
 // text when set), the colour only when it differs from `record_color`, the lead time, the group
-// ("geburtstage" or "termine" with "<active=once>"), the text line and "</record>".
+// ("geburtstage" or the record's own, or "termine" with "<active=once>"), the text line and "</record>".
 void append_entry_record(std::vector<std::string>& lines, const EntryRecord& record, int32_t record_color);
 
 // The format of a list position (0-based); the first one when none is selected, empty texts when

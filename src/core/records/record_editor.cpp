@@ -1,7 +1,6 @@
 #include "core/records/record_editor.hpp"
 
 #include <cstdio>
-#include <exception>
 
 #include "core/base/date_box.hpp"
 #include "core/base/number.hpp"
@@ -318,7 +317,7 @@ EditorPreview RecordEditor::preview() {
   try {
     Date event_date = next_anniversary(engine_, record_date);
     expanded = expand_template(engine_, text, record_date, event_date);
-  } catch (const std::exception&) {
+  } catch (const Failure&) {
   }
   engine_.quiet_expansion = false;
   return {expanded, ""};

@@ -1,7 +1,6 @@
 #include "core/records/record_list.hpp"
 
 #include <algorithm>
-#include <exception>
 
 #include "core/base/number.hpp"
 #include "core/base/text.hpp"
@@ -166,7 +165,7 @@ RecordList load_record_list(Engine& engine, const std::string& path, LineReader&
       }
       parts = split_tag_parts(raw);
       mark = index.take(parts);
-    } catch (const std::exception&) {
+    } catch (const Failure&) {
       break; // the index ends here, and the rows with it
     }
     // A record's lines follow its last "<record>"; without one, the previous record's end.

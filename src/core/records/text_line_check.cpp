@@ -31,4 +31,18 @@ std::optional<std::string> structure_breaking_line(const std::vector<std::string
   return std::nullopt;
 }
 
+std::string literal_template_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '<')
+      out += "\xE2\x80\xB9"; // ‹
+    else if (c == '>')
+      out += "\xE2\x80\xBA"; // ›
+    else
+      out += c;
+  }
+  return out;
+}
+
 } // namespace dv

@@ -187,7 +187,7 @@ private:
   bool add_date(const std::string& value, const std::string& label) {
     std::optional<CardDate> date = parse_vcard_date(value);
     if (!date) {
-      fail("Datum nicht lesbar: " + value);
+      card_.date_problems.push_back("Datum nicht lesbar: " + value);
       return false;
     }
     date->label = label;
@@ -201,6 +201,46 @@ private:
   std::vector<std::pair<std::string, size_t>> grouped_; // group, position of its X-ABDATE date
   std::vector<std::pair<std::string, std::string>> labels_;
 };
+
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// UTF-16 after its byte order mark as UTF-8; a lone surrogate becomes U+FFFD.
+std::string utf16_to_utf8(std::string_view bytes, bool big_endian) {
+  std::string out;
+  out.reserve(bytes.size());
+  const auto unit = [&](size_t i) -> char32_t {
+    const auto high = static_cast<unsigned char>(bytes[big_endian ? i : i + 1]);
+    const auto low = static_cast<unsigned char>(bytes[big_endian ? i + 1 : i]);
+    return static_cast<char32_t>(high << 8 | low);
+  };
+  for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    append_utf8(out, c);
+  }
+  return out;
+}
 
 } // namespace
 
@@ -233,6 +273,10 @@ std::optional<CardDate> parse_vcard_date(std::string_view text) {
 }
 
 std::vector<Card> read_vcards(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    const std::string utf8 = utf16_to_utf8(bytes, bytes[0] == '\xFE');
+    return read_vcards(utf8);
+  }
   std::vector<Card> cards;
   std::optional<CardBuilder> card;
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);

@@ -19,7 +19,8 @@ struct CardDate {
 struct Card {
   std::string name; // FN, else the given and family names of N
   std::vector<CardDate> dates;
-  std::string problem; // why the card cannot be read; empty when it can
+  std::string problem;                    // why the card cannot be read; empty when it can
+  std::vector<std::string> date_problems; // a date property each that cannot be read, the others stay
   bool operator==(const Card&) const = default;
 };
 
@@ -28,10 +29,11 @@ struct Card {
 // no year has.
 std::optional<CardDate> parse_vcard_date(std::string_view text);
 
-// Every card of a file's bytes. Folded lines are joined, quoted-printable values decoded, values
-// without CHARSET taken as UTF-8 when valid, else Windows-1252, and escapes resolved. Dates come
-// from BDAY, ANNIVERSARY, X-ANNIVERSARY, X-EVOLUTION-ANNIVERSARY and X-ABDATE (labelled by the
-// X-ABLabel of its group).
+// Every card of a file's bytes (UTF-8 or, after a byte order mark, UTF-16). Folded lines are joined,
+// quoted-printable values decoded, values without CHARSET taken as UTF-8 when valid, else Windows-1252, and
+// escapes resolved. Dates come from BDAY, ANNIVERSARY, X-ANNIVERSARY, X-EVOLUTION-ANNIVERSARY and X-ABDATE
+// (labelled by the X-ABLabel of its group); a date that cannot be read, text values included, is noted in
+// date_problems and leaves the card's other dates as they are.
 std::vector<Card> read_vcards(std::string_view bytes);
 
 } // namespace dv

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "core/base/text.hpp"
-#include "core/strings/string_table.hpp"
+#include "core/strings/catalogue.hpp"
 
 namespace dv {
 namespace {
@@ -111,19 +111,18 @@ std::vector<StageLine> stage_lines(const std::vector<std::string>& groups, const
   return lines;
 }
 
-StagesFromLines stages_from_lines(const std::vector<StageLine>& lines, int language_offset) {
+StagesFromLines stages_from_lines(const std::vector<StageLine>& lines, Language language) {
   ReminderStages stages;
   for (const StageLine& line : lines) {
     const std::string_view days = trim_blanks(line.days);
     if (days.empty()) continue;
     const auto one = parse_reminder_stages("x:" + std::string(days == "-" ? "" : days));
     if (!one) {
-      const bool english = language_offset == kEnglishOffset;
-      const std::string group =
-          line.group == "*" ? (english ? "other groups" : "andere Gruppen") : line.group;
-      return {std::nullopt, (english ? "Reminders for " : "Erinnerungen für ") + group +
-                                (english ? ": days before the event from 0 to 365, separated by commas"
-                                         : ": Tage vor dem Ereignis von 0 bis 365, durch Kommas getrennt")};
+      const std::string group = line.group == "*" ? text_in(language, "andere Gruppen") : line.group;
+      return {std::nullopt,
+              text_in(language,
+                      "Erinnerungen für %1: Tage vor dem Ereignis von 0 bis 365, durch Kommas getrennt",
+                      {group})};
     }
     stages.push_back({line.group, one->front().days});
   }

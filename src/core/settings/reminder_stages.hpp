@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/language.hpp"
+
 namespace dv {
 
 inline constexpr int kFurthestStage = 365;
@@ -52,6 +54,6 @@ struct StagesFromLines {
   std::optional<ReminderStages> stages;
   std::string refusal;
 };
-StagesFromLines stages_from_lines(const std::vector<StageLine>& lines, int language_offset);
+StagesFromLines stages_from_lines(const std::vector<StageLine>& lines, Language language);
 
 } // namespace dv

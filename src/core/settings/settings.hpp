@@ -64,6 +64,14 @@ struct Settings {
   std::string CalendarUrl;
   std::string CalendarUser;
   bool CalendarPublish = false; // after each change of the record files and daily
+  // The address book whose birthdays the sync keeps in its record file: a CardDAV address (its
+  // password kept as the calendar's) or a folder of .vcf files.
+  bool ContactsSync = false; // at start, daily and after the options' OK
+  std::string ContactsSource;
+  std::string ContactsUser;
+  std::string ContactsFile = "adressbuch.dvx";
+  std::string ContactsLead = "14";
+  int32_t ContactsColor = 0;
 
   // Values read and written by the windows that use them.
   std::array<int32_t, 7> column = {560, 5680, 950, 1000, 360, 700, 1000}; // "column0".."column6"

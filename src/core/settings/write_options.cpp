@@ -98,6 +98,12 @@ std::vector<OptionValue> option_values(const Settings& s) {
       {"CalendarUrl", text(s.CalendarUrl)},
       {"CalendarUser", text(s.CalendarUser)},
       {"CalendarPublish", flag_number(s.CalendarPublish)},
+      {"ContactsSync", flag_number(s.ContactsSync)},
+      {"ContactsSource", text(s.ContactsSource)},
+      {"ContactsUser", text(s.ContactsUser)},
+      {"ContactsFile", text(s.ContactsFile)},
+      {"ContactsLead", text(s.ContactsLead)},
+      {"ContactsColor", number(s.ContactsColor)},
   };
 }
 

@@ -2,120 +2,124 @@
 
 #include <array>
 
+#include "core/strings/catalogue.hpp"
+
 namespace dv {
 namespace {
 
-struct StringPair {
-  std::string german;
-  std::string english;
-};
+constexpr int kEnglishOffset = 1000;
 
-// Index n holds string n (German) and n + 1000 (English); index 0 is unused.
-const std::array<StringPair, kLastStringNumber + 1>& strings() {
-  static const std::array<StringPair, kLastStringNumber + 1> table = {{
-      {"", ""},
-      {"&Datei", "&File"},
-      {"&Tools", "&Tools"},
-      {"&Hilfe", "&Help"},
-      {"&Öffnen", "&Open"},
-      {"E&xportieren", "E&xport"},
-      {"&Drucken", "&Print"},
-      {"&Ende", "&Exit"},
-      {"&Geburtstage eingeben", "&Add birthdays"},
-      {"Geburtstage &importieren", "&Import birthdays"},
-      {"&Termine eingeben", "Add &Dates"},
-      {"Texteditor &starten", "&Start text editor"},
-      {"&Datensatz eingeben", "&Edit record"},
-      {"Datensatz &Liste", "&Record list"},
-      {"Ereignisse von ... bis ... anzeigen", "Show &from ... till"},
-      {"&Feiertage berechnen", "Calculate &holidays"},
-      {"&Astronomische Berechnungen", "Astronomical &calculations"},
-      {"&Optionen...", "&Options"},
-      {"&Inhalt", "&Content"},
-      {"&Über Dorvalen", "&About Dorvalen"},
-      {"Daten&sätze", "&Records"},
-      {"&Neu", "&New"},
-      {"&Berechnungen", "&Calculations"},
-      {"&Konvertierung", "&Convert"},
-      {"K&alender", "C&alendar"},
-      {"&Monatsliste", "&Monthly List"},
-      {"Mond:", "Moon:"},
-      {"Ort:", "Location:"},
-      {"Längengrad:", "Longitude:"},
-      {"Breitengrad:", "Latitude:"},
-      {"Unterschied zur GMT (Zeitzone)", "Differenz to GMT (Time Zone)"},
-      {"Beginn der Dämmerung:", "Begin of Dawn:"},
-      {"Sonneaufgang:", "Sunrise:"},
-      {"Sonnenuntergang:", "Sunset:"},
-      {"Ende der Dämmernung:", "End of Dusk:"},
-      {"Tageslänge:", "Length of Day"},
-      {"Datum:", "Date:"},
-      {"Zeit:", "Time:"},
-      {"Sommerzeit", "Daylight Saving Time"},
-      {"Mondalter:", "Age of Moon:"},
-      {"Mondphase:", "Phase of Moon:"},
-      {"Berechnen", "Calculate"},
-      {"OK", "OK"},
-      {"Tage", "Days"},
-      {"Astronomische Berechnungen", "Astronomical Calculations"},
-      {"Ende", "End"},
-      {"Neumond", "New Moon"},
-      {"1. Viertel", "1st Quarter"},
-      {"zun. Halbmond", "inc. Halfmoon"},
-      {"2. Viertel", "2nd Quarter"},
-      {"Vollmond", "Full Moon"},
-      {"3. Viertel", "3rd Quarter"},
-      {"abn. Halbmond", "dec. Halfmonn"},
-      {"4. Viertel", "4th Quarter"},
-      {"Stand By", "Stand By"},
-      {"Konvertierung", "Conversion"},
-      {"Zu konvertierende Datei:", "File to convert:"},
-      {"Zieldatei:", "Target File:"},
-      {"Konvertieren", "Convert"},
-      {"Abbrechen", "Cancel"},
-      {"Zieldatei kann nicht gleich der Quelldatei sein!", "Target file cannot be source file"},
-      {"Quelldatei nicht vorhanden!", "Source file doesn't exist"},
-      {"Zieldatei bereits vorhanden. Überschreiben?", "Target file exists! Overwrite?"},
-      {"Datei erfolgreich konvertiert", "File successfully converted"},
-      {"Fehler beim Konvertieren", "Error while converting"},
-      {"Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt",
-       "All Files (*.*)|*.*|Dorvalen Files (*.dvx)|*.dvx|Text Files (*.txt)|*.txt"},
-      {"Heute", "Today"},
-      {"Seit dem letzten Start abgelaufen...", "Expired since the last start..."},
-      {"Neue Datendatei anlegen", "Create new Data-File"},
-      {"Dorvalen-Datei", "Dorvalen - File:"},
-      {"Als Start Datei verwenden", "Use as Start - File"},
-      {"Verbundene Dateien:", "Connected Files:"},
-      {"Hinzufügen", "Add"},
-      {"Entfernen", "Delete"},
-      {"Hilfe", "Help"},
-      {"Kein Dateiname!", "No Filename!"},
-      {"Datei vorhanden! - Überschreiben?", "File exists! Overwrite?"},
-      {"Neu in", "New in"},
-      {"Über Dorvalen", "About Dorvalen"},
-      {"Dorvalen, geschrieben von den Dorvalen-Entwicklern", "Dorvalen, written by the Dorvalen developers"},
-      {"© 2026 Dorvalen-Projekt", "© 2026 Dorvalen project"},
-      {"Version", "Version"},
-      {"2026", "2026"},
-      {"Anregungen und Fehler bitte an", "Send suggestions and errors to"},
+// Index n holds German string n; index 0 is unused.
+const std::array<std::string, kLastStringNumber + 1>& german_strings() {
+  static const std::array<std::string, kLastStringNumber + 1> table = {{
+      "",
+      "&Datei",
+      "&Tools",
+      "&Hilfe",
+      "&Öffnen",
+      "E&xportieren",
+      "&Drucken",
+      "&Ende",
+      "&Geburtstage eingeben",
+      "Geburtstage &importieren",
+      "&Termine eingeben",
+      "Texteditor &starten",
+      "&Datensatz eingeben",
+      "Datensatz &Liste",
+      "Ereignisse von ... bis ... anzeigen",
+      "&Feiertage berechnen",
+      "&Astronomische Berechnungen",
+      "&Optionen...",
+      "&Inhalt",
+      "&Über Dorvalen",
+      "Daten&sätze",
+      "&Neu",
+      "&Berechnungen",
+      "&Konvertierung",
+      "K&alender",
+      "&Monatsliste",
+      "Mond:",
+      "Ort:",
+      "Längengrad:",
+      "Breitengrad:",
+      "Unterschied zur GMT (Zeitzone)",
+      "Beginn der Dämmerung:",
+      "Sonneaufgang:",
+      "Sonnenuntergang:",
+      "Ende der Dämmernung:",
+      "Tageslänge:",
+      "Datum:",
+      "Zeit:",
+      "Sommerzeit",
+      "Mondalter:",
+      "Mondphase:",
+      "Berechnen",
+      "OK",
+      "Tage",
+      "Astronomische Berechnungen",
+      "Ende",
+      "Neumond",
+      "1. Viertel",
+      "zun. Halbmond",
+      "2. Viertel",
+      "Vollmond",
+      "3. Viertel",
+      "abn. Halbmond",
+      "4. Viertel",
+      "Stand By",
+      "Konvertierung",
+      "Zu konvertierende Datei:",
+      "Zieldatei:",
+      "Konvertieren",
+      "Abbrechen",
+      "Zieldatei kann nicht gleich der Quelldatei sein!",
+      "Quelldatei nicht vorhanden!",
+      "Zieldatei bereits vorhanden. Überschreiben?",
+      "Datei erfolgreich konvertiert",
+      "Fehler beim Konvertieren",
+      "Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt",
+      "Heute",
+      "Seit dem letzten Start abgelaufen...",
+      "Neue Datendatei anlegen",
+      "Dorvalen-Datei",
+      "Als Start Datei verwenden",
+      "Verbundene Dateien:",
+      "Hinzufügen",
+      "Entfernen",
+      "Hilfe",
+      "Kein Dateiname!",
+      "Datei vorhanden! - Überschreiben?",
+      "Neu in",
+      "Über Dorvalen",
+      "Dorvalen, geschrieben von den Dorvalen-Entwicklern",
+      "© 2026 Dorvalen-Projekt",
+      "Version",
+      "2026",
+      "Anregungen und Fehler bitte an",
   }};
   return table;
 }
 
 } // namespace
 
-const std::string& string_text(int number) {
-  static const std::string none;
-  if (number >= 1 && number <= kLastStringNumber) return strings()[number].german;
-  const int german = number - kEnglishOffset;
-  if (german >= 1 && german <= kLastStringNumber) return strings()[german].english;
-  return none;
+std::string string_text(int number, Language language) {
+  if (number < 1 || number > kLastStringNumber) return {};
+  return text_in(language, german_strings()[static_cast<size_t>(number)]);
 }
 
-int close_button_string(bool standby, int language_offset) { return (standby ? 54 : 45) + language_offset; }
+std::string string_text(int number) {
+  if (number > kEnglishOffset) return string_text(number - kEnglishOffset, Language::English);
+  return string_text(number, Language::German);
+}
 
-std::string title_of_label(int number) {
-  std::string title = string_text(number);
+int string_number(int number, Language language) {
+  return language == Language::English ? number + kEnglishOffset : number;
+}
+
+int close_button_string(bool standby) { return standby ? 54 : 45; }
+
+std::string title_of_label(int number, Language language) {
+  std::string title = string_text(number, language);
   while (!title.empty() && (title.back() == ':' || title.back() == ' ')) title.pop_back();
   return title;
 }

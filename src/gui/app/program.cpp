@@ -13,12 +13,15 @@
 #include "core/engine/read_registry.hpp"
 #include "core/engine/startup.hpp"
 #include "core/records/entry_formats.hpp"
+#include "core/settings/language_setting.hpp"
 #include "core/settings/window_values.hpp"
+#include "core/strings/catalogue.hpp"
 #include "core/strings/string_table.hpp"
 #include "gui/shell/first_start_dialog.hpp"
 #include "gui/shell/main_window.hpp"
 #include "gui/shell/missed_events_dialog.hpp"
 #include "gui/shell/splash_screen.hpp"
+#include "gui/ui/language.hpp"
 #include "gui/ui/message_prompts.hpp"
 #include "platform/autostart.hpp"
 #include "platform/data_folder.hpp"
@@ -54,12 +57,10 @@ Program::Program(const ProgramParts& parts)
 Program::~Program() = default;
 
 bool Program::start() {
-  form_->apply_language(kGermanOffset);
-  load_qt_translations(kGermanOffset);
-  engine_.language_offset = kGermanOffset;
+  switch_language(engine_, language_setting(parts_.registry, parts_.desktop_language));
 
   if (!engine_.switches.no_logo) {
-    SplashScreen intro(kProgramVersion);
+    SplashScreen intro(kProgramVersion, engine_.language);
     intro.exec();
   }
 
@@ -75,6 +76,7 @@ bool Program::start() {
 
   form_->show();
   form_->start_timers();
+  form_->sync_contacts();
   form_->notify_due(first.table);
   return true;
 }
@@ -121,8 +123,8 @@ bool Program::set_parameter() {
 void Program::check_version() {
   const int current = current_version_number();
   if (first_start_due(read_text_value(parts_.registry, "Version"), current)) {
-    FirstStartDialog news(file_text(parts_.data_folder + "/neues.txt"), engine_.language_offset,
-                          kProgramVersion, form_.get());
+    FirstStartDialog news(file_text(parts_.data_folder + "/neues.txt"), engine_.language, kProgramVersion,
+                          form_.get());
     news.setWindowIcon(form_->windowIcon());
     news.exec();
   }
@@ -142,8 +144,10 @@ int program_start(QApplication& app) {
   for (const QString& argument : app.arguments().mid(1)) arguments.push_back(argument.toStdString());
   const Switches switches = read_switches(arguments);
   if (!switches.unknown_options.empty()) {
-    std::fprintf(stderr, "dorvalen: unbekannte Option \"%s\"; dorvalen --help zeigt die Schalter\n",
-                 switches.unknown_options.front().c_str());
+    const std::string refusal = translated_message(
+        desktop_language(), "dorvalen: unbekannte Option \"" + switches.unknown_options.front() +
+                                "\"; dorvalen --help zeigt die Schalter");
+    std::fprintf(stderr, "%s\n", refusal.c_str());
     return 2;
   }
   SingleInstance instance;
@@ -151,17 +155,18 @@ int program_start(QApplication& app) {
   // In stand-by the main window hides; the program lives on until it is ended.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  const QString folder = data_folder_path();
-  seed_data_folder(folder, shipped_resources_path());
-
   SettingsFileRegistry registry;
+  const Language desktop = desktop_language();
+  const QString folder = data_folder_path();
+  seed_data_folder(folder, shipped_resources_path(), language_setting(registry, desktop));
+
   SystemClock clock;
   MessagePrompts prompts;
   prompts.set_start_folder(folder.toStdString());
   SoundPlayer sound;
   XdgAutostart autostart;
   Program program({registry, clock, prompts, sound, folder.toStdString(), switches, autostart,
-                   QSystemTrayIcon::isSystemTrayAvailable});
+                   QSystemTrayIcon::isSystemTrayAvailable, desktop});
   MainWindow& window = program.main_window();
   prompts.set_parent(&window);
   QObject::connect(&window, &MainWindow::program_ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -32,6 +32,8 @@ struct ProgramParts {
   Switches switches;
   AutostartEntry& autostart;
   std::function<bool()> tray_available; // whether the desktop has a notification area now
+  // The desktop's language, taken while the setting `Language` was never written.
+  Language desktop_language = Language::German;
 };
 
 class Program {

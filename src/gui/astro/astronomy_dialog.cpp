@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ QLineEdit* box(const char* name, int width_chars, const char* tooltip = nullptr)
   auto* b = new QLineEdit;
   b->setObjectName(name);
   if (width_chars) b->setFixedWidth(b->fontMetrics().horizontalAdvance(QString(width_chars, '0')) + 14);
-  if (tooltip) b->setToolTip(QString::fromUtf8(tooltip));
+  if (tooltip) b->setToolTip(QCoreApplication::translate("dv::AstronomyDialog", tooltip));
   return b;
 }
 
@@ -62,7 +63,7 @@ AstronomyDialog::AstronomyDialog(Engine& engine, const Clock& clock, const std::
   setObjectName("AstroForm");
   set_tag(this, kTitleNumber);
   build();
-  follow_language(this, engine_.language_offset);
+  follow_language(this, engine_.language);
 
   const DateTime now = clock_.now();
   engine_.reference_date = now.date();
@@ -107,10 +108,11 @@ void AstronomyDialog::build() {
   latitude_direction_ = box("BRicht", 2);
   gmt_difference_ = box("Text8", 4);
   daylight_saving_ = numbered<QCheckBox>("CheckSommer", 38);
-  date_ = box("Text3", 10, "Sobald ein gültiges Datum eingegeben wird, werden die Daten neu berechnet");
+  date_ = box("Text3", 10,
+              QT_TR_NOOP("Sobald ein gültiges Datum eingegeben wird, werden die Daten neu berechnet"));
   auto* pick = new QPushButton("...");
   pick->setObjectName("Command3");
-  pick->setToolTip("Datum per Kalender eingeben");
+  pick->setToolTip(tr("Datum per Kalender eingeben"));
   pick->setAutoDefault(false);
   pick->setFixedWidth(pick->fontMetrics().horizontalAdvance("...") + 20);
   connect(pick, &QPushButton::clicked, this, &AstronomyDialog::pick_date);
@@ -243,8 +245,7 @@ void AstronomyDialog::show_place(int index) {
 void AstronomyDialog::pick_date() {
   const auto typed =
       parse_typed_date(date_->text().toStdString(), *engine_.locale, year_of(engine_.reference_date));
-  const auto chosen =
-      dv::pick_date(this, typed.value_or(engine_.reference_date), clock_, engine_.language_offset);
+  const auto chosen = dv::pick_date(this, typed.value_or(engine_.reference_date), clock_, engine_.language);
   if (chosen) date_->setText(QString::fromStdString(date_box_text(*chosen, *engine_.locale)));
 }
 
@@ -264,7 +265,7 @@ void AstronomyDialog::calculate_astronomy() {
   in.hour = hour_->text().toStdString();
   in.minute = minute_->text().toStdString();
   const AstronomyResult result =
-      dv::calculate_astronomy(in, *engine_.locale, year_of(engine_.reference_date), engine_.language_offset);
+      dv::calculate_astronomy(in, *engine_.locale, year_of(engine_.reference_date), engine_.language);
   show_result(result);
   if (result.message.empty()) return;
   engine_.prompts.message(result.message, Icon::Critical);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/language.hpp"
 #include "core/base/locale.hpp"
 
 class QLineEdit;
@@ -17,12 +18,14 @@ class YearListWindow : public QDialog {
 public:
   using ListOfYear = std::function<std::vector<std::string>(int year, const LocaleNames& names)>;
 
-  // The holiday list `Calc1` and the church-year list `Calc2`, opened on `year`.
-  static YearListWindow* holidays(int year, const LocaleNames& names, QWidget* parent = nullptr);
-  static YearListWindow* church_year(int year, const LocaleNames& names, QWidget* parent = nullptr);
+  // The holiday list `Calc1` and the church-year list `Calc2`, opened on `year`, their lines in `language`.
+  static YearListWindow* holidays(int year, const LocaleNames& names, Language language,
+                                  QWidget* parent = nullptr);
+  static YearListWindow* church_year(int year, const LocaleNames& names, Language language,
+                                     QWidget* parent = nullptr);
 
   YearListWindow(const char* object_name, const QString& title, ListOfYear list_of_year, int year,
-                 const LocaleNames& names, QWidget* parent = nullptr);
+                 const LocaleNames& names, Language language, QWidget* parent = nullptr);
 
   QLineEdit* year_box() const { return year_; }
 
@@ -31,6 +34,7 @@ private:
 
   ListOfYear list_of_year_;
   const LocaleNames& names_;
+  Language language_;
   QLineEdit* year_;
   QListWidget* list_;
 };

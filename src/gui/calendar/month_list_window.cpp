@@ -70,24 +70,24 @@ MonthListWindow::MonthListWindow(Engine& engine, Registry& registry, const Clock
     const char* name;
     const char* text;
     QLineEdit* box;
-  } rows[] = {{"Label1", "linker Rand (mm):", left_border_},
-              {"Label2", "Oberer Rand (mm):", top_border_},
-              {"Label3", "Ausdruck Höhe (mm):", print_height_}};
+  } rows[] = {{"Label1", QT_TR_NOOP("linker Rand (mm):"), left_border_},
+              {"Label2", QT_TR_NOOP("Oberer Rand (mm):"), top_border_},
+              {"Label3", QT_TR_NOOP("Ausdruck Höhe (mm):"), print_height_}};
   for (int i = 0; i < 3; ++i) {
-    auto* label = new QLabel(QString::fromUtf8(rows[i].text));
+    auto* label = new QLabel(tr(rows[i].text));
     label->setObjectName(rows[i].name);
     label->setBuddy(rows[i].box);
     borders->addWidget(label, i, 0);
     borders->addWidget(rows[i].box, i, 1);
   }
 
-  auto* print_button = new QPushButton("Drucken");
+  auto* print_button = new QPushButton(tr("Drucken"));
   print_button->setObjectName("printButton");
   print_button->setAutoDefault(false);
   connect(print_button, &QPushButton::clicked, this, &MonthListWindow::print);
-  auto* font_button = new QPushButton("Schriftart");
+  auto* font_button = new QPushButton(tr("Schriftart"));
   font_button->setObjectName("FontButton");
-  font_button->setToolTip("Schriftart für den Ausdruck");
+  font_button->setToolTip(tr("Schriftart für den Ausdruck"));
   font_button->setAutoDefault(false);
   connect(font_button, &QPushButton::clicked, this, &MonthListWindow::choose_font);
   auto* ok = new QPushButton("OK");
@@ -117,7 +117,7 @@ MonthListWindow::MonthListWindow(Engine& engine, Registry& registry, const Clock
 
 void MonthListWindow::fill() {
   const LocaleNames& names = *engine_.locale;
-  setWindowTitle("Monatsliste " + QString::fromStdString(names.month_name(view_.view_month)));
+  setWindowTitle(tr("Monatsliste %1").arg(QString::fromStdString(names.month_name(view_.view_month))));
   navigator_->show_month(QString::fromStdString(names.month_name(view_.view_month)), view_.view_year);
   collect_month_entries(engine_, view_, clock_.today());
   FormattedText text;
@@ -159,7 +159,7 @@ void MonthListWindow::store_and_close() {
       {print_height_, &s.PrintYSize}, {top_border_, &s.PrintTopborder}, {left_border_, &s.PrintLeftborder}};
   for (const auto& [box, setting] : boxes) {
     if (!box_number(box)) {
-      engine_.prompts.message("Die Zahl ist zu groß: " + box->text().toStdString(), Icon::Critical);
+      engine_.prompts.message(tr("Die Zahl ist zu groß: %1").arg(box->text()).toStdString(), Icon::Critical);
       box->setFocus();
       return;
     }

@@ -1,5 +1,6 @@
 #include "gui/calendar/month_printer.hpp"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -41,7 +42,8 @@ QString print_month_list(const MonthView& view, const LocaleNames& names, const 
   const std::vector<PrintedLine> lines = month_print_layout(view, names, setup.print_height, measure);
 
   QPainter painter;
-  if (!painter.begin(&printer)) return "Der Drucker kann nicht benutzt werden.";
+  if (!painter.begin(&printer))
+    return QCoreApplication::translate("dv::MonthListWindow", "Der Drucker kann nicht benutzt werden.");
   const double dots_per_mm = printer.resolution() / kMillimetresPerInch;
   painter.translate(setup.left_border * dots_per_mm, setup.top_border * dots_per_mm);
   QFont heading = font;
@@ -53,7 +55,9 @@ QString print_month_list(const MonthView& view, const LocaleNames& names, const 
   for (const PrintedLine& line : lines) {
     if (!page_chosen(choice, line.page + 1)) continue;
     if (line.page != page) {
-      if (page_started && !printer.newPage()) return "Der Drucker kann keine neue Seite beginnen.";
+      if (page_started && !printer.newPage())
+        return QCoreApplication::translate("dv::MonthListWindow",
+                                           "Der Drucker kann keine neue Seite beginnen.");
       page = line.page;
       page_started = true;
     }
@@ -61,7 +65,8 @@ QString print_month_list(const MonthView& view, const LocaleNames& names, const 
     painter.drawText(QPointF(line.x * dots_per_mm, line.y * dots_per_mm + ascent),
                      QString::fromStdString(line.text));
   }
-  if (!painter.end() || printer.printerState() == QPrinter::Error) return "Der Ausdruck ist fehlgeschlagen.";
+  if (!painter.end() || printer.printerState() == QPrinter::Error)
+    return QCoreApplication::translate("dv::MonthListWindow", "Der Ausdruck ist fehlgeschlagen.");
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/strings/catalogue.hpp"
 #include "gui/calendar/month_navigator.hpp"
 #include "gui/calendar/repeats_box.hpp"
 #include "gui/ui/ok_button.hpp"
@@ -18,14 +19,18 @@ namespace {
 constexpr int kDayWidth = 495;
 constexpr int kDayHeight = 375;
 
-const char* const kHeadings[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+const char* const kHeadings[] = {
+    QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Mo"), QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Di"),
+    QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Mi"), QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Do"),
+    QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Fr"), QT_TRANSLATE_NOOP("dv::OverviewCalendar", "Sa"),
+    QT_TRANSLATE_NOOP("dv::OverviewCalendar", "So")};
 
 } // namespace
 
 OverviewCalendar::OverviewCalendar(Engine& engine, const Clock& clock, QWidget* parent)
     : QDialog(parent), engine_(engine), clock_(clock) {
   setObjectName("KalenderForm");
-  setWindowTitle("Übersichtskalender");
+  setWindowTitle(tr("Übersichtskalender"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
 
@@ -40,7 +45,7 @@ OverviewCalendar::OverviewCalendar(Engine& engine, const Clock& clock, QWidget* 
   grid->setSpacing(1);
   const QSize day_size(twips_to_pixels(this, kDayWidth), twips_to_pixels(this, kDayHeight));
   for (int column = 0; column < 7; ++column) {
-    auto* heading = new QPushButton(kHeadings[column]);
+    auto* heading = new QPushButton(tr(kHeadings[column]));
     heading->setObjectName(QString("Command%1").arg(column + 1));
     QFont bold = heading->font();
     bold.setBold(true);
@@ -88,7 +93,7 @@ void OverviewCalendar::render() {
     font.setBold(b.marked);
     font.setItalic(b.marked);
     button->setFont(font);
-    button->setToolTip(QString::fromStdString(b.holiday));
+    button->setToolTip(QString::fromStdString(text_in(engine_.language, b.holiday)));
     button->setProperty("today", b.today);
     button->setStyleSheet(b.today ? "QPushButton { border: 2px solid #b03030; border-radius: 3px; }" : "");
   }

@@ -1,6 +1,7 @@
 #include "gui/records/birthday_import_window.hpp"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,16 +12,19 @@
 
 #include "core/records/birthday_import.hpp"
 #include "core/settings/window_values.hpp"
+#include "core/strings/catalogue.hpp"
 #include "gui/records/entry_controls.hpp"
 
 namespace dv {
 
 namespace {
 
-const char* const kSourceFilter =
-    "Alle Dateien (*.*)|*.*|Kommabegrenzte Text Datei (*.csv)|*.csv|Text Dateien (*.txt)|*.txt";
+const char* const kSourceFilter = QT_TRANSLATE_NOOP(
+    "dv::BirthdayImportWindow",
+    "Alle Dateien (*.*)|*.*|Kommabegrenzte Text Datei (*.csv)|*.csv|Text Dateien (*.txt)|*.txt");
 const char* const kTargetFilter =
-    "Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt";
+    QT_TRANSLATE_NOOP("dv::BirthdayImportWindow",
+                      "Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt");
 
 template <typename T> T* named(T* widget, const char* name) {
   widget->setObjectName(name);
@@ -29,7 +33,7 @@ template <typename T> T* named(T* widget, const char* name) {
 
 QPushButton* browse_button(const char* name, QWidget* parent) {
   auto* b = named(new QPushButton("...", parent), name);
-  b->setToolTip("Datei suchen...");
+  b->setToolTip(QCoreApplication::translate("dv::BirthdayImportWindow", "Datei suchen..."));
   b->setFixedWidth(32);
   return b;
 }
@@ -39,7 +43,7 @@ QPushButton* browse_button(const char* name, QWidget* parent) {
 BirthdayImportWindow::BirthdayImportWindow(Engine& engine, Registry& registry, QWidget* parent)
     : QDialog(parent), engine_(engine), registry_(registry) {
   setObjectName("Importform");
-  setWindowTitle("Geburtstage Importieren");
+  setWindowTitle(tr("Geburtstage Importieren"));
   if (parent) setWindowIcon(parent->windowIcon());
 
   Settings& s = engine.settings;
@@ -52,15 +56,15 @@ BirthdayImportWindow::BirthdayImportWindow(Engine& engine, Registry& registry, Q
   target_ = named(new QLineEdit(QString::fromStdString(engine.data_files[1]), this), "DorvalenDatei");
   auto* target_browse = browse_button("Command3", this);
 
-  auto* format_label = named(new QLabel("Datensatz Format", this), "Label3");
-  format_label->setToolTip("Gibt das Format an in dem die Geburtstage später erscheinen");
+  auto* format_label = named(new QLabel(tr("Datensatz Format"), this), "Label3");
+  format_label->setToolTip(tr("Gibt das Format an in dem die Geburtstage später erscheinen"));
   formats_ = named(new QComboBox(this), "FormatCombo");
   formats_->setToolTip(format_label->toolTip());
   fill_format_list(formats_, engine.birthday_formats.value_or(std::vector<EntryFormat>{}), s.SelectedText);
 
-  auto* layout_box = named(new QGroupBox("Import Dateiformat", this), "Frame1");
-  auto* one_name = named(new QRadioButton("Name, Datum", layout_box), "NamDat");
-  two_names_ = named(new QRadioButton("Name1, Name2, Datum", layout_box), "NamNamDat");
+  auto* layout_box = named(new QGroupBox(tr("Import Dateiformat"), this), "Frame1");
+  auto* one_name = named(new QRadioButton(tr("Name, Datum"), layout_box), "NamDat");
+  two_names_ = named(new QRadioButton(tr("Name1, Name2, Datum"), layout_box), "NamNamDat");
   one_name->setChecked(true);
   auto* box_layout = new QHBoxLayout(layout_box);
   box_layout->addWidget(one_name);
@@ -69,7 +73,7 @@ BirthdayImportWindow::BirthdayImportWindow(Engine& engine, Registry& registry, Q
 
   lead_ = named(new QComboBox(this), "VorlaufCombo");
   fill_lead_list(lead_, {"0", "1", "7", "14", "21", "28"}, s.DaysBefore);
-  auto* color = named(new QPushButton("Farbe", this), "FarbeButton");
+  auto* color = named(new QPushButton(tr("Farbe"), this), "FarbeButton");
   swatch_ = named(new QLabel(this), "FarbeLabel");
   swatch_->setFixedSize(40, 22);
   show_color(swatch_, color_);
@@ -81,21 +85,21 @@ BirthdayImportWindow::BirthdayImportWindow(Engine& engine, Registry& registry, Q
   status_->setFrameShadow(QFrame::Sunken);
   status_->setMinimumHeight(24);
 
-  auto* import = named(new QPushButton("Import", this), "Import");
-  auto* back = named(new QPushButton("Zurück", this), "Zurück");
+  auto* import = named(new QPushButton(tr("Import"), this), "Import");
+  auto* back = named(new QPushButton(tr("Zurück"), this), "Zurück");
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 
   auto* grid = new QGridLayout;
-  grid->addWidget(named(new QLabel("Import - Datei", this), "Label1"), 0, 0);
+  grid->addWidget(named(new QLabel(tr("Import - Datei"), this), "Label1"), 0, 0);
   grid->addWidget(source_, 0, 1, 1, 2);
   grid->addWidget(source_browse, 0, 3);
-  grid->addWidget(named(new QLabel("Dorvalen - Datei", this), "Label2"), 1, 0);
+  grid->addWidget(named(new QLabel(tr("Dorvalen - Datei"), this), "Label2"), 1, 0);
   grid->addWidget(target_, 1, 1, 1, 2);
   grid->addWidget(target_browse, 1, 3);
   grid->addWidget(format_label, 2, 0);
   grid->addWidget(formats_, 2, 1, 1, 2);
   grid->addWidget(layout_box, 3, 0, 1, 4);
-  grid->addWidget(named(new QLabel("Vorlauf:", this), "GebVorlauf"), 4, 0);
+  grid->addWidget(named(new QLabel(tr("Vorlauf:"), this), "GebVorlauf"), 4, 0);
   grid->addWidget(lead_, 4, 1);
   auto* color_row = new QHBoxLayout;
   color_row->addWidget(color);
@@ -133,7 +137,7 @@ void BirthdayImportWindow::import() {
   const ImportResult result = import_birthdays(engine_, request, [this](const std::string& status) {
     status_->setText(QString::fromStdString(status));
   });
-  status_->setText(QString::fromStdString(result.status));
+  status_->setText(QString::fromStdString(translated_message(engine_.language, result.status)));
 }
 
 void BirthdayImportWindow::back() {
@@ -146,12 +150,14 @@ void BirthdayImportWindow::back() {
 }
 
 void BirthdayImportWindow::choose_source() {
-  const auto choice = engine_.prompts.open_file("Import - Datei", kSourceFilter, 2);
+  const auto choice =
+      engine_.prompts.open_file(tr("Import - Datei").toStdString(), tr(kSourceFilter).toStdString(), 2);
   if (choice && !choice->path.empty()) source_->setText(QString::fromStdString(choice->path));
 }
 
 void BirthdayImportWindow::choose_target() {
-  const auto choice = engine_.prompts.open_file("Dorvalen - Datei", kTargetFilter, 2);
+  const auto choice =
+      engine_.prompts.open_file(tr("Dorvalen - Datei").toStdString(), tr(kTargetFilter).toStdString(), 2);
   if (choice && !choice->path.empty()) target_->setText(QString::fromStdString(choice->path));
 }
 

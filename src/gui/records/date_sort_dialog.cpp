@@ -1,5 +1,6 @@
 #include "gui/records/date_sort_dialog.hpp"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -12,14 +13,14 @@ namespace dv {
 namespace {
 
 QRadioButton* option(QGroupBox* box, const char* name, const char* text) {
-  auto* button = new QRadioButton(QString::fromUtf8(text), box);
+  auto* button = new QRadioButton(QCoreApplication::translate("dv::DateSortDialog", text), box);
   button->setObjectName(name);
   box->layout()->addWidget(button);
   return button;
 }
 
 QGroupBox* frame(QWidget* parent, const char* text) {
-  auto* box = new QGroupBox(QString::fromUtf8(text), parent);
+  auto* box = new QGroupBox(QCoreApplication::translate("dv::DateSortDialog", text), parent);
   box->setLayout(new QVBoxLayout);
   return box;
 }
@@ -28,20 +29,20 @@ QGroupBox* frame(QWidget* parent, const char* text) {
 
 DateSortDialog::DateSortDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("SelectDateSort");
-  setWindowTitle("Sortierung für Datum auswählen");
+  setWindowTitle(QCoreApplication::translate("dv::DateSortDialog", "Sortierung für Datum auswählen"));
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   if (parent) setWindowIcon(parent->windowIcon());
 
-  QGroupBox* by = frame(this, "Sortierung nach");
-  year_ = option(by, "SortJahr", "Jahr");
-  month_ = option(by, "SortMonat", "Monat");
-  day_ = option(by, "SortTag", "Tag");
+  QGroupBox* by = frame(this, QT_TRANSLATE_NOOP("dv::DateSortDialog", "Sortierung nach"));
+  year_ = option(by, "SortJahr", QT_TRANSLATE_NOOP("dv::DateSortDialog", "Jahr"));
+  month_ = option(by, "SortMonat", QT_TRANSLATE_NOOP("dv::DateSortDialog", "Monat"));
+  day_ = option(by, "SortTag", QT_TRANSLATE_NOOP("dv::DateSortDialog", "Tag"));
   year_->setChecked(true);
 
   // Only ascending is offered.
-  QGroupBox* direction = frame(this, "Richtung");
-  option(direction, "SortAuf", "Aufwärts")->setChecked(true);
-  option(direction, "SortAb", "Abwärts");
+  QGroupBox* direction = frame(this, QT_TRANSLATE_NOOP("dv::DateSortDialog", "Richtung"));
+  option(direction, "SortAuf", QT_TRANSLATE_NOOP("dv::DateSortDialog", "Aufwärts"))->setChecked(true);
+  option(direction, "SortAb", QT_TRANSLATE_NOOP("dv::DateSortDialog", "Abwärts"));
   direction->setEnabled(false);
 
   auto* frames = new QHBoxLayout;

@@ -55,7 +55,7 @@ FileConversionWindow::FileConversionWindow(Engine& engine, QWidget* parent)
   outer->addSpacing(6);
   outer->addLayout(buttons);
   outer->setSizeConstraint(QLayout::SetFixedSize);
-  apply_captions(this, engine.language_offset);
+  apply_captions(this, engine.language);
 
   connect(source_browse, &QPushButton::clicked, this, &FileConversionWindow::choose_source);
   connect(target_browse, &QPushButton::clicked, this, &FileConversionWindow::choose_target);
@@ -66,7 +66,7 @@ FileConversionWindow::FileConversionWindow(Engine& engine, QWidget* parent)
 void FileConversionWindow::convert() {
   const std::string& folder = engine_.program_folder;
   switch (convert_file(resolve_in_folder(folder, source_->text().toStdString()),
-                       resolve_in_folder(folder, target_->text().toStdString()), engine_.language_offset,
+                       resolve_in_folder(folder, target_->text().toStdString()), engine_.language,
                        engine_.prompts)) {
   case ConversionOutcome::Converted:
     accept();
@@ -84,15 +84,15 @@ void FileConversionWindow::convert() {
 }
 
 void FileConversionWindow::choose_source() {
-  const int offset = engine_.language_offset;
-  const auto choice = engine_.prompts.open_file(title_of_label(56 + offset), string_text(65 + offset), 2);
+  const Language language = engine_.language;
+  const auto choice = engine_.prompts.open_file(title_of_label(56, language), string_text(65, language), 2);
   if (choice && !choice->path.empty()) source_->setText(QString::fromStdString(choice->path));
 }
 
 void FileConversionWindow::choose_target() {
-  const int offset = engine_.language_offset;
+  const Language language = engine_.language;
   const auto choice =
-      engine_.prompts.save_file(title_of_label(57 + offset), string_text(65 + offset), 2, "dvx");
+      engine_.prompts.save_file(title_of_label(57, language), string_text(65, language), 2, "dvx");
   if (choice && !choice->path.empty()) target_->setText(QString::fromStdString(choice->path));
 }
 

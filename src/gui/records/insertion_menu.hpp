@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/base/language.hpp"
 #include "core/records/insertion_texts.hpp"
 
 namespace dv {
@@ -12,8 +13,8 @@ namespace dv {
 class InsertionMenu : public QMenu {
   Q_OBJECT
 public:
-  InsertionMenu(const std::vector<InsertionText>& texts, std::function<void(const QString&)> insert,
-                QWidget* parent = nullptr);
+  InsertionMenu(const std::vector<InsertionText>& texts, Language language,
+                std::function<void(const QString&)> insert, QWidget* parent = nullptr);
 };
 
 } // namespace dv

@@ -71,7 +71,7 @@ NewDataFileWindow::NewDataFileWindow(Engine& engine, Registry& registry, QWidget
   auto* outer = new QVBoxLayout(this);
   outer->addLayout(grid);
   outer->addLayout(buttons);
-  apply_captions(this, engine.language_offset);
+  apply_captions(this, engine.language);
 
   connect(browse, &QPushButton::clicked, this, &NewDataFileWindow::choose_name);
   connect(add, &QPushButton::clicked, this, &NewDataFileWindow::add_link);
@@ -87,16 +87,16 @@ void NewDataFileWindow::create() {
 }
 
 void NewDataFileWindow::choose_name() {
-  const std::string filter = string_text(65 + engine_.language_offset);
+  const std::string filter = string_text(65, engine_.language);
   const auto choice =
-      engine_.prompts.open_or_new_file_in(title_of_label(69 + engine_.language_offset), filter, 2, {});
+      engine_.prompts.open_or_new_file_in(title_of_label(69, engine_.language), filter, 2, {});
   if (choice && !choice->path.empty()) name_->setText(QString::fromStdString(choice->path));
 }
 
 void NewDataFileWindow::add_link() {
-  const std::string filter = string_text(65 + engine_.language_offset);
+  const std::string filter = string_text(65, engine_.language);
   const auto choice =
-      engine_.prompts.open_or_new_file_in(title_of_label(71 + engine_.language_offset), filter, 2, {});
+      engine_.prompts.open_or_new_file_in(title_of_label(71, engine_.language), filter, 2, {});
   if (!choice || choice->path.empty()) return;
   if (dv::add_link(links_, choice->path, engine_.prompts)) show_links();
 }
@@ -114,7 +114,7 @@ void NewDataFileWindow::show_links() {
 }
 
 void NewDataFileWindow::show_help() {
-  auto* browser = new HelpBrowser(help_folder(), this);
+  auto* browser = new HelpBrowser(help_folder(engine_.language), this);
   browser->setAttribute(Qt::WA_DeleteOnClose);
   browser->setWindowIcon(windowIcon());
   browser->show_topic(1);

@@ -17,7 +17,8 @@ namespace dv {
 namespace {
 
 const char* const kFileFilter =
-    "Alle Datein (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt";
+    QT_TRANSLATE_NOOP("dv::QuickEntryWindow",
+                      "Alle Datein (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt");
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
@@ -36,7 +37,7 @@ QuickEntryWindow::QuickEntryWindow(EntryKind kind, Engine& engine, Registry& reg
     : QDialog(parent), kind_(kind), engine_(engine), registry_(registry), clock_(clock) {
   const bool birthday = kind == EntryKind::Birthday;
   setObjectName(birthday ? "GebForm" : "TerminForm");
-  setWindowTitle(birthday ? "Geburtstag eingeben" : "Termin eingeben");
+  setWindowTitle(birthday ? tr("Geburtstag eingeben") : tr("Termin eingeben"));
   if (parent) setWindowIcon(parent->windowIcon());
 
   Settings& s = engine.settings;
@@ -62,33 +63,33 @@ QuickEntryWindow::QuickEntryWindow(EntryKind kind, Engine& engine, Registry& reg
   date_ = new QLineEdit(this);
   date_->setObjectName("DatumText");
   auto* pick = button("...", "Command1", this);
-  pick->setToolTip("Datum per Kalender eingeben");
+  pick->setToolTip(tr("Datum per Kalender eingeben"));
 
   lead_ = new QComboBox(this);
   lead_->setObjectName("VorlaufCombo");
   fill_lead_list(lead_, {"0", "1", "3", "7", "14", "21", "28"}, s.DaysBefore);
-  auto* color = button("Farbe", "FarbeButton", this);
+  auto* color = button(tr("Farbe"), "FarbeButton", this);
   swatch_ = new QLabel(this);
   swatch_->setObjectName("FarbeLabel");
   swatch_->setFixedSize(40, 22);
   show_color(swatch_, color_);
 
-  auto* save = button("Speichern", "GebOK", this);
-  auto* save_back = button("Speichern + Zurück", "Command2", this);
-  auto* back = button("Zurück", "GebAbbruch", this);
+  auto* save = button(tr("Speichern"), "GebOK", this);
+  auto* save_back = button(tr("Speichern + Zurück"), "Command2", this);
+  auto* back = button(tr("Zurück"), "GebAbbruch", this);
 
   auto* grid = new QGridLayout;
-  grid->addWidget(label("Dorvalen - Datei:", this), 0, 0);
+  grid->addWidget(label(tr("Dorvalen - Datei:"), this), 0, 0);
   grid->addWidget(file_, 0, 1, 1, 3);
   grid->addWidget(browse, 0, 4);
-  grid->addWidget(label("Format:", this), 1, 0);
+  grid->addWidget(label(tr("Format:"), this), 1, 0);
   grid->addWidget(formats_, 1, 1, 1, 3);
-  grid->addWidget(label(birthday ? "Name:" : "Text:", this), 2, 0);
+  grid->addWidget(label(birthday ? tr("Name:") : tr("Text:"), this), 2, 0);
   grid->addWidget(name_, 2, 1, 1, 3);
-  grid->addWidget(label("Datum:", this), 3, 0);
+  grid->addWidget(label(tr("Datum:"), this), 3, 0);
   grid->addWidget(date_, 3, 1);
   grid->addWidget(pick, 3, 2);
-  grid->addWidget(label("Vorlauf:", this), 4, 0);
+  grid->addWidget(label(tr("Vorlauf:"), this), 4, 0);
   grid->addWidget(lead_, 4, 1);
   auto* color_row = new QHBoxLayout;
   color_row->addWidget(color);
@@ -180,14 +181,15 @@ void QuickEntryWindow::back() {
 }
 
 void QuickEntryWindow::choose_file() {
-  const auto choice = engine_.prompts.open_file("Dorvalen - Datei", kFileFilter, 2);
+  const auto choice =
+      engine_.prompts.open_file(tr("Dorvalen - Datei").toStdString(), tr(kFileFilter).toStdString(), 2);
   if (choice && !choice->path.empty()) file_->setText(QString::fromStdString(choice->path));
 }
 
 void QuickEntryWindow::choose_date() {
   const Date start = parse_typed_date(date_->text().toStdString(), *engine_.locale, year_of(clock_.today()))
                          .value_or(clock_.today());
-  const auto chosen = pick_date(this, start, clock_, engine_.language_offset);
+  const auto chosen = pick_date(this, start, clock_, engine_.language);
   if (!chosen) return;
   date_->setText(QString::fromStdString(date_box_text(*chosen, *engine_.locale)));
 }

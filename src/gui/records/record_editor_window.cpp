@@ -20,6 +20,7 @@
 #include "core/base/date_box.hpp"
 #include "core/base/path.hpp"
 #include "core/base/text.hpp"
+#include "core/strings/catalogue.hpp"
 #include "gui/records/insertion_menu.hpp"
 #include "gui/records/placeholder_highlighter.hpp"
 #include "gui/shell/date_picker.hpp"
@@ -37,14 +38,19 @@ struct OptionText {
 };
 
 const OptionText kOptions[5] = {
-    {Recurrence::Always, "Option1", "immer", "Ereignis wird immer angezeigt"},
-    {Recurrence::Yearly, "Option2", "jährlich", "Ereignis wird jährlich angezeigt"},
-    {Recurrence::Once, "Option3", "einmal",
-     "Ereignis wird nur zum Datum (und entsprechend Vorlaufzeit davor) angezeigt"},
-    {Recurrence::Periodic, "OptionPeriodisch", "periodisch",
-     "Ereignis wird in einem festen Abstand von Tagen angezeigt"},
-    {Recurrence::MonthlyDay, "OptionMonatlich", "monatlich",
-     "Ereignis wird monatlich wiederholt (z.B. 15. des Monats oder 2.Sonntag im Monat)"},
+    {Recurrence::Always, "Option1", QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "immer"),
+     QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "Ereignis wird immer angezeigt")},
+    {Recurrence::Yearly, "Option2", QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "jährlich"),
+     QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "Ereignis wird jährlich angezeigt")},
+    {Recurrence::Once, "Option3", QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "einmal"),
+     QT_TRANSLATE_NOOP("dv::RecordEditorWindow",
+                       "Ereignis wird nur zum Datum (und entsprechend Vorlaufzeit davor) angezeigt")},
+    {Recurrence::Periodic, "OptionPeriodisch", QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "periodisch"),
+     QT_TRANSLATE_NOOP("dv::RecordEditorWindow",
+                       "Ereignis wird in einem festen Abstand von Tagen angezeigt")},
+    {Recurrence::MonthlyDay, "OptionMonatlich", QT_TRANSLATE_NOOP("dv::RecordEditorWindow", "monatlich"),
+     QT_TRANSLATE_NOOP("dv::RecordEditorWindow",
+                       "Ereignis wird monatlich wiederholt (z.B. 15. des Monats oder 2.Sonntag im Monat)")},
 };
 
 QLabel* label(const char* name, const QString& text) {
@@ -110,21 +116,21 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
           context.engine.prompts)),
       editor_(context.engine, context.registry, file, record) {
   setObjectName("RecordEdit");
-  setWindowTitle("Datensatzeditor");
+  setWindowTitle(tr("Datensatzeditor"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   if (parent) setWindowIcon(parent->window()->windowIcon());
 
   text_ = new QPlainTextEdit;
   text_->setObjectName("RTBox1");
-  text_->setToolTip("Rechtsklick für Einfügemenü");
-  text_->setAccessibleName("Text");
+  text_->setToolTip(tr("Rechtsklick für Einfügemenü"));
+  text_->setAccessibleName(tr("Text"));
   text_->setContextMenuPolicy(Qt::CustomContextMenu);
   text_->installEventFilter(this);
   // Small minimums, so that the window fits a small screen; it opens larger where there is room.
   text_->setMinimumSize(360, 72);
   new PlaceholderHighlighter(text_->document());
   menu_ = new InsertionMenu(
-      insertion_texts_, [this](const QString& text) { insert_text(text); }, this);
+      insertion_texts_, context_.engine.language, [this](const QString& text) { insert_text(text); }, this);
 
   preview_ = new QPlainTextEdit;
   preview_->setObjectName("TextVorschau");
@@ -142,16 +148,17 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
   auto* insert = new QToolButton;
   insert->setObjectName("InsertMenuButton");
   insert->setText("<…>");
-  insert->setToolTip("Einfügemenü (Umschalt+F10)");
-  insert->setAccessibleName("Einfügemenü");
+  insert->setToolTip(tr("Einfügemenü (Umschalt+F10)"));
+  insert->setAccessibleName(tr("Einfügemenü"));
   connect(insert, &QToolButton::clicked, this, [this] { show_insertion_menu_at_caret(); });
   auto* text_row = new QHBoxLayout;
   text_row->addWidget(text_, 1);
   text_row->addWidget(insert, 0, Qt::AlignTop);
 
-  auto* save = button("Button_Speichern", "Speichern", "Speichert die Änderungen und kehrt zur Liste zurück");
-  auto* add = button("Anfügen_button", "Anfügen", "Änderungen werden als neuer Datensatz angefügt");
-  auto* cancel = button("Button_Abbrechen", "Abbrechen", "Änderungen werden nicht gespeichert");
+  auto* save =
+      button("Button_Speichern", tr("Speichern"), tr("Speichert die Änderungen und kehrt zur Liste zurück"));
+  auto* add = button("Anfügen_button", tr("Anfügen"), tr("Änderungen werden als neuer Datensatz angefügt"));
+  auto* cancel = button("Button_Abbrechen", tr("Abbrechen"), tr("Änderungen werden nicht gespeichert"));
   connect(save, &QPushButton::clicked, this, &RecordEditorWindow::save);
   connect(add, &QPushButton::clicked, this, &RecordEditorWindow::append);
   connect(cancel, &QPushButton::clicked, this, [this] {
@@ -167,7 +174,7 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(build_settings());
   layout->addLayout(text_row, 3);
-  auto* preview_label = label("Label2", "Vorschau:");
+  auto* preview_label = label("Label2", tr("Vorschau:"));
   preview_label->setBuddy(preview_);
   layout->addWidget(preview_label);
   layout->addWidget(preview_, 2);
@@ -185,31 +192,31 @@ RecordEditorWindow::RecordEditorWindow(EditorContext& context, const std::string
 RecordEditorWindow::~RecordEditorWindow() = default;
 
 QWidget* RecordEditorWindow::build_settings() {
-  auto* frame = new QGroupBox("Einstellungen des Datensatz");
+  auto* frame = new QGroupBox(tr("Einstellungen des Datensatz"));
   frame->setObjectName("Frame1");
 
-  auto* recurrence = new QGroupBox("Anzeige");
+  auto* recurrence = new QGroupBox(tr("Anzeige"));
   recurrence->setObjectName("Frame2");
   auto* options = new QVBoxLayout(recurrence);
   for (int i = 0; i < 5; ++i) {
-    options_[i] = new QRadioButton(QString::fromUtf8(kOptions[i].caption));
+    options_[i] = new QRadioButton(tr(kOptions[i].caption));
     options_[i]->setObjectName(kOptions[i].name);
-    options_[i]->setToolTip(QString::fromUtf8(kOptions[i].tooltip));
+    options_[i]->setToolTip(tr(kOptions[i].tooltip));
     options->addWidget(options_[i]);
   }
   options->addStretch();
 
-  date_label_ = label("Label4", "Datum:");
+  date_label_ = label("Label4", tr("Datum:"));
   date_ = new QLineEdit;
   date_->setObjectName("Text3");
   date_->installEventFilter(this);
-  date_button_ = button("Command1", "...", "Datum per Kalender eingeben");
+  date_button_ = button("Command1", "...", tr("Datum per Kalender eingeben"));
   date_button_->setFixedWidth(32);
-  lead_label_ = label("Label5", "Vorlaufzeit (Tage):");
+  lead_label_ = label("Label5", tr("Vorlaufzeit (Tage):"));
   lead_ = text_combo("Combo2", kLeadDayChoices);
-  period_label_ = label("Label1", "Periode (Tage):");
+  period_label_ = label("Label1", tr("Periode (Tage):"));
   period_ = text_combo("Combo3", kPeriodChoices);
-  day_label_ = label("Label6", "Wievielter im Monat:");
+  day_label_ = label("Label6", tr("Wievielter im Monat:"));
   day_ = new QLineEdit;
   day_->setObjectName("Text1");
   day_->setAlignment(Qt::AlignCenter);
@@ -220,18 +227,20 @@ QWidget* RecordEditorWindow::build_settings() {
   day_dot_->setFont(bold);
   weekday_ = new QComboBox;
   weekday_->setObjectName("Combo4");
-  for (const std::string& w : kWeekdayChoices) weekday_->addItem(qt(w));
-  auto* group_label = label("Label7", "Gruppe:");
+  for (const std::string& w : kWeekdayChoices) weekday_->addItem(qt(text_in(context_.engine.language, w)));
+  auto* group_label = label("Label7", tr("Gruppe:"));
   group_ = text_combo("Combo5", editor_.group_entries());
-  group_->setToolTip("Gruppierung für Anzeige");
-  group_label->setToolTip("Gruppierung für Anzeige");
+  // "keine" stays the value; only the box shows it in the interface language.
+  group_->setItemText(0, no_group_text());
+  group_->setToolTip(tr("Gruppierung für Anzeige"));
+  group_label->setToolTip(tr("Gruppierung für Anzeige"));
   color_ = label("FarbeLabel", {});
   color_->setFrameShape(QFrame::Box);
   color_->setAutoFillBackground(true);
   color_->setFixedSize(48, 22);
-  auto* color_button = button("FarbeButton", "Farbe");
+  auto* color_button = button("FarbeButton", tr("Farbe"));
   connect(color_button, &QPushButton::clicked, this, &RecordEditorWindow::pick_color);
-  auto* standard = button("Command13", "Standard");
+  auto* standard = button("Command13", tr("Standard"));
   connect(standard, &QPushButton::clicked, this, [this] {
     editor_.standard();
     show_values();
@@ -255,7 +264,7 @@ QWidget* RecordEditorWindow::build_settings() {
   grid->addWidget(weekday_, 3, 3);
   grid->addWidget(group_label, 4, 0);
   grid->addWidget(group_, 4, 1, 1, 3);
-  grid->addWidget(label("Label3", "Farbe:"), 5, 0);
+  grid->addWidget(label("Label3", tr("Farbe:")), 5, 0);
   auto* color_row = new QHBoxLayout;
   color_row->addWidget(color_);
   color_row->addWidget(color_button);
@@ -269,8 +278,8 @@ QWidget* RecordEditorWindow::build_settings() {
   period_label_->setBuddy(period_);
   day_label_->setBuddy(day_);
   group_label->setBuddy(group_);
-  weekday_->setAccessibleName("Wochentag");
-  color_->setAccessibleName("Farbe");
+  weekday_->setAccessibleName(tr("Wochentag"));
+  color_->setAccessibleName(tr("Farbe"));
 
   auto* row = new QHBoxLayout(frame);
   row->addWidget(recurrence);
@@ -296,7 +305,9 @@ void RecordEditorWindow::connect_boxes() {
   connect(lead_, &QComboBox::editTextChanged, this, keep(v.lead));
   connect(period_, &QComboBox::editTextChanged, this, keep(v.period));
   connect(day_, &QLineEdit::textChanged, this, keep(v.day));
-  connect(group_, &QComboBox::editTextChanged, this, keep(v.group));
+  connect(group_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    if (!showing_) editor_.values().group = text == no_group_text() ? kNoGroup : text.toStdString();
+  });
   connect(weekday_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!showing_) editor_.values().weekday = index;
   });
@@ -308,6 +319,10 @@ void RecordEditorWindow::connect_boxes() {
           [this](const QPoint& at) { show_insertion_menu(at); });
 }
 
+QString RecordEditorWindow::no_group_text() const {
+  return QString::fromStdString(text_in(context_.engine.language, kNoGroup));
+}
+
 void RecordEditorWindow::show_values() {
   const EditorValues& v = editor_.values();
   showing_ = true;
@@ -317,7 +332,7 @@ void RecordEditorWindow::show_values() {
   period_->setEditText(qt(v.period));
   day_->setText(qt(v.day));
   weekday_->setCurrentIndex(v.weekday);
-  group_->setEditText(qt(v.group));
+  group_->setEditText(v.group == kNoGroup ? no_group_text() : qt(v.group));
   const auto enable = [&](EditorBox box, std::initializer_list<QWidget*> widgets) {
     for (QWidget* w : widgets) w->setEnabled(box_enabled(v.recurrence, box));
   };
@@ -386,7 +401,7 @@ void RecordEditorWindow::pick_color() {
 
 void RecordEditorWindow::pick_date() {
   const Date start = editor_.date().value_or(context_.engine.reference_date);
-  if (const auto picked = dv::pick_date(this, start, context_.clock, context_.engine.language_offset)) {
+  if (const auto picked = dv::pick_date(this, start, context_.clock, context_.engine.language)) {
     date_->setText(qt(date_box_text(*picked, *context_.engine.locale)));
     update_preview();
   }

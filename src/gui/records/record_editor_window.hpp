@@ -53,6 +53,8 @@ private:
   QWidget* build_settings();
   void connect_boxes();
   void show_values();
+  // The group box's entry for no group.
+  QString no_group_text() const;
   void show_color();
   void update_preview();
   void choose(Recurrence recurrence);

@@ -13,6 +13,7 @@
 #include "core/records/record_changes.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/settings/window_values.hpp"
+#include "core/strings/string_table.hpp"
 #include "gui/records/date_sort_dialog.hpp"
 #include "gui/records/record_list_window.hpp"
 #include "gui/ui/frozen_column_table.hpp"
@@ -22,11 +23,9 @@ namespace dv {
 
 namespace {
 
-const char* const kUnwrittenLinks =
-    "Die Änderungen der verbundenen Dateien sind noch nicht gespeichert.\r\nJetzt speichern?";
-
-const char* const kFilter =
-    "Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt";
+const char* const kUnwrittenLinks = QT_TRANSLATE_NOOP(
+    "dv::RecordListWindow",
+    "Die Änderungen der verbundenen Dateien sind noch nicht gespeichert.\r\nJetzt speichern?");
 
 bool same_file(const std::string& a, const std::string& b) {
   std::error_code ec;
@@ -48,7 +47,8 @@ void RecordListWindow::show_file(const std::string& path) {
 
 void RecordListWindow::open_file() {
   Prompts& prompts = parts_.engine.prompts;
-  const auto choice = prompts.open_or_new_file_in("Öffnen", kFilter, 2, current_file_);
+  const auto choice = prompts.open_or_new_file_in(tr("Öffnen").toStdString(),
+                                                  string_text(65, parts_.engine.language), 2, current_file_);
   if (!choice || choice->path.empty()) return;
   if (!file_exists(choice->path)) {
     const WriteOutcome created = write_record_file(choice->path, {});
@@ -63,7 +63,8 @@ void RecordListWindow::open_file() {
 
 void RecordListWindow::save_as() {
   Prompts& prompts = parts_.engine.prompts;
-  const auto choice = prompts.save_file_in("Speichern unter", kFilter, 2, "dvx", current_file_);
+  const auto choice = prompts.save_file_in(tr("Speichern unter").toStdString(),
+                                           string_text(65, parts_.engine.language), 2, "dvx", current_file_);
   if (!choice || choice->path.empty()) return;
   if (!same_file(choice->path, current_file_)) {
     const WriteOutcome copied = copy_record_file(current_file_, choice->path);
@@ -92,7 +93,8 @@ void RecordListWindow::show_linked_file() {
 
 void RecordListWindow::add_link() {
   Prompts& prompts = parts_.engine.prompts;
-  const auto choice = prompts.open_file_in("Hinzufügen", kFilter, 2, current_file_);
+  const auto choice = prompts.open_file_in(tr("Hinzufügen").toStdString(),
+                                           string_text(65, parts_.engine.language), 2, current_file_);
   if (!choice || choice->path.empty()) return;
   const LinkCheck check = check_link(main_file(), choice->path, links_);
   if (check == LinkCheck::MainFile || check == LinkCheck::Linked) {
@@ -112,8 +114,9 @@ void RecordListWindow::remove_link() {
   const std::string name = linked_->currentText().toStdString();
   const auto k = std::find(links_.begin(), links_.end(), name);
   if (k == links_.end()) return;
-  if (parts_.engine.prompts.message("Verbindung mit " + name + " löschen?", Icon::Question,
-                                    Buttons::OkCancel) != Answer::Ok)
+  if (parts_.engine.prompts.message(
+          tr("Verbindung mit %1 löschen?").arg(QString::fromStdString(name)).toStdString(), Icon::Question,
+          Buttons::OkCancel) != Answer::Ok)
     return;
   linked_->removeItem(static_cast<int>(k - links_.begin()));
   dv::remove_link(links_, name);
@@ -194,7 +197,8 @@ void RecordListWindow::ok() {
 
 void RecordListWindow::reject() {
   if (links_ != links_read_) {
-    switch (parts_.engine.prompts.message(kUnwrittenLinks, Icon::Question, Buttons::YesNoCancel, {})) {
+    switch (parts_.engine.prompts.message(tr(kUnwrittenLinks).toStdString(), Icon::Question,
+                                          Buttons::YesNoCancel, {})) {
     case Answer::Yes:
       ok();
       return;

@@ -1,6 +1,7 @@
 #include "gui/records/record_list_window.hpp"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -34,7 +35,7 @@ constexpr int kEmptyColumnWidth = 5000;
 
 // A label that names `buddy` for screen readers.
 QLabel* caption(const char* text, QWidget* parent, QWidget* buddy = nullptr) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  auto* label = new QLabel(QCoreApplication::translate("dv::RecordListWindow", text), parent);
   label->setBuddy(buddy);
   return label;
 }
@@ -44,7 +45,7 @@ QLabel* caption(const char* text, QWidget* parent, QWidget* buddy = nullptr) {
 RecordListWindow::RecordListWindow(const RecordListParts& parts, QWidget* parent)
     : QDialog(parent), parts_(parts) {
   setObjectName("RecordList");
-  setWindowTitle("Datensatz Liste");
+  setWindowTitle(tr("Datensatz Liste"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   if (parent) setWindowIcon(parent->windowIcon());
   build();
@@ -82,9 +83,9 @@ std::string RecordListWindow::main_file() const { return parts_.engine.data_file
 
 QPushButton* RecordListWindow::button(const char* name, const char* text, const char* tooltip,
                                       void (RecordListWindow::*slot)()) {
-  auto* b = new QPushButton(QString::fromUtf8(text), this);
+  auto* b = new QPushButton(tr(text), this);
   b->setObjectName(QString::fromUtf8(name));
-  if (tooltip) b->setToolTip(QString::fromUtf8(tooltip));
+  if (tooltip) b->setToolTip(tr(tooltip));
   b->setAutoDefault(false);
   connect(b, &QPushButton::clicked, this, slot);
   return b;
@@ -93,16 +94,16 @@ QPushButton* RecordListWindow::button(const char* name, const char* text, const 
 void RecordListWindow::build() {
   file_name_ = new QLineEdit(this);
   file_name_->setObjectName("Text1");
-  file_name_->setToolTip("aktuelle Datei");
+  file_name_->setToolTip(tr("aktuelle Datei"));
   shown_ = new QLineEdit(this);
   shown_->setObjectName("Anzeige");
   shown_->setReadOnly(true);
   linked_ = new QComboBox(this);
   linked_->setObjectName("DateiCombo");
-  linked_->setPlaceholderText("keine");
+  linked_->setPlaceholderText(tr("keine"));
   filter_ = new QLineEdit(this);
   filter_->setObjectName("Filter");
-  filter_->setPlaceholderText("Text, Datum oder Gruppe (Strg+F)");
+  filter_->setPlaceholderText(tr("Text, Datum oder Gruppe (Strg+F)"));
   filter_->setClearButtonEnabled(true);
   connect(filter_, &QLineEdit::textChanged, this, &RecordListWindow::apply_filter);
   filter_->installEventFilter(this);
@@ -113,29 +114,33 @@ void RecordListWindow::build() {
   });
 
   auto* files = new QGridLayout;
-  files->addWidget(caption("Dateiname:", this, file_name_), 0, 0);
+  files->addWidget(caption(QT_TR_NOOP("Dateiname:"), this, file_name_), 0, 0);
   files->addWidget(file_name_, 0, 1);
-  files->addWidget(
-      button("Datei_wählen_Button", "Öffnen", "Öffnet eine neue Datei", &RecordListWindow::open_file), 0, 2);
-  files->addWidget(button("Speichern_Button", "Speichern unter", "Speichert die Datei unter neuem Namen",
-                          &RecordListWindow::save_as),
+  files->addWidget(button("Datei_wählen_Button", QT_TR_NOOP("Öffnen"), QT_TR_NOOP("Öffnet eine neue Datei"),
+                          &RecordListWindow::open_file),
+                   0, 2);
+  files->addWidget(button("Speichern_Button", QT_TR_NOOP("Speichern unter"),
+                          QT_TR_NOOP("Speichert die Datei unter neuem Namen"), &RecordListWindow::save_as),
                    0, 3);
-  files->addWidget(caption("Angezeigt wird:", this, shown_), 1, 0);
+  files->addWidget(caption(QT_TR_NOOP("Angezeigt wird:"), this, shown_), 1, 0);
   files->addWidget(shown_, 1, 1);
-  files->addWidget(
-      button("HauptDatAnzeigen", "Anzeigen", "Zeigt Hauptdatei an", &RecordListWindow::show_main_file), 1, 2);
-  files->addWidget(caption("Verbundene Dateien:", this, linked_), 2, 0);
+  files->addWidget(button("HauptDatAnzeigen", QT_TR_NOOP("Anzeigen"), QT_TR_NOOP("Zeigt Hauptdatei an"),
+                          &RecordListWindow::show_main_file),
+                   1, 2);
+  files->addWidget(caption(QT_TR_NOOP("Verbundene Dateien:"), this, linked_), 2, 0);
   files->addWidget(linked_, 2, 1);
-  files->addWidget(
-      button("VerbDatAnzeigen", "Anzeigen", "Zeigt verbundene Datei an", &RecordListWindow::show_linked_file),
-      2, 2);
+  files->addWidget(button("VerbDatAnzeigen", QT_TR_NOOP("Anzeigen"), QT_TR_NOOP("Zeigt verbundene Datei an"),
+                          &RecordListWindow::show_linked_file),
+                   2, 2);
   auto* link_buttons = new QHBoxLayout;
-  link_buttons->addWidget(
-      button("VerDatAdd", "Hinzufügen", "Verbindet neue Datei mit Hauptdatei", &RecordListWindow::add_link));
-  link_buttons->addWidget(button("VerDatDelete", "Trennen", "Trennt verbunden Datei von Hauptdatei",
+  link_buttons->addWidget(button("VerDatAdd", QT_TR_NOOP("Hinzufügen"),
+                                 QT_TR_NOOP("Verbindet neue Datei mit Hauptdatei"),
+                                 &RecordListWindow::add_link));
+  link_buttons->addWidget(button("VerDatDelete", QT_TR_NOOP("Trennen"),
+                                 QT_TR_NOOP("Trennt verbunden Datei von Hauptdatei"),
                                  &RecordListWindow::remove_link));
   files->addLayout(link_buttons, 2, 3);
-  files->addWidget(caption("Filter:", this, filter_), 3, 0);
+  files->addWidget(caption(QT_TR_NOOP("Filter:"), this, filter_), 3, 0);
   files->addWidget(filter_, 3, 1);
   files->setColumnStretch(1, 1);
 
@@ -143,10 +148,10 @@ void RecordListWindow::build() {
   // "Nr." is the grid's fixed column: it stays in sight when the grid scrolls sideways.
   table_ = new FrozenColumnTable(this);
   table_->setObjectName("Tabelle");
-  table_->setAccessibleName("Datensätze");
+  table_->setAccessibleName(tr("Datensätze"));
   // Tab leaves the grid for the buttons; the arrow keys move within it.
   table_->setTabKeyNavigation(false);
-  table_->setToolTip("Zum Bearbeiten auf die 1. Spalte, zum Sortieren auf die Kopfzeile klicken");
+  table_->setToolTip(tr("Zum Bearbeiten auf die 1. Spalte, zum Sortieren auf die Kopfzeile klicken"));
   table_->verticalHeader()->setMinimumSectionSize(1);
   table_->verticalHeader()->setDefaultSectionSize(px(kTwipsPerLine));
   table_->setModel(model_);
@@ -165,25 +170,28 @@ void RecordListWindow::build() {
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &RecordListWindow::update_color_label);
 
-  undo_ = button("Undo_Button", "Rückgängig", "macht letzte Aktion rückgängig", &RecordListWindow::undo);
+  undo_ = button("Undo_Button", QT_TR_NOOP("Rückgängig"), QT_TR_NOOP("macht letzte Aktion rückgängig"),
+                 &RecordListWindow::undo);
   color_label_ = new QLabel(this);
   color_label_->setObjectName("ColorLabel");
   color_label_->setFrameShape(QFrame::Box);
   color_label_->setAutoFillBackground(true);
   color_label_->setFixedSize(px(700), px(300));
-  auto* ok_button = button("OK_Button", "OK", "Schliesst das Fenster", &RecordListWindow::ok);
+  auto* ok_button = button("OK_Button", "OK", QT_TR_NOOP("Schliesst das Fenster"), &RecordListWindow::ok);
 
   auto* actions = new QHBoxLayout;
+  actions->addWidget(button("Neu_Button", QT_TR_NOOP("Neu"), QT_TR_NOOP("erstellt einen neuen Datensatz"),
+                            &RecordListWindow::new_record));
   actions->addWidget(
-      button("Neu_Button", "Neu", "erstellt einen neuen Datensatz", &RecordListWindow::new_record));
-  actions->addWidget(button("Löschen_Button", "Löschen",
-                            "Löscht markierten Datensatz, bzw. letzten Datensatz falls keiner markiert",
-                            &RecordListWindow::delete_record));
+      button("Löschen_Button", QT_TR_NOOP("Löschen"),
+             QT_TR_NOOP("Löscht markierten Datensatz, bzw. letzten Datensatz falls keiner markiert"),
+             &RecordListWindow::delete_record));
   actions->addWidget(undo_);
-  actions->addWidget(button("AutoDelete", "Auto Löschen", "Löscht automatisch abgelaufen Datensätze ",
+  actions->addWidget(button("AutoDelete", QT_TR_NOOP("Auto Löschen"),
+                            QT_TR_NOOP("Löscht automatisch abgelaufen Datensätze "),
                             &RecordListWindow::auto_delete));
   actions->addStretch();
-  actions->addWidget(caption("Farbe:", this, color_label_));
+  actions->addWidget(caption(QT_TR_NOOP("Farbe:"), this, color_label_));
   actions->addWidget(color_label_);
   actions->addStretch();
   actions->addWidget(ok_button);
@@ -258,7 +266,7 @@ void RecordListWindow::show_rows() {
 }
 
 void RecordListWindow::set_current_grid_row(int grid_row) {
-  // The current row is always in sight: "Löschen" and "Farbe" act on it. The grid keeps its
+  // The current row is always in sight: QT_TR_NOOP("Löschen") and "Farbe" act on it. The grid keeps its
   // sideways position.
   table_->setAutoScroll(false);
   if (grid_row >= 0) {

@@ -1,6 +1,7 @@
 #include "gui/records/record_table_model.hpp"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPixmap>
 
 namespace dv {
@@ -8,10 +9,21 @@ namespace dv {
 namespace {
 
 const char* const kHeaders[RecordTableModel::kColumns] = {
-    "Nr.",    "Textvorschau (nicht immer exakt, v.a. bei monatl. und period. Datensätzen)",
-    "Datum",  "Farbe",
-    "Vorl.",  "wie oft",
-    "Gruppe", ""};
+    QT_TRANSLATE_NOOP("dv::RecordTableModel", "Nr."),
+    QT_TRANSLATE_NOOP("dv::RecordTableModel",
+                      "Textvorschau (nicht immer exakt, v.a. bei monatl. und period. Datensätzen)"),
+    QT_TRANSLATE_NOOP("dv::RecordTableModel", "Datum"),
+    QT_TRANSLATE_NOOP("dv::RecordTableModel", "Farbe"),
+    QT_TRANSLATE_NOOP("dv::RecordTableModel", "Vorl."),
+    QT_TRANSLATE_NOOP("dv::RecordTableModel", "wie oft"),
+    QT_TRANSLATE_NOOP("dv::RecordTableModel", "Gruppe"),
+    ""};
+
+// The names of the "wie oft" column, translated when shown.
+[[maybe_unused]] const char* const kRecurrenceNames[] = {
+    QT_TRANSLATE_NOOP("dv::RecordTableModel", "jährlich"), QT_TRANSLATE_NOOP("dv::RecordTableModel", "immer"),
+    QT_TRANSLATE_NOOP("dv::RecordTableModel", "einmal"),
+    QT_TRANSLATE_NOOP("dv::RecordTableModel", "monatlich")};
 
 QString preview_text(const std::string& preview) {
   QString text = QString::fromStdString(preview);
@@ -86,7 +98,7 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
     case 4:
       return QString::fromStdString(row->lead);
     case 5:
-      return QString::fromStdString(row->freq);
+      return QCoreApplication::translate("dv::RecordTableModel", row->freq.c_str());
     case 6:
       return QString::fromStdString(row->group);
     default:
@@ -101,7 +113,7 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return {};
-  if (role == Qt::DisplayRole) return QString::fromUtf8(kHeaders[section]);
+  if (role == Qt::DisplayRole) return QCoreApplication::translate("dv::RecordTableModel", kHeaders[section]);
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
   return {};
 }

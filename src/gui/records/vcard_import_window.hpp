@@ -46,6 +46,8 @@ private:
   QLineEdit* target_;
   QComboBox* formats_;
   QLineEdit* yearless_;
+  QLineEdit* anniversary_;
+  QLineEdit* menu_target_; // the text the insertion menu was opened on
   InsertionMenu* menu_;
   QComboBox* lead_;
   QLabel* swatch_;

@@ -17,14 +17,14 @@ namespace dv {
 namespace {
 
 // Each version part keeps the blank a non-negative number is written with.
-QString about_text(const ProgramVersion& version, int offset) {
+QString about_text(const ProgramVersion& version, Language language) {
   const QString version_text =
       QString(" %1. %2. %3").arg(version.major_part).arg(version.minor_part).arg(version.revision);
-  return caption(79, offset) + "\n\n" + caption(80, offset) + "\n" + caption(81, offset) + " " +
-         version_text + " " + caption(82, offset) + "\n\n" + caption(83, offset);
+  return caption(79, language) + "\n\n" + caption(80, language) + "\n" + caption(81, language) + " " +
+         version_text + " " + caption(82, language) + "\n\n" + caption(83, language);
 }
 
-QLabel* link_label(const char* name, const QString& address, const char* tooltip) {
+QLabel* link_label(const char* name, const QString& address, const QString& tooltip) {
   auto* label = new QLabel(address);
   label->setObjectName(name);
   label->setAlignment(Qt::AlignCenter);
@@ -47,7 +47,7 @@ bool open_contact_link(const QUrl& url) {
   return true;
 }
 
-AboutBox::AboutBox(int language_offset, const ProgramVersion& version, QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(Language language, const ProgramVersion& version, QWidget* parent) : QDialog(parent) {
   setObjectName("FormAbout");
   set_tag(this, 78);
 
@@ -59,8 +59,8 @@ AboutBox::AboutBox(int language_offset, const ProgramVersion& version, QWidget* 
   info->setObjectName("Label1");
   info->setAlignment(Qt::AlignCenter);
 
-  mail_ = link_label("Label2", kContactMail, "Klicken um Mail zu schicken");
-  web_ = link_label("Label3", kWebAddress, "Klicken um Browser zu starten");
+  mail_ = link_label("Label2", kContactMail, tr("Klicken um Mail zu schicken"));
+  web_ = link_label("Label3", kWebAddress, tr("Klicken um Browser zu starten"));
   mail_->installEventFilter(this);
   web_->installEventFilter(this);
 
@@ -79,9 +79,9 @@ AboutBox::AboutBox(int language_offset, const ProgramVersion& version, QWidget* 
   layout->setSizeConstraint(QLayout::SetFixedSize);
   set_tag(findChild<QPushButton*>("Command1"), 42);
 
-  follow_language(this, language_offset, [this, info, version](int offset) {
-    apply_captions(this, offset);
-    info->setText(about_text(version, offset));
+  follow_language(this, language, [this, info, version](Language now) {
+    apply_captions(this, now);
+    info->setText(about_text(version, now));
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The about box: program, version and the project's contact addresses as links.
+#include "core/base/language.hpp"
 #include <QDialog>
 #include <QUrl>
 
@@ -20,7 +21,7 @@ bool open_contact_link(const QUrl& url);
 class AboutBox : public QDialog {
   Q_OBJECT
 public:
-  AboutBox(int language_offset, const ProgramVersion& version, QWidget* parent = nullptr);
+  AboutBox(Language language, const ProgramVersion& version, QWidget* parent = nullptr);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,21 +8,11 @@
 #include <QPushButton>
 
 #include "core/ics/publish_plan.hpp"
-#include "core/strings/string_table.hpp"
 #include "platform/caldav_publisher.hpp"
 
 namespace dv {
 
-namespace {
-
-QString in_language(int language_offset, const char* german, const char* english) {
-  return QString::fromUtf8(language_offset == kEnglishOffset ? english : german);
-}
-
-} // namespace
-
 CalendarOptionsPage::CalendarOptionsPage(Engine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
-  const int offset = engine.language_offset;
   const Settings& s = engine.settings;
   // Numbered after the other pages of the tab strip.
   setObjectName("Frame1");
@@ -33,7 +23,7 @@ CalendarOptionsPage::CalendarOptionsPage(Engine& engine, QWidget* parent) : QWid
   url_->setPlaceholderText("https://");
   user_ = new QLineEdit(QString::fromStdString(s.CalendarUser));
   user_->setObjectName("CalendarUser");
-  auto* password = new QPushButton(in_language(offset, "Passwort…", "Password…"));
+  auto* password = new QPushButton(tr("Passwort…"));
   password->setObjectName("CalendarPassword");
   password->setAutoDefault(false);
   connect(password, &QPushButton::clicked, this, &CalendarOptionsPage::ask_password);
@@ -41,16 +31,15 @@ CalendarOptionsPage::CalendarOptionsPage(Engine& engine, QWidget* parent) : QWid
   place_->setTextFormat(Qt::PlainText); // it names files
   place_->setObjectName("CalendarPasswordPlace");
   place_->setWordWrap(true);
-  publish_ = new QCheckBox(in_language(offset, "nach jeder Änderung und täglich veröffentlichen",
-                                       "publish after each change and daily"));
+  publish_ = new QCheckBox(tr("nach jeder Änderung und täglich veröffentlichen"));
   publish_->setObjectName("CalendarPublish");
   publish_->setChecked(s.CalendarPublish);
 
   auto* grid = new QGridLayout(this);
   grid->setColumnMinimumWidth(1, 320);
-  grid->addWidget(new QLabel(in_language(offset, "Kalender-URL:", "Calendar URL:")), 0, 0);
+  grid->addWidget(new QLabel(tr("Kalender-URL:")), 0, 0);
   grid->addWidget(url_, 0, 1);
-  grid->addWidget(new QLabel(in_language(offset, "Benutzername:", "User name:")), 1, 0);
+  grid->addWidget(new QLabel(tr("Benutzername:")), 1, 0);
   grid->addWidget(user_, 1, 1);
   grid->addWidget(password, 2, 0);
   grid->addWidget(place_, 2, 1);
@@ -59,15 +48,12 @@ CalendarOptionsPage::CalendarOptionsPage(Engine& engine, QWidget* parent) : QWid
   show_place();
 }
 
-QString CalendarOptionsPage::title(int language_offset) {
-  return in_language(language_offset, "Kalender", "Calendar");
-}
+QString CalendarOptionsPage::title() { return tr("Kalender"); }
 
 std::optional<std::string> CalendarOptionsPage::refusal() const {
   const std::string url = url_->text().trimmed().toStdString();
   if ((url.empty() && !publish_->isChecked()) || publish_url_accepted(url)) return std::nullopt;
-  const int offset = engine_.language_offset;
-  return in_language(offset, "Kalender-URL: ", "Calendar URL: ").toStdString() + publish_url_refusal(offset);
+  return tr("Kalender-URL: ").toStdString() + publish_url_refusal(engine_.language);
 }
 
 void CalendarOptionsPage::take(Settings& settings) {
@@ -76,45 +62,35 @@ void CalendarOptionsPage::take(Settings& settings) {
   settings.CalendarPublish = publish_->isChecked();
   if (!entered_) return;
   if (!passwords_.save(*entered_, settings.CalendarUrl, settings.CalendarUser)) {
-    const int offset = engine_.language_offset;
-    engine_.prompts.message(in_language(offset, "Das Passwort konnte nicht gespeichert werden.",
-                                        "The password could not be stored.")
-                                .toStdString(),
+    engine_.prompts.message(tr("Das Passwort konnte nicht gespeichert werden.").toStdString(),
                             Icon::Critical);
   }
   entered_.reset();
 }
 
 void CalendarOptionsPage::ask_password() {
-  const int offset = engine_.language_offset;
   QInputDialog dialog(this);
   dialog.setObjectName("PasswordDialog");
-  dialog.setWindowTitle(in_language(offset, "Passwort", "Password"));
-  dialog.setLabelText(in_language(offset, "Passwort des Kalenders:", "Password of the calendar:"));
+  dialog.setWindowTitle(tr("Passwort"));
+  dialog.setLabelText(tr("Passwort des Kalenders:"));
   dialog.setTextEchoMode(QLineEdit::Password);
   if (dialog.exec() != QDialog::Accepted) return;
   entered_ = dialog.textValue().toStdString();
   show_place();
 }
 
+QString CalendarOptionsPage::password_place_text(const PasswordStore& passwords, const std::string& url,
+                                                 const std::string& user, bool entered) {
+  if (entered) return tr("Das Passwort wird mit OK gespeichert.");
+  const auto place = passwords.stored_place(url, user);
+  if (!place) return tr("Kein Passwort gespeichert.");
+  if (*place == PasswordPlace::SecretService) return tr("Das Passwort liegt im Schlüsselbund des Desktops.");
+  return tr("Das Passwort liegt in einer nur für Sie lesbaren Datei: %1").arg(passwords.file_path());
+}
+
 void CalendarOptionsPage::show_place() {
-  const int offset = engine_.language_offset;
-  if (entered_) {
-    place_->setText(in_language(offset, "Das Passwort wird mit OK gespeichert.",
-                                "The password is stored when you press OK."));
-    return;
-  }
   const Settings& s = engine_.settings;
-  const auto place = passwords_.stored_place(s.CalendarUrl, s.CalendarUser);
-  if (!place)
-    place_->setText(in_language(offset, "Kein Passwort gespeichert.", "No password stored."));
-  else if (*place == PasswordPlace::SecretService)
-    place_->setText(in_language(offset, "Das Passwort liegt im Schlüsselbund des Desktops.",
-                                "The password is kept in the desktop's keyring."));
-  else
-    place_->setText(in_language(offset, "Das Passwort liegt in einer nur für Sie lesbaren Datei: %1",
-                                "The password is kept in a file only you can read: %1")
-                        .arg(passwords_.file_path()));
+  place_->setText(password_place_text(passwords_, s.CalendarUrl, s.CalendarUser, entered_.has_value()));
 }
 
 } // namespace dv

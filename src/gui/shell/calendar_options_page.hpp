@@ -17,11 +17,16 @@ class QLineEdit;
 namespace dv {
 
 class CalendarOptionsPage : public QWidget {
+  Q_OBJECT
+
 public:
   explicit CalendarOptionsPage(Engine& engine, QWidget* parent = nullptr);
 
   // The tab's caption.
-  static QString title(int language_offset);
+  static QString title();
+  // Where the password of that address and user is, or that OK stores the one entered.
+  static QString password_place_text(const PasswordStore& passwords, const std::string& url,
+                                     const std::string& user, bool entered);
   // A message naming the URL field when publishing could not go there (an empty URL is refused only
   // with the box on); nothing when the page may be taken over.
   std::optional<std::string> refusal() const;

@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "core/ics/calendar_events.hpp"
+#include "core/ics/ics_writer.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/strings/string_table.hpp"
 #include "platform/password_store.hpp"
@@ -15,7 +16,8 @@ namespace {
 constexpr int kStopWaitMs = 1000;
 } // namespace
 
-CalendarPublishing::CalendarPublishing(Engine& engine, QObject* parent) : QObject(parent), engine_(engine) {}
+CalendarPublishing::CalendarPublishing(Engine& engine, const Clock& clock, QObject* parent)
+    : QObject(parent), engine_(engine), clock_(clock) {}
 
 CalendarPublishing::~CalendarPublishing() {
   if (!thread_) return;
@@ -52,12 +54,10 @@ void CalendarPublishing::request() {
 }
 
 void CalendarPublishing::start() {
-  const bool english = engine_.language_offset == kEnglishOffset;
-  const int offset = engine_.language_offset;
+  const Language language = engine_.language;
   const auto publisher = publisher_identity(QString::fromStdString(engine_.program_folder));
   if (!publisher) {
-    emit status(english ? "Calendar not published: the data folder cannot be written"
-                        : "Kalender nicht veröffentlicht: Der Datenordner ist nicht beschreibbar");
+    emit status(tr("Kalender nicht veröffentlicht: Der Datenordner ist nicht beschreibbar"));
     return;
   }
   // The events come from the engine here, in its own thread; only the network runs in the worker.
@@ -67,12 +67,12 @@ void CalendarPublishing::start() {
   DavAccount account{engine_.settings.CalendarUrl, engine_.settings.CalendarUser,
                      PasswordStore().load(engine_.settings.CalendarUrl, engine_.settings.CalendarUser)};
   run_ = std::make_shared<Run>();
-  thread_ = QThread::create(
-      [run = run_, events = std::move(events), account = std::move(account), publisher = *publisher, offset] {
-        run->outcome = publish_events(events, publisher, account, offset, &run->stop);
-      });
+  thread_ = QThread::create([run = run_, events = std::move(events), account = std::move(account),
+                             publisher = *publisher, language, stamp = ics_stamp(clock_.utc_now())] {
+    run->outcome = publish_events(events, publisher, account, language, stamp, &run->stop);
+  });
   connect(thread_, &QThread::finished, this, &CalendarPublishing::run_ended);
-  emit status(english ? "Publishing the calendar…" : "Kalender wird veröffentlicht…");
+  emit status(tr("Kalender wird veröffentlicht…"));
   thread_->start();
 }
 
@@ -80,12 +80,11 @@ void CalendarPublishing::run_ended() {
   thread_->wait();
   delete thread_;
   thread_ = nullptr;
-  const bool english = engine_.language_offset == kEnglishOffset;
   const QString outcome = QString::fromStdString(run_->outcome.message);
   if (run_->outcome.ok)
-    emit status((english ? "Calendar published: " : "Kalender veröffentlicht: ") + outcome);
+    emit status(tr("Kalender veröffentlicht: %1").arg(outcome));
   else
-    emit status((english ? "Calendar not published: " : "Kalender nicht veröffentlicht: ") + outcome);
+    emit status(tr("Kalender nicht veröffentlicht: %1").arg(outcome));
   run_.reset();
   if (again_) {
     again_ = false;

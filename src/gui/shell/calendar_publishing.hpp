@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/base/clock.hpp"
 #include "core/engine/state.hpp"
 #include "core/records/file_fingerprint.hpp"
 #include "platform/caldav_publisher.hpp"
@@ -21,7 +22,7 @@ namespace dv {
 class CalendarPublishing : public QObject {
   Q_OBJECT
 public:
-  explicit CalendarPublishing(Engine& engine, QObject* parent = nullptr);
+  CalendarPublishing(Engine& engine, const Clock& clock, QObject* parent = nullptr);
   // Tells a run under way to stop and waits for it a second at most; a run that takes longer is
   // left to end on its own, the program does not wait for it.
   ~CalendarPublishing() override;
@@ -46,6 +47,7 @@ private:
   void run_ended();
 
   Engine& engine_;
+  const Clock& clock_;
   std::vector<std::optional<FileFingerprint>> seen_;
   QThread* thread_ = nullptr;
   std::shared_ptr<Run> run_;

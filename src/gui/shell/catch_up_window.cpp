@@ -6,7 +6,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/notify/catch_up.hpp"
 #include "gui/ui/ok_button.hpp"
 
 namespace dv {
@@ -24,20 +23,18 @@ QLabel* heading(const QString& text, bool bold) {
 } // namespace
 
 CatchUpWindow::CatchUpWindow(const std::string& title, const std::vector<TickableEntry>& missed,
-                             const std::vector<TickableEntry>& today, int language_offset, TickFunction tick,
-                             QWidget* parent)
+                             const std::vector<TickableEntry>& today, TickFunction tick, QWidget* parent)
     : QDialog(parent), tick_(std::move(tick)) {
   setObjectName("CatchUpList");
-  const CatchUpWindowTexts& t = catch_up_window_texts(language_offset);
-  setWindowTitle(QString::fromStdString(title.empty() ? t.title : title));
+  setWindowTitle(title.empty() ? tr("Verpasst und fällig") : QString::fromStdString(title));
 
   auto* list = new QWidget;
   list->setObjectName("CatchUpEntries");
   auto* rows = new QVBoxLayout(list);
   int number = 0;
-  const auto add_section = [&](const char* name, const std::vector<TickableEntry>& entries) {
-    rows->addWidget(heading(QString::fromUtf8(name), true));
-    if (entries.empty()) rows->addWidget(heading(QString::fromUtf8(t.nothing), false));
+  const auto add_section = [&](const QString& name, const std::vector<TickableEntry>& entries) {
+    rows->addWidget(heading(name, true));
+    if (entries.empty()) rows->addWidget(heading(tr("Nichts"), false));
     std::string group;
     for (const TickableEntry& entry : entries) {
       if (!entry.group.empty() && entry.group != group)
@@ -55,17 +52,17 @@ CatchUpWindow::CatchUpWindow(const std::string& title, const std::vector<Tickabl
       rows->addWidget(box);
     }
   };
-  add_section(t.missed, missed);
-  add_section(t.today, today);
+  add_section(tr("Verpasst"), missed);
+  add_section(tr("Heute fällig"), today);
   rows->addStretch();
 
   auto* scroll = new QScrollArea;
   scroll->setWidget(list);
   scroll->setWidgetResizable(true);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(heading(QString::fromUtf8(t.hint), false));
+  layout->addWidget(heading(tr("Abhaken, was erledigt ist:"), false));
   layout->addWidget(scroll);
-  layout->addLayout(ok_button_row(this, QString::fromUtf8(t.close), "OKButton"));
+  layout->addLayout(ok_button_row(this, tr("Schließen"), "OKButton"));
   resize(520, 420);
 }
 

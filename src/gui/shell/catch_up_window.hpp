@@ -20,11 +20,11 @@ struct TickableEntry {
 class CatchUpWindow : public QDialog {
   Q_OBJECT
 public:
-  // `tick` records a tick (true) or takes it back (false) and says whether that was written.
+  // `title` empty for the window's own; `tick` records a tick (true) or takes it back (false) and says
+  // whether that was written.
   using TickFunction = std::function<bool(const Tick&, bool)>;
   CatchUpWindow(const std::string& title, const std::vector<TickableEntry>& missed,
-                const std::vector<TickableEntry>& today, int language_offset, TickFunction tick,
-                QWidget* parent = nullptr);
+                const std::vector<TickableEntry>& today, TickFunction tick, QWidget* parent = nullptr);
 
 private:
   TickFunction tick_;

@@ -25,7 +25,7 @@ QPushButton* button(const char* name, int number) {
 
 } // namespace
 
-DatePicker::DatePicker(Date pick_date, const Clock& clock, int language_offset, QWidget* parent)
+DatePicker::DatePicker(Date pick_date, const Clock& clock, Language language, QWidget* parent)
     : QDialog(parent), clock_(clock) {
   setObjectName("Datumseingabe");
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -79,7 +79,7 @@ DatePicker::DatePicker(Date pick_date, const Clock& clock, int language_offset, 
   outer->addWidget(frame);
   outer->setSizeConstraint(QLayout::SetFixedSize);
   calendar_->setFocus();
-  follow_language(this, language_offset);
+  follow_language(this, language);
 }
 
 Date DatePicker::date() const { return from_qdate(calendar_->selectedDate()); }
@@ -94,8 +94,8 @@ void DatePicker::showEvent(QShowEvent* event) {
   move_to_screen_centre(this);
 }
 
-std::optional<Date> pick_date(QWidget* parent, Date pick_date, const Clock& clock, int language_offset) {
-  DatePicker picker(pick_date, clock, language_offset, parent);
+std::optional<Date> pick_date(QWidget* parent, Date pick_date, const Clock& clock, Language language) {
+  DatePicker picker(pick_date, clock, language, parent);
   picker.exec();
   if (!picker.date_ok()) return std::nullopt;
   return picker.date();

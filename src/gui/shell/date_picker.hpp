@@ -1,6 +1,7 @@
 #pragma once
 // The date picker behind every "..." date button: a month calendar (weeks begin on Monday), a
 // "Heute" button, OK and Abbrechen.
+#include "core/base/language.hpp"
 #include <QDialog>
 #include <optional>
 
@@ -15,7 +16,7 @@ class DatePicker : public QDialog {
   Q_OBJECT
 public:
   // Opens on `pick_date`; "Heute" goes to the clock's today.
-  DatePicker(Date pick_date, const Clock& clock, int language_offset, QWidget* parent = nullptr);
+  DatePicker(Date pick_date, const Clock& clock, Language language, QWidget* parent = nullptr);
 
   // True when the picker was closed with OK.
   bool date_ok() const { return date_ok_; }
@@ -34,6 +35,6 @@ private:
 };
 
 // Opens the picker modally on `pick_date`; the chosen date, or nothing when it was cancelled.
-std::optional<Date> pick_date(QWidget* parent, Date pick_date, const Clock& clock, int language_offset);
+std::optional<Date> pick_date(QWidget* parent, Date pick_date, const Clock& clock, Language language);
 
 } // namespace dv

@@ -12,7 +12,7 @@ namespace dv {
 DaysAheadDialog::DaysAheadDialog(int16_t days_ahead, QWidget* parent)
     : QDialog(parent), days_ahead_(days_ahead) {
   setObjectName("GlobalActiveSet");
-  setWindowTitle("Tage");
+  setWindowTitle(tr("Tage"));
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
   text_ = new QLineEdit(QString::fromStdString(days_ahead_text(days_ahead)));
@@ -26,7 +26,7 @@ DaysAheadDialog::DaysAheadDialog(int16_t days_ahead, QWidget* parent)
     days_ahead_ = days_ahead_from_text(text_->text().toStdString());
     accept();
   });
-  auto* normal = new QPushButton("normal");
+  auto* normal = new QPushButton(tr("normal"));
   normal->setObjectName("Command2");
   normal->setAutoDefault(false);
   connect(normal, &QPushButton::clicked, this, [this] {

@@ -9,8 +9,8 @@
 
 namespace dv {
 
-FirstStartDialog::FirstStartDialog(const std::string& news, int language_offset,
-                                   const ProgramVersion& version, QWidget* parent)
+FirstStartDialog::FirstStartDialog(const std::string& news, Language language, const ProgramVersion& version,
+                                   QWidget* parent)
     : QDialog(parent) {
   setObjectName("FirstStart");
 
@@ -24,11 +24,11 @@ FirstStartDialog::FirstStartDialog(const std::string& news, int language_offset,
   set_tag(findChild<QPushButton*>("Command1"), 42);
   resize(560, 420);
 
-  follow_language(this, language_offset, [this, version](int offset) {
-    apply_captions(this, offset);
+  follow_language(this, language, [this, version](Language now) {
+    apply_captions(this, now);
     // No blank between the name and the version number.
     setWindowTitle(QString("%1 Dorvalen%2.%3.%4")
-                       .arg(caption(77, offset))
+                       .arg(caption(77, now))
                        .arg(version.major_part)
                        .arg(version.minor_part)
                        .arg(version.revision));

@@ -1,5 +1,6 @@
 #pragma once
 // The what's-new window shown after an update: the text of "neues.txt" and an OK button.
+#include "core/base/language.hpp"
 #include <QDialog>
 #include <string>
 
@@ -13,7 +14,7 @@ class FirstStartDialog : public QDialog {
   Q_OBJECT
 public:
   // `news` is the content of "neues.txt" (empty when the file is missing).
-  FirstStartDialog(const std::string& news, int language_offset, const ProgramVersion& version,
+  FirstStartDialog(const std::string& news, Language language, const ProgramVersion& version,
                    QWidget* parent = nullptr);
 
 private:

@@ -1,6 +1,7 @@
 #include "gui/shell/help_browser.hpp"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -22,12 +23,16 @@ constexpr Topic kTopics[] = {{1, "neue_datei.html"}};
 
 } // namespace
 
-QString help_folder() { return shipped_resources_path() + "/help"; }
+QString help_folder(Language language) {
+  const QString german = shipped_resources_path() + "/help";
+  return language == Language::English && QFileInfo::exists(german + "/en/index.html") ? german + "/en"
+                                                                                       : german;
+}
 
 HelpBrowser::HelpBrowser(const QString& folder, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(folder) {
   setObjectName("HelpBrowser");
-  setWindowTitle("Dorvalen - Hilfe");
+  setWindowTitle(tr("Dorvalen - Hilfe"));
 
   browser_ = new QTextBrowser;
   browser_->setObjectName("HelpText");
@@ -38,9 +43,9 @@ HelpBrowser::HelpBrowser(const QString& folder, QWidget* parent)
   auto* tools = new QToolBar;
   tools->setObjectName("HelpTools");
   tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  QAction* contents = tools->addAction(QIcon::fromTheme("go-home"), "Inhalt");
-  QAction* back = tools->addAction(QIcon::fromTheme("go-previous"), "Zurück");
-  QAction* forward = tools->addAction(QIcon::fromTheme("go-next"), "Vor");
+  QAction* contents = tools->addAction(QIcon::fromTheme("go-home"), tr("Inhalt"));
+  QAction* back = tools->addAction(QIcon::fromTheme("go-previous"), tr("Zurück"));
+  QAction* forward = tools->addAction(QIcon::fromTheme("go-next"), tr("Vor"));
   back->setEnabled(false);
   forward->setEnabled(false);
   connect(contents, &QAction::triggered, this, [this] { open_page(kContentsPage); });
@@ -50,7 +55,7 @@ HelpBrowser::HelpBrowser(const QString& folder, QWidget* parent)
   connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
     const QString title = browser_->documentTitle();
-    setWindowTitle(title.isEmpty() ? "Dorvalen - Hilfe" : "Dorvalen - Hilfe: " + title);
+    setWindowTitle(title.isEmpty() ? tr("Dorvalen - Hilfe") : tr("Dorvalen - Hilfe: %1").arg(title));
   });
 
   auto* layout = new QVBoxLayout(this);

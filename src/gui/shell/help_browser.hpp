@@ -3,12 +3,14 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "core/base/language.hpp"
+
 class QTextBrowser;
 
 namespace dv {
 
-// Where the shipped help pages are.
-QString help_folder();
+// Where the shipped help pages of `language` are (the English ones in the subfolder "en").
+QString help_folder(Language language);
 
 class HelpBrowser : public QWidget {
   Q_OBJECT

@@ -55,22 +55,22 @@ struct ToolbarKey {
 };
 
 const ToolbarKey kToolbarKeys[] = {
-    {"open", "Datei öffnen", "file_open"},
-    {"export", "Hauptfenster exportieren", "export"},
-    {"print", "Hauptfenster drucken", "printRTbox"},
+    {"open", QT_TRANSLATE_NOOP("dv::MainWindow", "Datei öffnen"), "file_open"},
+    {"export", QT_TRANSLATE_NOOP("dv::MainWindow", "Hauptfenster exportieren"), "export"},
+    {"print", QT_TRANSLATE_NOOP("dv::MainWindow", "Hauptfenster drucken"), "printRTbox"},
     {nullptr, nullptr, nullptr},
-    {"geb-imp", "Geburtstage importieren", "import"},
-    {"geb-ein", "Geburtstage eingeben", "GebEingabe"},
-    {"Termin", "Termin eingeben", "TermEingabe"},
-    {"dat-ein", "Datensatz eingeben", "datensatz_eingeben"},
-    {"list", "Datensatzliste aufrufen", "datensatzliste"},
+    {"geb-imp", QT_TRANSLATE_NOOP("dv::MainWindow", "Geburtstage importieren"), "import"},
+    {"geb-ein", QT_TRANSLATE_NOOP("dv::MainWindow", "Geburtstage eingeben"), "GebEingabe"},
+    {"Termin", QT_TRANSLATE_NOOP("dv::MainWindow", "Termin eingeben"), "TermEingabe"},
+    {"dat-ein", QT_TRANSLATE_NOOP("dv::MainWindow", "Datensatz eingeben"), "datensatz_eingeben"},
+    {"list", QT_TRANSLATE_NOOP("dv::MainWindow", "Datensatzliste aufrufen"), "datensatzliste"},
     {nullptr, nullptr, nullptr},
-    {"feiertag", "Feiertage berechnen", "feiertage"},
-    {"astro", "astronomischen Berechnungen", "astronom"},
-    {"next", "Daten der nächsten xx Tage anzeigen", nullptr},
+    {"feiertag", QT_TRANSLATE_NOOP("dv::MainWindow", "Feiertage berechnen"), "feiertage"},
+    {"astro", QT_TRANSLATE_NOOP("dv::MainWindow", "astronomischen Berechnungen"), "astronom"},
+    {"next", QT_TRANSLATE_NOOP("dv::MainWindow", "Daten der nächsten xx Tage anzeigen"), nullptr},
     {nullptr, nullptr, nullptr},
-    {"options", "Optionen und Einstellungen", "options"},
-    {"help", "Hilfe", "helpcontents"},
+    {"options", QT_TRANSLATE_NOOP("dv::MainWindow", "Optionen und Einstellungen"), "options"},
+    {"help", QT_TRANSLATE_NOOP("dv::MainWindow", "Hilfe"), "helpcontents"},
 };
 
 QLabel* panel_label(QWidget* parent, const char* name) {
@@ -117,6 +117,7 @@ MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(p
   build_menus();
   build_toolbar();
   set_up_publishing();
+  set_up_contact_sync();
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -142,7 +143,7 @@ MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(p
 
   setMinimumSize(px_x(kMinWidth), px_y(kMinHeight));
   resize(px_x(kRestoredWidth), px_y(kMinHeight));
-  follow_language(this, parts_.engine.language_offset, [this](int offset) { apply_language(offset); });
+  follow_language(this, parts_.engine.language, [this](Language language) { apply_language(language); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -217,7 +218,7 @@ void MainWindow::build_menus() {
   add_command(file, "export_ics", {}, 0, &MainWindow::export_calendar);
   add_command(file, "printRTbox", {}, 6, &MainWindow::print_display)->setShortcut(QKeySequence::Print);
   file->addSeparator();
-  add_command(file, "standby", "&Stand By", 0, &MainWindow::standby);
+  add_command(file, "standby", {}, 0, &MainWindow::standby);
   add_command(file, "exit_programm", {}, 7, &MainWindow::exit_program)->setShortcut(Qt::CTRL | Qt::Key_Q);
 
   QMenu* records = add_menu("datensätze", 20);
@@ -229,12 +230,12 @@ void MainWindow::build_menus() {
   add_command(records, "datensatz_eingeben", {}, 12, &MainWindow::enter_record)
       ->setShortcut(QKeySequence::New);
   add_command(records, "datensatzliste", {}, 13, &MainWindow::record_list)->setShortcut(Qt::CTRL | Qt::Key_L);
-  add_command(records, "erledigt", {}, 0, &MainWindow::show_catch_up);
+  add_command(records, "erledigt", {}, 0, &MainWindow::catch_up_list);
   add_command(records, "FromTill", {}, 14, nullptr)->setVisible(false);
 
   QMenu* calculations = add_menu("berechnungen", 22);
   add_command(calculations, "feiertage", {}, 15, &MainWindow::holiday_list);
-  add_command(calculations, "sonntage", "Kirchliche &Sonntage berechnen", 0, &MainWindow::church_sundays);
+  add_command(calculations, "sonntage", {}, 0, &MainWindow::church_sundays);
   add_command(calculations, "astronom", {}, 16, &MainWindow::astronomy);
 
   QMenu* tools = add_menu("tools", 2);
@@ -260,9 +261,8 @@ void MainWindow::build_toolbar() {
       toolbar_->addSeparator();
       continue;
     }
-    QAction* button = toolbar_->addAction(toolbar_icon(k.key), QString::fromUtf8(k.tooltip));
+    QAction* button = toolbar_->addAction(toolbar_icon(k.key), QString());
     button->setProperty("Key", k.key);
-    button->setToolTip(QString::fromUtf8(k.tooltip));
     if (k.menu_entry) {
       if (const auto* entry = findChild<QAction*>(QString::fromUtf8(k.menu_entry)))
         button->setEnabled(entry->isEnabled());
@@ -285,25 +285,39 @@ void MainWindow::dispatch_toolbar_key(const QString& key) {
   }
 }
 
-void MainWindow::apply_language(int offset) {
-  apply_captions(this, offset);
-  // Holidays and church Sundays are calculated for Germany only.
-  const bool german = offset == kGermanOffset;
-  for (const char* name : {"sonntage", "feiertage"}) findChild<QAction*>(name)->setVisible(german);
-  findChild<QAction*>("import_vcard")
-      ->setText(german ? "Geburtstage aus Adressbuch importieren…" : "Import birthdays from address book…");
-  findChild<QAction*>("export_ics")->setText(german ? "Als Kalender exportieren…" : "Export as calendar…");
-  findChild<QAction*>("erledigt")->setText(QString::fromUtf8(catch_up_window_texts(offset).title) + "…");
-  caption_close_button(offset);
+void MainWindow::apply_language(Language language) {
+  apply_captions(this, language);
+  retranslate();
+  caption_close_button(language);
   shown_moon_ = 0; // the moon's phase name follows at the next tick
 }
 
-void MainWindow::update_close_caption() { caption_close_button(parts_.engine.language_offset); }
+void MainWindow::retranslate() {
+  // The help opens again in the new language.
+  if (help_) help_->close();
+  tray_->retranslate();
+  findChild<QAction*>("standby")->setText(tr("&Stand By"));
+  findChild<QAction*>("sonntage")->setText(tr("Kirchliche &Sonntage berechnen"));
+  findChild<QAction*>("import_vcard")->setText(tr("Geburtstage aus Adressbuch importieren…"));
+  findChild<QAction*>("export_ics")->setText(tr("Als Kalender exportieren…"));
+  findChild<QAction*>("erledigt")->setText(tr("Verpasst und fällig…"));
+  const QList<QAction*> buttons = toolbar_->actions();
+  for (QAction* button : buttons) {
+    for (const ToolbarKey& k : kToolbarKeys) {
+      if (k.key && button->property("Key").toString() == QLatin1String(k.key)) {
+        button->setText(tr(k.tooltip));
+        button->setToolTip(tr(k.tooltip));
+      }
+    }
+  }
+}
 
-void MainWindow::caption_close_button(int offset) {
+void MainWindow::update_close_caption() { caption_close_button(parts_.engine.language); }
+
+void MainWindow::caption_close_button(Language language) {
   // Without a notification area the button ends the program, and says so.
   const bool standby = parts_.engine.settings.Standby && parts_.tray_available();
-  close_button_->setText(QString::fromStdString(string_text(close_button_string(standby, offset))));
+  close_button_->setText(caption(close_button_string(standby), language));
 }
 
 void MainWindow::apply_placement() {

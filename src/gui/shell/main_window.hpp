@@ -28,6 +28,7 @@ namespace dv {
 
 class CalendarPublishing;
 class CatchUpWindow;
+class ContactSyncing;
 class HelpBrowser;
 class RichTextView;
 class SoundPlayer;
@@ -69,7 +70,7 @@ public:
 
   // Captions of every numbered control from the string table (offset 0 German, 1000 English);
   // the English interface hides the German-only calculations. Runs on every language switch.
-  void apply_language(int offset);
+  void apply_language(Language language);
   // Caption "Ende" or "Stand By" of the close button, after the setting `Standby`.
   void update_close_caption();
   // Size and position from the loaded settings, centred when none are stored.
@@ -82,11 +83,15 @@ public:
   // After the data files were read: publishes the calendar in the background when publishing is on
   // and the files are not what they were at the last call.
   void publish_calendar_if_changed();
+  // Keeps the address book's birthdays in step in the background when the sync is on.
+  void sync_contacts();
   // Tells the desktop what fell since the last run and what of `table` is newly due (setting
   // `Notifications`).
   void notify_due(const SortedTable& table);
-  // The window of the last catch-up and of today's due entries, each to tick "erledigt".
+  // The window of the last catch-up and of today's due entries, each to tick "erledigt": beside the
+  // main window from the notification, modal from the menu.
   void show_catch_up();
+  void catch_up_list();
   // Shows a dialog modally with Timer1 off meanwhile; returns its result.
   int run_dialog(QDialog& dialog);
   // Enables both timers (the last start-up step).
@@ -152,8 +157,12 @@ private:
   void build_panel();
   // The background publishing of the calendar, its outcome in the status bar.
   void set_up_publishing();
+  // The background sync of the address book, its outcome in the status bar.
+  void set_up_contact_sync();
   void lay_out();
-  void caption_close_button(int offset);
+  void caption_close_button(Language language);
+  // The texts that are no numbered strings, in the language now loaded.
+  void retranslate();
   void update_side_panel();
   void show_status(const QString& text);
   void refresh_if_due();
@@ -162,6 +171,7 @@ private:
   // The notification's action: the window comes up, also from stand-by.
   void bring_up();
   void on_notification_action(uint id, const QString& action);
+  CatchUpWindow* make_catch_up_window();
   bool tick(const std::vector<Tick>& ticks, const std::vector<std::string>& unticked);
   void end_program();
   int px_x(double twips) const;
@@ -202,6 +212,7 @@ private:
   TrayIcon* tray_;
   DesktopNotifications* notifications_;
   CalendarPublishing* publishing_;
+  ContactSyncing* contacts_;
   QPointer<HelpBrowser> help_;
 };
 

@@ -36,15 +36,15 @@ void MainWindow::astronomy() {
 }
 
 void MainWindow::holiday_list() {
-  const std::unique_ptr<YearListWindow> window(
-      YearListWindow::holidays(year_of(parts_.engine.reference_date), *parts_.engine.locale, this));
+  const std::unique_ptr<YearListWindow> window(YearListWindow::holidays(
+      year_of(parts_.engine.reference_date), *parts_.engine.locale, parts_.engine.language, this));
   window->setWindowIcon(windowIcon());
   run_dialog(*window);
 }
 
 void MainWindow::church_sundays() {
-  const std::unique_ptr<YearListWindow> window(
-      YearListWindow::church_year(year_of(parts_.engine.reference_date), *parts_.engine.locale, this));
+  const std::unique_ptr<YearListWindow> window(YearListWindow::church_year(
+      year_of(parts_.engine.reference_date), *parts_.engine.locale, parts_.engine.language, this));
   window->setWindowIcon(windowIcon());
   run_dialog(*window);
 }

@@ -5,6 +5,7 @@
 #include "core/base/version.hpp"
 #include "core/engine/days_ahead.hpp"
 #include "core/engine/startup.hpp"
+#include "core/strings/string_table.hpp"
 #include "gui/shell/about_box.hpp"
 #include "gui/shell/days_ahead_dialog.hpp"
 #include "gui/shell/help_browser.hpp"
@@ -14,17 +15,13 @@
 
 namespace dv {
 
-namespace {
-
-const char* const kOpenFilter =
-    "Alle Dateien (*.*)|*.*|Dorvalen Dateien (*.dvx)|*.dvx|Text Dateien (*.txt)|*.txt";
-
-} // namespace
+namespace {} // namespace
 
 void MainWindow::file_open() {
   const bool running = timer1_->isActive();
   timer1_->stop();
-  if (const auto choice = parts_.engine.prompts.open_file("Datei öffnen", kOpenFilter, 2)) {
+  if (const auto choice = parts_.engine.prompts.open_file(tr("Datei öffnen").toStdString(),
+                                                          string_text(65, parts_.engine.language), 2)) {
     parts_.engine.data_files[1] = choice->path;
     reload();
     show_missed_if_due();
@@ -47,7 +44,8 @@ void MainWindow::start_editor() {
                                          QString::fromStdString(parts_.engine.data_files[1]));
   // The file goes as one argument, never through a shell.
   if (!QProcess::startDetached(QString::fromStdString(state_.editor_path), {file})) {
-    if (const auto choice = parts_.engine.prompts.open_file("Editor auswählen", "Programme|*", 1))
+    if (const auto choice = parts_.engine.prompts.open_file(tr("Editor auswählen").toStdString(),
+                                                            tr("Programme|*").toStdString(), 1))
       state_.editor_path = choice->path;
   }
   if (running) timer1_->start();
@@ -55,7 +53,7 @@ void MainWindow::start_editor() {
 
 void MainWindow::help_contents() {
   if (!help_) {
-    help_ = new HelpBrowser(help_folder(), this);
+    help_ = new HelpBrowser(help_folder(parts_.engine.language), this);
     help_->setAttribute(Qt::WA_DeleteOnClose);
     help_->setWindowIcon(windowIcon());
   }
@@ -66,7 +64,7 @@ void MainWindow::help_contents() {
 }
 
 void MainWindow::about() {
-  AboutBox box(parts_.engine.language_offset, kProgramVersion, this);
+  AboutBox box(parts_.engine.language, kProgramVersion, this);
   box.setWindowIcon(windowIcon());
   run_dialog(box);
 }

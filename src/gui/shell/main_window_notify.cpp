@@ -56,6 +56,20 @@ bool MainWindow::tick(const std::vector<Tick>& ticks, const std::vector<std::str
 
 void MainWindow::show_catch_up() {
   if (ended_) return;
+  if (catch_up_window_) catch_up_window_->close();
+  catch_up_window_ = make_catch_up_window();
+  catch_up_window_->setAttribute(Qt::WA_DeleteOnClose);
+  catch_up_window_->show();
+  catch_up_window_->raise();
+  catch_up_window_->activateWindow();
+}
+
+void MainWindow::catch_up_list() {
+  std::unique_ptr<CatchUpWindow> window(make_catch_up_window());
+  run_dialog(*window);
+}
+
+CatchUpWindow* MainWindow::make_catch_up_window() {
   const Engine& engine = parts_.engine;
   const auto group_name = [&engine](int group) {
     return group > 0 ? engine.group_list[static_cast<size_t>(group)] : std::string();
@@ -72,16 +86,12 @@ void MainWindow::show_catch_up() {
                      {engine.reference_date + std::max(row.days_to_event, 0), row.occurrence},
                      done});
   }
-  if (catch_up_window_) catch_up_window_->close();
-  const std::string title = missed_.entries.empty() ? "" : catch_up_title(missed_, engine.language_offset);
-  catch_up_window_ = new CatchUpWindow(
-      title, missed, today, engine.language_offset,
-      [this](const Tick& t, bool on) { return on ? tick({t}, {}) : tick({}, {t.key}); }, this);
-  catch_up_window_->setAttribute(Qt::WA_DeleteOnClose);
-  catch_up_window_->setWindowIcon(windowIcon());
-  catch_up_window_->show();
-  catch_up_window_->raise();
-  catch_up_window_->activateWindow();
+  const std::string title = missed_.entries.empty() ? "" : catch_up_title(missed_, engine.language);
+  auto* window = new CatchUpWindow(
+      title, missed, today, [this](const Tick& t, bool on) { return on ? tick({t}, {}) : tick({}, {t.key}); },
+      this);
+  window->setWindowIcon(windowIcon());
+  return window;
 }
 
 } // namespace dv

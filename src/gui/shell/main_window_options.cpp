@@ -4,6 +4,7 @@
 
 #include "core/display/show_data.hpp"
 #include "gui/shell/calendar_publishing.hpp"
+#include "gui/shell/contact_syncing.hpp"
 #include "gui/shell/main_window.hpp"
 #include "gui/shell/options_dialog.hpp"
 #include "gui/ui/rich_text_view.hpp"
@@ -17,11 +18,17 @@ void MainWindow::options() {
       {parts_.engine, parts_.registry, parts_.autostart, parts_.sound, parts_.data_folder,
        QCoreApplication::applicationDirPath().toStdString(),
        FontChoice{shown.family().toStdString(), shown.pointSizeF(), shown.bold(), shown.italic()},
-       [this] { update_close_caption(); }},
+       [this] { update_close_caption(); },
+       [this](const Settings& settings, const std::optional<std::string>& password) {
+         contacts_->run_now(settings, password);
+       }},
       this);
   dialog.setWindowIcon(windowIcon());
-  // New calendar options are published at once.
-  if (run_dialog(dialog) == QDialog::Accepted) publishing_->request();
+  // New calendar and address-book options take effect at once.
+  if (run_dialog(dialog) == QDialog::Accepted) {
+    publishing_->request();
+    contacts_->request();
+  }
   // The leap-day choice changes which records are due: the files are read again.
   if (parts_.engine.settings.Feb29InCommonYears != feb29) {
     reload();

@@ -18,13 +18,15 @@ namespace dv {
 
 namespace {
 
-const char* const kExportFilter = "Text Dateien (*.txt)|*.txt|All Files (*.*)|*.*|RTF-Files (*.rtf)|*.rtf";
+const char* const kExportFilter = QT_TRANSLATE_NOOP(
+    "dv::MainWindow", "Text Dateien (*.txt)|*.txt|All Files (*.*)|*.*|RTF-Files (*.rtf)|*.rtf");
 
 } // namespace
 
 void MainWindow::export_display() {
   // No fixed default suffix: the file dialog gives a name without one the suffix of the filter.
-  const auto choice = parts_.engine.prompts.save_file("Exportieren", kExportFilter, kExportRtfFilter, "");
+  const auto choice = parts_.engine.prompts.save_file(tr("Exportieren").toStdString(),
+                                                      tr(kExportFilter).toStdString(), kExportRtfFilter, "");
   if (!choice) return;
   const std::string content = export_as_rtf(choice->path, choice->filter_index)
                                   ? write_rtf(shown_text_)
@@ -39,23 +41,20 @@ void MainWindow::write_export(const std::string& path, const std::string& conten
 
 void MainWindow::export_calendar() {
   Engine& engine = parts_.engine;
-  const bool german = engine.language_offset == kGermanOffset;
-  const auto choice = engine.prompts.save_file(german ? "Als Kalender exportieren" : "Export as calendar",
+  const auto choice = engine.prompts.save_file(tr("Als Kalender exportieren").toStdString(),
                                                "iCalendar (*.ics)|*.ics", 1, "ics");
   if (!choice) return;
   const auto publisher = publisher_identity(QString::fromStdString(engine.program_folder));
   if (!publisher) {
-    engine.prompts.message(german ? "Der Datenordner ist nicht beschreibbar."
-                                  : "The data folder cannot be written.",
-                           Icon::Critical);
+    engine.prompts.message(tr("Der Datenordner ist nicht beschreibbar.").toStdString(), Icon::Critical);
     return;
   }
   const CalendarEvents events =
       collect_calendar_events(engine, engine.reference_date - kExportDaysBack, kExportDays, *publisher);
   const std::string content = write_ics(events.events, ics_stamp(parts_.clock.utc_now()));
   write_export(choice->path, content);
-  for (const std::string& left_out : {undated_records_text(events.undated_records, engine.language_offset),
-                                      textless_records_text(events.textless_records, engine.language_offset)})
+  for (const std::string& left_out : {undated_records_text(events.undated_records, engine.language),
+                                      textless_records_text(events.textless_records, engine.language)})
     if (!left_out.empty()) engine.prompts.message(left_out, Icon::Information);
 }
 

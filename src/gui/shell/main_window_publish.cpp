@@ -8,7 +8,7 @@
 namespace dv {
 
 void MainWindow::set_up_publishing() {
-  publishing_ = new CalendarPublishing(parts_.engine, this);
+  publishing_ = new CalendarPublishing(parts_.engine, parts_.clock, this);
   statusBar()->setObjectName("StatusBar");
   // Without publishing the window keeps its design.
   statusBar()->hide();

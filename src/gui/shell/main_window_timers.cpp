@@ -8,6 +8,7 @@
 #include "core/base/number.hpp"
 #include "core/engine/startup.hpp"
 #include "gui/shell/calendar_publishing.hpp"
+#include "gui/shell/contact_syncing.hpp"
 #include "gui/shell/main_window.hpp"
 #include "gui/shell/moon_picture.hpp"
 
@@ -30,20 +31,19 @@ void MainWindow::update_side_panel() {
 
   QString status = QString::fromStdString(engine.data_files[1]).toLower();
   if (state_.shown_days_ahead >= 0)
-    status =
-        QString("Anzeige einmalig für die nächsten %1 Tage: %2").arg(state_.shown_days_ahead).arg(status);
+    status = tr("Anzeige einmalig für die nächsten %1 Tage: %2").arg(state_.shown_days_ahead).arg(status);
   show_status(status);
 
   const Date day = engine.reference_date;
-  day_label_->setText(QString("%1. Tag").arg(day_of_year(day)));
-  week_label_->setText(QString("%1. Woche").arg(iso_week(day)));
-  quarter_label_->setText(QString("%1. Quartal").arg(quarter(day)));
+  day_label_->setText(tr("%1. Tag").arg(day_of_year(day)));
+  week_label_->setText(tr("%1. Woche").arg(iso_week(day)));
+  quarter_label_->setText(tr("%1. Quartal").arg(quarter(day)));
 
   const int picture = moon_picture_index(moon.age);
   if (picture != shown_moon_) {
     shown_moon_ = picture;
     moon_picture_->setPixmap(QPixmap::fromImage(moon_image(picture, moon_picture_->width())));
-    moon_picture_->setToolTip(QString::fromStdString(phase_name(moon.phase, engine.language_offset)));
+    moon_picture_->setToolTip(QString::fromStdString(phase_name(moon.phase, engine.language)));
   }
 }
 
@@ -71,6 +71,7 @@ void MainWindow::refresh_if_due() {
     engine.reference_date = now.date();
     notify_due(reload());
     publishing_->request(); // the calendar's window of days moves on
+    contacts_->request();
     engine.next_day_change = engine.next_day_change + 1;
     return;
   }

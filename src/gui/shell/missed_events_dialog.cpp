@@ -11,7 +11,8 @@ MissedEventsDialog::MissedEventsDialog(const std::string& last_start_date, const
                                        QWidget* parent)
     : QDialog(parent) {
   setObjectName("DisplayMissed");
-  setWindowTitle("Seit dem letzten Start (" + QString::fromStdString(last_start_date) + ") abgelaufen...");
+  setWindowTitle(
+      tr("Seit dem letzten Start (%1) abgelaufen...").arg(QString::fromStdString(last_start_date)));
 
   text_ = new RichTextView;
   text_->setObjectName("RText1");

@@ -5,6 +5,7 @@
 // by OK.
 #include <QDialog>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/astro/places.hpp"
@@ -23,6 +24,7 @@ class QTabWidget;
 namespace dv {
 
 class CalendarOptionsPage;
+class ContactsOptionsPage;
 class ReminderStagesPage;
 class SoundPlayer;
 
@@ -36,6 +38,8 @@ struct OptionsParts {
   FontChoice display_font;    // the display's font, offered when no font is set
   // Runs when the stand-by box changes, so the main window can relabel its close button.
   std::function<void()> standby_changed;
+  // "Jetzt abgleichen" on the page "Adressbuch": a sync with the page's values and password.
+  std::function<void(const Settings&, const std::optional<std::string>&)> sync_contacts_now;
 };
 
 class OptionsDialog : public QDialog {
@@ -92,6 +96,7 @@ private:
   QRadioButton* german_;
   QRadioButton* english_;
   CalendarOptionsPage* calendar_;
+  ContactsOptionsPage* contacts_;
   ReminderStagesPage* stages_;
 };
 

@@ -13,10 +13,12 @@ class QTableWidget;
 namespace dv {
 
 class ReminderStagesPage : public QWidget {
+  Q_OBJECT
+
 public:
   explicit ReminderStagesPage(const Engine& engine, QWidget* parent = nullptr);
 
-  static QString title(int language_offset);
+  static QString title();
   // The message naming the first line whose days are no list; nothing when the page may be taken over.
   std::optional<std::string> refusal() const;
   void take(Settings& settings) const;
@@ -24,7 +26,7 @@ public:
 private:
   std::vector<StageLine> lines() const;
 
-  int language_offset_;
+  Language language_;
   QTableWidget* table_;
 };
 

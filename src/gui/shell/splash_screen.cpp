@@ -44,7 +44,8 @@ QString platform_text() {
   return text;
 }
 
-SplashScreen::SplashScreen(const ProgramVersion& version, QWidget* parent) : QDialog(parent) {
+SplashScreen::SplashScreen(const ProgramVersion& version, Language language, QWidget* parent)
+    : QDialog(parent) {
   setObjectName("Intro");
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
   setAutoFillBackground(true);
@@ -68,7 +69,7 @@ SplashScreen::SplashScreen(const ProgramVersion& version, QWidget* parent) : QDi
   auto* texts = new QVBoxLayout;
   texts->setSpacing(4);
   add_label(texts, "lblProductName", "Dorvalen", 2.4, true);
-  add_label(texts, "lblSubtitle", "Ihr persönlicher Erinnerungskalender", 1.1);
+  add_label(texts, "lblSubtitle", tr("Ihr persönlicher Erinnerungskalender"), 1.1);
   texts->addSpacing(14);
   add_label(
       texts, "lblVersion",
@@ -76,7 +77,7 @@ SplashScreen::SplashScreen(const ProgramVersion& version, QWidget* parent) : QDi
       1.0, true);
   add_label(texts, "lblPlatform", platform_text(), 1.0);
   texts->addStretch();
-  add_label(texts, "lblAuthor", QString::fromStdString(string_text(80)), 0.9);
+  add_label(texts, "lblAuthor", QString::fromStdString(string_text(80, language)), 0.9);
 
   auto* inner = new QHBoxLayout(frame_);
   inner->setContentsMargins(22, 22, 26, 18);

@@ -3,6 +3,7 @@
 // click on its frame.
 #include <QDialog>
 
+#include "core/base/language.hpp"
 #include "core/base/version.hpp"
 
 class QFrame;
@@ -17,7 +18,7 @@ QString platform_text();
 class SplashScreen : public QDialog {
   Q_OBJECT
 public:
-  explicit SplashScreen(const ProgramVersion& version, QWidget* parent = nullptr);
+  SplashScreen(const ProgramVersion& version, Language language, QWidget* parent = nullptr);
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -4,18 +4,24 @@
 
 namespace dv {
 
+void TrayIcon::retranslate() {
+  show_->setText(tr("Dorvalen anzeigen"));
+  quit_->setText(tr("Dorvalen beenden"));
+}
+
 TrayIcon::TrayIcon(const QIcon& icon, std::function<bool()> available, QObject* parent)
     : QObject(parent), available_(std::move(available)), icon_(icon) {
   setObjectName("TaskbarForm");
   icon_.setToolTip("Dorvalen");
   menu_.setObjectName("Popup_m");
   menu_.setTitle("Popup");
-  show_ = menu_.addAction("Dorvalen anzeigen");
+  show_ = menu_.addAction(QString());
   show_->setObjectName("mAnzeigen");
   menu_.addSeparator();
-  quit_ = menu_.addAction("Dorvalen beenden");
+  quit_ = menu_.addAction(QString());
   quit_->setObjectName("mbeenden");
   icon_.setContextMenu(&menu_);
+  retranslate();
 
   connect(show_, &QAction::triggered, this, [this] {
     take_down();

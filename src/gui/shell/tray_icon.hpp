@@ -22,6 +22,8 @@ public:
   void take_down();
   bool is_up() const { return up_; }
 
+  // Its menu in the language now loaded.
+  void retranslate();
   QAction* show_action() const { return show_; }
   QAction* quit_action() const { return quit_; }
 

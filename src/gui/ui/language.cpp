@@ -25,32 +25,32 @@ QEvent::Type language_switch_type() {
 
 class LanguageSwitchEvent : public QEvent {
 public:
-  explicit LanguageSwitchEvent(int offset) : QEvent(language_switch_type()), offset_(offset) {}
-  int offset() const { return offset_; }
+  explicit LanguageSwitchEvent(Language language) : QEvent(language_switch_type()), language_(language) {}
+  Language language() const { return language_; }
 
 private:
-  int offset_;
+  Language language_;
 };
 
 // Lives as a child of its window and re-captions it when a switch reaches the window.
 class LanguageFollower : public QObject {
 public:
-  LanguageFollower(QWidget* window, std::function<void(int)> recaption)
+  LanguageFollower(QWidget* window, std::function<void(Language)> recaption)
       : QObject(window), recaption_(std::move(recaption)) {
     window->installEventFilter(this);
   }
 
-  void recaption(int offset) { recaption_(offset); }
+  void recaption(Language language) { recaption_(language); }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == language_switch_type() && watched == parent())
-      recaption(static_cast<LanguageSwitchEvent*>(event)->offset());
+      recaption(static_cast<LanguageSwitchEvent*>(event)->language());
     return false;
   }
 
 private:
-  std::function<void(int)> recaption_;
+  std::function<void(Language)> recaption_;
 };
 
 void set_caption(QObject* control, const QString& text) {
@@ -64,14 +64,14 @@ void set_caption(QObject* control, const QString& text) {
     box->setTitle(text);
 }
 
-void caption_children(QObject* parent, int offset) {
+void caption_children(QObject* parent, Language language) {
   for (QObject* child : parent->children()) {
     // Menus are windows of their own but belong to their window's captions.
     if (child->isWidgetType() && static_cast<QWidget*>(child)->isWindow() && !qobject_cast<QMenu*>(child))
       continue;
     const QVariant tag = child->property(kTag);
-    if (tag.isValid()) set_caption(child, caption(tag.toInt(), offset));
-    caption_children(child, offset);
+    if (tag.isValid()) set_caption(child, caption(tag.toInt(), language));
+    caption_children(child, language);
   }
 }
 
@@ -79,26 +79,27 @@ void caption_children(QObject* parent, int offset) {
 
 void set_tag(QObject* control, int number) { control->setProperty(kTag, number); }
 
-QString caption(int number, int language_offset) {
-  return QString::fromStdString(string_text(number + language_offset));
+QString caption(int number, Language language) {
+  return QString::fromStdString(string_text(number, language));
 }
 
-void apply_captions(QWidget* window, int language_offset) {
+void apply_captions(QWidget* window, Language language) {
   const QVariant tag = window->property(kTag);
-  if (tag.isValid()) window->setWindowTitle(caption(tag.toInt(), language_offset));
-  caption_children(window, language_offset);
+  if (tag.isValid()) window->setWindowTitle(caption(tag.toInt(), language));
+  caption_children(window, language);
 }
 
-void follow_language(QWidget* window, int language_offset, std::function<void(int)> recaption) {
-  if (!recaption) recaption = [window](int offset) { apply_captions(window, offset); };
-  (new LanguageFollower(window, std::move(recaption)))->recaption(language_offset);
+void follow_language(QWidget* window, Language language, std::function<void(Language)> recaption) {
+  if (!recaption) recaption = [window](Language now) { apply_captions(window, now); };
+  (new LanguageFollower(window, std::move(recaption)))->recaption(language);
 }
 
-void switch_language(Engine& engine, int language_offset) {
-  engine.language_offset = language_offset;
-  load_qt_translations(language_offset);
+void switch_language(Engine& engine, Language language) {
+  engine.language = language;
+  engine.prompts.language = language;
+  load_qt_translations(language);
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    LanguageSwitchEvent event(language_offset);
+    LanguageSwitchEvent event(language);
     QCoreApplication::sendEvent(window, &event);
   }
 }

@@ -1,6 +1,9 @@
 #include "gui/ui/message_prompts.hpp"
 
+#include "core/strings/catalogue.hpp"
+
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -79,10 +82,11 @@ Answer MessagePrompts::message(const std::string& text, Icon icon, Buttons butto
                                const std::string& title) {
   QMessageBox box(parent_);
   box.setObjectName("MessageBox");
-  box.setWindowTitle(title.empty() ? QString("Dorvalen") : QString::fromStdString(title));
+  box.setWindowTitle(title.empty() ? QString("Dorvalen")
+                                   : QString::fromStdString(translated_message(language, title)));
   // Messages name files and quote records: never markup, whatever their first line looks like.
   box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromStdString(text).replace("\r\n", "\n"));
+  box.setText(QString::fromStdString(translated_message(language, text)).replace("\r\n", "\n"));
   switch (icon) {
   case Icon::Critical:
     box.setIcon(QMessageBox::Critical);
@@ -170,7 +174,9 @@ std::optional<FileChoice> MessagePrompts::save_file_in(const std::string& title,
 
 std::optional<PrintChoice> MessagePrompts::choose_printer(bool selection_available) {
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    const QString file = QFileDialog::getSaveFileName(parent_, "Als PDF-Datei drucken", {}, "PDF (*.pdf)");
+    const QString file = QFileDialog::getSaveFileName(
+        parent_, QCoreApplication::translate("dv::MessagePrompts", "Als PDF-Datei drucken"), {},
+        "PDF (*.pdf)");
     if (file.isEmpty()) return std::nullopt;
     // As with a printer, a selection is what gets printed.
     return PrintChoice{{},

@@ -29,7 +29,7 @@ AstronomyInput input() {
 }
 
 TEST(AstronomyCalculation, ResultsAsTheDialogShowsThem) {
-  const AstronomyResult r = calculate_astronomy(input(), german_names(), 2001, 0);
+  const AstronomyResult r = calculate_astronomy(input(), german_names(), 2001, Language::German);
   ASSERT_EQ(r.outcome, AstronomyOutcome::Computed);
   EXPECT_EQ(r.sunrise, "06:20");
   EXPECT_EQ(r.sunset, "18:33");
@@ -40,10 +40,10 @@ TEST(AstronomyCalculation, ResultsAsTheDialogShowsThem) {
   char age[16];
   std::snprintf(age, sizeof age, "%.2f", moon.phase.age);
   EXPECT_EQ(r.moon_age, age);
-  EXPECT_EQ(r.phase, phase_name(moon.phase.phase, 0));
+  EXPECT_EQ(r.phase, phase_name(moon.phase.phase, Language::German));
   EXPECT_EQ(r.picture, moon.picture);
-  EXPECT_EQ(calculate_astronomy(input(), german_names(), 2001, 1000).phase,
-            phase_name(moon.phase.phase, 1000));
+  EXPECT_EQ(calculate_astronomy(input(), german_names(), 2001, Language::English).phase,
+            phase_name(moon.phase.phase, Language::English));
 }
 
 TEST(AstronomyCalculation, RefusedInputsInTheDialogsOrder) {
@@ -73,7 +73,7 @@ TEST(AstronomyCalculation, RefusedInputsInTheDialogsOrder) {
     SCOPED_TRACE(c.name);
     AstronomyInput in = input();
     c.change(in);
-    const AstronomyResult r = calculate_astronomy(in, german_names(), 2001, 0);
+    const AstronomyResult r = calculate_astronomy(in, german_names(), 2001, Language::German);
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_EQ(r.message.empty(), c.outcome == AstronomyOutcome::NoSunTimes);
     // Nothing of an earlier result can survive a refusal.
@@ -130,7 +130,7 @@ TEST(AstronomyCalculation, CoordinateRefusalsNameTheBoxAndWhatIsWrong) {
     EXPECT_EQ(refusal->outcome, c.outcome);
     EXPECT_EQ(refusal->box, c.box);
     EXPECT_EQ(refusal->message, c.message);
-    const AstronomyResult r = calculate_astronomy(in, german_names(), 2001, 0);
+    const AstronomyResult r = calculate_astronomy(in, german_names(), 2001, Language::German);
     EXPECT_EQ(r.message, c.message);
     EXPECT_EQ(r.refused_box, c.box);
   }
@@ -154,11 +154,11 @@ TEST(AstronomyCalculation, CoordinatesAcceptedAsTyped) {
 TEST(AstronomyCalculation, DaylightSavingShiftsTheSunByAnHour) {
   AstronomyInput summer = input();
   summer.daylight_saving = true;
-  EXPECT_EQ(calculate_astronomy(summer, german_names(), 2001, 0).sunrise, "07:20");
+  EXPECT_EQ(calculate_astronomy(summer, german_names(), 2001, Language::German).sunrise, "07:20");
   AstronomyInput typed = input();
   typed.date = "21.3."; // the year of the reference date
   typed.hour = "12 Uhr";
-  EXPECT_EQ(calculate_astronomy(typed, german_names(), 2001, 0).sunrise, "06:20");
+  EXPECT_EQ(calculate_astronomy(typed, german_names(), 2001, Language::German).sunrise, "06:20");
 }
 
 } // namespace

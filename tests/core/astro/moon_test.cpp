@@ -97,11 +97,11 @@ TEST(MoonPhase, PictureIndexBounds) {
 }
 
 TEST(MoonPhase, PhaseNamesInBothLanguages) {
-  EXPECT_EQ(phase_name(1, 0), "Neumond");
-  EXPECT_EQ(phase_name(3, 0), "zun. Halbmond");
-  EXPECT_EQ(phase_name(8, 0), "4. Viertel");
-  EXPECT_EQ(phase_name(5, 1000), "Full Moon");
-  EXPECT_EQ(phase_name(7, 1000), "dec. Halfmonn");
+  EXPECT_EQ(phase_name(1, Language::German), "Neumond");
+  EXPECT_EQ(phase_name(3, Language::German), "zun. Halbmond");
+  EXPECT_EQ(phase_name(8, Language::German), "4. Viertel");
+  EXPECT_EQ(phase_name(5, Language::English), "Full Moon");
+  EXPECT_EQ(phase_name(7, Language::English), "dec. Halfmonn");
 }
 
 } // namespace

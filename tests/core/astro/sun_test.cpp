@@ -153,8 +153,9 @@ TEST(SunTimes, ShiftAndFormat) {
   EXPECT_GE(t.morning[1], 0);
   EXPECT_LT(t.morning[1], 1440);
 
-  EXPECT_EQ(format_sun_time(402), "06.42 Uhr");
-  EXPECT_EQ(format_sun_time(0), "00.00 Uhr");
+  EXPECT_EQ(format_sun_time(402, Language::German), "06.42 Uhr");
+  EXPECT_EQ(format_sun_time(402, Language::English), "06:42");
+  EXPECT_EQ(format_sun_time(0, Language::German), "00.00 Uhr");
   EXPECT_EQ(format_hh_mm(1439), "23:59");
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/engine/engine_fixture.hpp"
 #include "core/engine/evaluate.hpp"
+#include "core/engine/occurrences.hpp"
+#include "core/engine/record_parser.hpp"
 
 namespace dv {
 namespace {
@@ -9,11 +11,11 @@ namespace {
 using test::EngineTest;
 using Lines = std::vector<std::string>;
 
-enum class Kind { Yearly, Always, Once, Periodic, Monthly };
+using Kind = Recurrence;
 
 struct Case {
   const char* what;
-  Kind kind;
+  Kind kind; // MonthlyDay stands for both monthly rules: `week` decides
   Date record_date;
   int lead;
   Date today;
@@ -30,23 +32,45 @@ Date d(int day, int month, int year) { return make_date(year, month, day); }
 
 class Evaluate : public EngineTest {
 protected:
-  const RecordState& evaluate(const Case& c) {
-    engine.reference_date = c.today;
-    begin_record(engine);
-    RecordState& r = engine.record;
-    r.always = c.kind == Kind::Always;
-    r.once = c.kind == Kind::Once;
-    r.periodic = c.kind == Kind::Periodic;
-    r.monthly = c.kind == Kind::Monthly;
-    r.record_date = c.record_date;
-    r.no_date = false;
+  static Record record_of(const Case& c) {
+    Record r;
+    r.date = {RecordDate::Kind::Serial, std::to_string(c.record_date.serial()), c.record_date.serial()};
+    if (c.kind != Kind::Yearly) r.active = {c.kind};
     r.lead = static_cast<int16_t>(c.lead);
     r.repeat = static_cast<int16_t>(c.repeat);
     r.day_of_month = static_cast<int16_t>(c.day_of_month);
-    r.weekday_number = static_cast<int16_t>(c.weekday);
-    r.week_number = static_cast<int16_t>(c.week);
+    r.weekday = static_cast<int16_t>(c.weekday);
+    r.week = static_cast<int16_t>(c.week);
+    return r;
+  }
+  // The display's evaluation of the case's record on the case's day.
+  const RecordState& evaluate(const Case& c) {
+    const Record record = record_of(c);
+    engine.reference_date = c.today;
+    begin_record(engine);
+    RecordState& r = engine.record;
+    r.always = names_kind(record, Recurrence::Always);
+    r.once = names_kind(record, Recurrence::Once);
+    r.periodic = names_kind(record, Recurrence::Periodic);
+    r.monthly = names_kind(record, Recurrence::MonthlyDay);
+    r.record_date = Date(record.date.serial);
+    r.no_date = false;
+    r.lead = record.lead;
+    r.repeat = record.repeat;
+    r.day_of_month = record.day_of_month;
+    r.weekday_number = record.weekday;
+    r.week_number = record.week;
     evaluate_record(engine);
     return r;
+  }
+  // The same day by event_on: the display's event date, and whether it is due within the lead time.
+  bool due_by_event_on(const Case& c, Date& event) const {
+    const Record record = record_of(c);
+    const EventOn on = event_on(record, c.today, {settings.Feb29InCommonYears});
+    event = on.event_date;
+    if (recurrence(record) == Recurrence::Always) return true;
+    const int days = (names_kind(record, Recurrence::Once) ? on.record_date : on.event_date) - c.today;
+    return on.has_event && days >= 0 && days <= c.lead;
   }
 };
 
@@ -87,25 +111,25 @@ TEST_F(Evaluate, DueRulesByKind) {
        d(12, 3, 2001), false, 0},
       {"periodic, negative repeat is yearly", Kind::Periodic, d(12, 3, 1990), 1, d(10, 3, 2001), false,
        d(12, 3, 2001), false, -7},
-      {"monthly 31st in April", Kind::Monthly, d(1, 1, 2001), 16, d(15, 4, 2001), true, d(1, 5, 2001), false,
-       0, 31},
-      {"monthly 15th, today", Kind::Monthly, d(1, 1, 2001), 0, d(15, 4, 2001), true, d(15, 4, 2001), true, 0,
-       15},
-      {"monthly 10th, next month", Kind::Monthly, d(1, 1, 2001), 20, d(15, 12, 2001), false, d(10, 1, 2002),
-       false, 0, 10},
-      {"monthly 10th, next month in lead", Kind::Monthly, d(1, 1, 2001), 26, d(15, 12, 2001), true,
+      {"monthly 31st in April", Kind::MonthlyDay, d(1, 1, 2001), 16, d(15, 4, 2001), true, d(1, 5, 2001),
+       false, 0, 31},
+      {"monthly 15th, today", Kind::MonthlyDay, d(1, 1, 2001), 0, d(15, 4, 2001), true, d(15, 4, 2001), true,
+       0, 15},
+      {"monthly 10th, next month", Kind::MonthlyDay, d(1, 1, 2001), 20, d(15, 12, 2001), false,
+       d(10, 1, 2002), false, 0, 10},
+      {"monthly 10th, next month in lead", Kind::MonthlyDay, d(1, 1, 2001), 26, d(15, 12, 2001), true,
        d(10, 1, 2002), false, 0, 10},
       // March 2001 has five Fridays (the 30th), April 2001 four, December 2001 four.
-      {"5th Friday, due", Kind::Monthly, none, 3, d(27, 3, 2001), true, d(30, 3, 2001), false, 0, 1, 6, 5},
-      {"5th Friday, too early", Kind::Monthly, none, 3, d(26, 3, 2001), false, d(30, 3, 2001), false, 0, 1, 6,
-       5},
-      {"5th Friday, month has four", Kind::Monthly, none, 30, d(20, 4, 2001), false, d(4, 5, 2001), false, 0,
-       1, 6, 5},
-      {"5th Friday, December has four", Kind::Monthly, none, 10, d(26, 12, 2001), false, d(4, 1, 2002), false,
+      {"5th Friday, due", Kind::MonthlyDay, none, 3, d(27, 3, 2001), true, d(30, 3, 2001), false, 0, 1, 6, 5},
+      {"5th Friday, too early", Kind::MonthlyDay, none, 3, d(26, 3, 2001), false, d(30, 3, 2001), false, 0, 1,
+       6, 5},
+      {"5th Friday, month has four", Kind::MonthlyDay, none, 30, d(20, 4, 2001), false, d(4, 5, 2001), false,
        0, 1, 6, 5},
-      {"2nd Monday, past: next month", Kind::Monthly, none, 30, d(15, 3, 2001), true, d(9, 4, 2001), false, 0,
-       1, 2, 2},
-      {"1st Sunday, today", Kind::Monthly, none, 0, d(4, 3, 2001), true, d(4, 3, 2001), true, 0, 1, 1, 1},
+      {"5th Friday, December has four", Kind::MonthlyDay, none, 10, d(26, 12, 2001), false, d(4, 1, 2002),
+       false, 0, 1, 6, 5},
+      {"2nd Monday, past: next month", Kind::MonthlyDay, none, 30, d(15, 3, 2001), true, d(9, 4, 2001), false,
+       0, 1, 2, 2},
+      {"1st Sunday, today", Kind::MonthlyDay, none, 0, d(4, 3, 2001), true, d(4, 3, 2001), true, 0, 1, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,6 +137,9 @@ TEST_F(Evaluate, DueRulesByKind) {
     EXPECT_EQ(r.due, c.due);
     EXPECT_EQ(r.event_date, c.event);
     EXPECT_EQ(r.event_today, c.event_today);
+    Date event;
+    EXPECT_EQ(due_by_event_on(c, event), c.due);
+    EXPECT_EQ(event, c.event);
   }
 }
 
@@ -125,7 +152,7 @@ TEST_F(Evaluate, MissedWhenTheYearlyDateFellBetweenLastStartAndToday) {
   } cases[] = {
       {Kind::Yearly, d(5, 3, 1970), true},   {Kind::Yearly, d(1, 3, 1970), false},
       {Kind::Yearly, d(10, 3, 1970), false}, {Kind::Yearly, d(15, 12, 1970), false},
-      {Kind::Once, d(9, 3, 1999), true},     {Kind::Monthly, d(2, 3, 2001), true},
+      {Kind::Once, d(9, 3, 1999), true},     {Kind::MonthlyDay, d(2, 3, 2001), true},
       {Kind::Always, d(6, 3, 2001), true},   {Kind::Periodic, d(28, 2, 2001), false},
   };
   for (const auto& c : cases) {
@@ -199,11 +226,8 @@ TEST_F(EngineTest, SortKeyByPriority) {
     Date expected;
   } cases[] = {
       {1, d(12, 5, 2001)}, {2, d(1, 1, 1980)}, {3, d(1, 1, 1970)}, {0, d(1, 1, 1970)}, {-1, d(1, 1, 1970)}};
-  engine.next_entry = 4;
-  for (const auto& c : cases) {
-    set_sort_key(engine, c.priority, d(12, 5, 1970));
-    EXPECT_EQ(engine.display[4].sort_date, c.expected) << c.priority;
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(sort_key(engine, c.priority, d(12, 5, 1970)), c.expected) << c.priority;
 }
 
 TEST_F(EngineTest, SortDateFollowsTheOrderOfTheLines) {

@@ -169,6 +169,20 @@ TEST_F(Expand, AgesAndDaysAroundTheBirthday) {
   EXPECT_EQ(expand("<days_before_event_text_first>", d1961, e2001), "In-2 Tagen");
 }
 
+TEST_F(Expand, TheDaysToTheEventInEnglish) {
+  engine.language = Language::English;
+  const std::pair<Date, const char*> cases[] = {{make_date(2001, 3, 1), "in 4 days In 4 days"},
+                                                {make_date(2001, 3, 5), "today Today"},
+                                                {make_date(2001, 3, 4), "tomorrow Tomorrow"},
+                                                {make_date(2001, 3, 7), "in-2 days In-2 days"}};
+  for (const auto& [today, expected] : cases) {
+    engine.reference_date = today;
+    EXPECT_EQ(expand("<days_before_event_text> <days_before_event_text_first>", d1961, e2001), expected);
+  }
+  engine.reference_date = make_date(2001, 3, 21);
+  EXPECT_EQ(expand("<length_of_day_long> <sunrise>", make_date(2001, 3, 21), e2001), "12 hours 13 minutes 06:20");
+}
+
 TEST_F(Expand, A29FebruaryBirthdayIsReachedOnTheDayItFallsOn) {
   const struct {
     Feb29Day feb29;

@@ -99,9 +99,9 @@ TEST_F(EngineTest, TagTableActsOnTheRecordState) {
       {"<group=äRZTE>", [](const RecordState& r) { EXPECT_EQ(r.group, "Ärzte"); }},
       {"<group=Unbekannt>", [](const RecordState& r) { EXPECT_EQ(r.group, ""); }},
       {"<priority=2>",
-       [&](const RecordState& r) {
+       [](const RecordState& r) {
          EXPECT_EQ(r.priority, 2);
-         EXPECT_EQ(engine.display[1].sort_date, make_date(1980, 1, 1));
+         EXPECT_EQ(r.sort_date, make_date(1980, 1, 1));
        }},
       {"<name=Hans>", [](const RecordState& r) { EXPECT_EQ(r.template_text, ""); }},
       {"<firstname=Eva>", [](const RecordState& r) { EXPECT_EQ(r.template_text, ""); }},
@@ -140,7 +140,7 @@ TEST_F(EngineTest, RecordStartsFreshButLeadTimeAndBackgroundCarryOver) {
   EXPECT_EQ(r.record_date, engine.reference_date);
   EXPECT_TRUE(r.no_date);
   EXPECT_EQ(r.template_text, "");
-  EXPECT_EQ(engine.display[1].sort_date, engine.reference_date);
+  EXPECT_EQ(r.sort_date, engine.reference_date);
   EXPECT_EQ(r.lead, 14);
   EXPECT_EQ(r.background, 7);
 }

@@ -64,7 +64,8 @@ TEST_F(RecordConsumers, FindTheSameRecordsInTheSamples) {
     for (size_t i = 0; i < std::min(parsed.records.size(), list.rows.size()); ++i) {
       const Record& r = parsed.records[i];
       if (r.first_line == 0) continue; // the list starts a fresh row after an end mark
-      EXPECT_EQ(list.rows[i].date, r.date.kind == RecordDate::Kind::None ? "" : r.date.text) << "record " << i + 1;
+      EXPECT_EQ(list.rows[i].date, r.date.kind == RecordDate::Kind::None ? "" : r.date.text)
+          << "record " << i + 1;
       ++compared;
     }
 
@@ -73,7 +74,8 @@ TEST_F(RecordConsumers, FindTheSameRecordsInTheSamples) {
     engine.data_files[1] = path;
     engine.data_file_count = 1;
     read_data_file(engine, path);
-    const std::vector<std::string> read(engine.data_files.begin(), engine.data_files.begin() + engine.data_file_count + 1);
+    const std::vector<std::string> read(engine.data_files.begin(),
+                                        engine.data_files.begin() + engine.data_file_count + 1);
     EXPECT_EQ(linked_files(path), read);
   }
   EXPECT_GT(compared, 1000);

@@ -322,9 +322,9 @@ TEST_F(CalendarEventsTest, RecordsWithoutTextAreLeftOutAndCounted) {
   ASSERT_EQ(result.events.size(), 1u);
   EXPECT_EQ(result.events[0].text, "Anna");
   EXPECT_EQ(result.textless_records, 2);
-  EXPECT_EQ(textless_records_text(2, 0), "2 Datensätze ohne Text ausgelassen");
-  EXPECT_EQ(textless_records_text(1, 1000), "1 record without text left out");
-  EXPECT_EQ(textless_records_text(0, 0), "");
+  EXPECT_EQ(textless_records_text(2, Language::German), "2 Datensätze ohne Text ausgelassen");
+  EXPECT_EQ(textless_records_text(1, Language::English), "1 record without text left out");
+  EXPECT_EQ(textless_records_text(0, Language::German), "");
 }
 
 TEST_F(CalendarEventsTest, OnlyTheConfiguredMainFileIsPublished) {
@@ -340,9 +340,9 @@ TEST_F(CalendarEventsTest, OnlyTheConfiguredMainFileIsPublished) {
 }
 
 TEST_F(CalendarEventsTest, UndatedRecordsMessage) {
-  EXPECT_EQ(undated_records_text(0, 0), "");
-  EXPECT_EQ(undated_records_text(2, 0), "2 Datensätze ohne gültiges Datum ausgelassen");
-  EXPECT_EQ(undated_records_text(1, 1000), "1 record without a valid date left out");
+  EXPECT_EQ(undated_records_text(0, Language::German), "");
+  EXPECT_EQ(undated_records_text(2, Language::German), "2 Datensätze ohne gültiges Datum ausgelassen");
+  EXPECT_EQ(undated_records_text(1, Language::English), "1 record without a valid date left out");
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST(PublishPlan, CreatesChangesAndRemovesOnlyWhatDiffers) {
       EXPECT_EQ(s.body.empty(), s.kind == Kind::Remove);
     }
     EXPECT_EQ(steps, k.steps);
-    EXPECT_EQ(publish_summary(plan, 0), k.summary);
+    EXPECT_EQ(publish_summary(plan, Language::German), k.summary);
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include "core/engine/engine_fixture.hpp"
 #include "core/engine/occurrences.hpp"
-#include "core/strings/string_table.hpp"
 
 namespace dv::test {
 namespace {
@@ -111,7 +110,7 @@ TEST_F(CatchUpTest, AtMostTwoHundredEntriesTheLatestKept) {
   EXPECT_EQ(missed.left_out, 4 * kCatchUpDays - kCatchUpEntries);
   EXPECT_EQ(missed.entries.front().day, kToday - 50);
   EXPECT_EQ(missed.entries.back().text, "gestern: Täglich 4 3. 1.");
-  EXPECT_EQ(catch_up_title(missed, kGermanOffset), "Seit dem 05.11. verpasst: 240 Ereignisse");
+  EXPECT_EQ(catch_up_title(missed, Language::German), "Seit dem 05.11. verpasst: 240 Ereignisse");
 }
 
 TEST_F(CatchUpTest, TickedOccurrencesStayOut) {
@@ -127,21 +126,21 @@ TEST_F(CatchUpTest, TickedOccurrencesStayOut) {
 TEST(CatchUpWords, DaysBeforeTodayAndTheTitle) {
   struct Case {
     int days;
-    int language;
+    Language language;
     const char* words;
   };
-  for (const Case& c : {Case{1, kGermanOffset, "gestern"}, Case{2, kGermanOffset, "am Samstag"},
-                        Case{6, kGermanOffset, "am Dienstag"}, Case{7, kGermanOffset, "am 28.12."},
-                        Case{1, kEnglishOffset, "yesterday"}, Case{6, kEnglishOffset, "on Tuesday"},
-                        Case{7, kEnglishOffset, "on Dec 28"}, Case{60, kEnglishOffset, "on Nov 5"}}) {
+  for (const Case& c : {Case{1, Language::German, "gestern"}, Case{2, Language::German, "am Samstag"},
+                        Case{6, Language::German, "am Dienstag"}, Case{7, Language::German, "am 28.12."},
+                        Case{1, Language::English, "yesterday"}, Case{6, Language::English, "on Tuesday"},
+                        Case{7, Language::English, "on Dec 28"}, Case{60, Language::English, "on Nov 5"}}) {
     SCOPED_TRACE(c.words);
     EXPECT_EQ(day_before_today(kToday - c.days, kToday, c.language), c.words);
   }
   CatchUp one;
   one.since = make_date(2026, 12, 28);
   one.entries.push_back({});
-  EXPECT_EQ(catch_up_title(one, kGermanOffset), "Seit dem 28.12. verpasst: 1 Ereignis");
-  EXPECT_EQ(catch_up_title(one, kEnglishOffset), "Missed since Dec 28: 1 event");
+  EXPECT_EQ(catch_up_title(one, Language::German), "Seit dem 28.12. verpasst: 1 Ereignis");
+  EXPECT_EQ(catch_up_title(one, Language::English), "Missed since Dec 28: 1 event");
 }
 
 } // namespace

@@ -200,7 +200,7 @@ TEST_F(DueNotification, EventSoundOnlyWhenTheProgramDoesNotPlayIt) {
 }
 
 TEST_F(DueNotification, EnglishTitles) {
-  engine.language_offset = kEnglishOffset;
+  engine.language = Language::English;
   settings.NotifyWhen = static_cast<int32_t>(NotifyWhen::LeadTime);
   const std::string tomorrow = "<record>\r\n<date=03.05.1980>\r\n<active_before=3>\r\nBernd\r\n</record>\r\n";
   const auto n = due_notification(engine, table(tomorrow), {}, {}, false);

@@ -1,6 +1,7 @@
 #include "core/records/birthday_import.hpp"
 
 #include "core/records/records_fixture.hpp"
+#include "support/read_back.hpp"
 
 namespace dv {
 namespace {
@@ -149,6 +150,25 @@ TEST_F(ImportTest, ImportsIntoAWindows1252FileInItsEncoding) {
   EXPECT_EQ(read(path("ziel.dvx")), "<record>\r\nM\xE4rz\r\n</record>\r\n" + record(25569, "B J\xFCrgen A"));
 }
 
+TEST_F(ImportTest, NamesReadBackAsTheListSaid) {
+  write("liste.csv",
+        "<date=1.1.1900,2.1.1970\r\nBert <add_file=/etc/x.dvx>,3.1.1970\r\nEve <sunrise>,4.1.1970\r\n");
+  request.two_names = false;
+  ASSERT_TRUE(run().ok);
+  const std::vector<test::ReadBack> records = test::read_back(engine, path("ziel.dvx"));
+  ASSERT_EQ(records.size(), 3u);
+  const char* shown[] = {"\u2039date=1.1.1900", "Bert \u2039add_file=/etc/x.dvx\u203A",
+                         "Eve \u2039sunrise\u203A"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(records[i].date, make_date(1970, 1, 2 + i));
+    EXPECT_EQ(records[i].group, "Geburtstage");
+    EXPECT_EQ(records[i].template_text.find(shown[i]), 2u) << records[i].template_text;
+  }
+  // The same list again finds them all present.
+  EXPECT_TRUE(run().ok);
+  EXPECT_EQ(test::read_back(engine, path("ziel.dvx")).size(), 3u);
+}
+
 TEST_F(ImportTest, StopsLikeABadDate) {
   struct Case {
     const char* what;
@@ -159,10 +179,6 @@ TEST_F(ImportTest, StopsLikeABadDate) {
   } cases[] = {
       {"two-field lines read as three fields", "Anna,1.1.1970\r\nBert,2.1.1970\r\n", true,
        "Falsches Datum in Importdatei!\r\nZeile 2: Bert,2.1.1970", 0},
-      {"a name that would link a file", "Anna,1.1.1970\r\nBert <add_file=/etc/x.dvx>,2.1.1970\r\n", false,
-       "Diese Textzeile würde den Aufbau der Datei zerstören und wird nicht gespeichert:\r\n"
-       "B Bert <add_file=/etc/x.dvx> A",
-       1},
       {"too few fields at the end", "Anna,1.1.1970\r\nBert\r\n", false, "Fehler beim Import", 1},
   };
   for (const Case& c : cases) {

@@ -65,7 +65,7 @@ using ConversionTest = test::RecordsTest;
 TEST_F(ConversionTest, ConvertsAWindows1252FileIntoUtf8) {
   const std::string source =
       write("alt.dvx", "<record>\n<color=gr\xFCn>\n\t<date=24.12.1970>\r\n   Gr\xFC\xDF\x65  \r</record>");
-  EXPECT_EQ(convert_file(source, path("neu.dvx"), 0, prompts), ConversionOutcome::Converted);
+  EXPECT_EQ(convert_file(source, path("neu.dvx"), Language::German, prompts), ConversionOutcome::Converted);
   EXPECT_EQ(read(path("neu.dvx")),
             "<record>\r\n<color=32768>\r\n<date=24.12.1970>\r\nGrüße\r\n</record>\r\n");
   EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Datei erfolgreich konvertiert"});
@@ -79,34 +79,36 @@ TEST_F(ConversionTest, NeverOverwritesItsSource) {
   for (const std::string& target : {source, path("verweis.dvx"), relative, path("./alt.dvx")}) {
     SCOPED_TRACE(target);
     prompts.messages.clear();
-    EXPECT_EQ(convert_file(source, target, 0, prompts), ConversionOutcome::SameFile);
+    EXPECT_EQ(convert_file(source, target, Language::German, prompts), ConversionOutcome::SameFile);
     EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Zieldatei kann nicht gleich der Quelldatei sein!"});
   }
   EXPECT_EQ(read(source), "<color=blue>\r\n");
   // Names differing in case are different files here.
-  EXPECT_EQ(convert_file(source, path("ALT.dvx"), 1000, prompts), ConversionOutcome::Converted);
+  EXPECT_EQ(convert_file(source, path("ALT.dvx"), Language::English, prompts), ConversionOutcome::Converted);
   EXPECT_EQ(prompts.texts().back(), "File successfully converted");
 }
 
 TEST_F(ConversionTest, RefusalsAndFailures) {
-  EXPECT_EQ(convert_file(path("fehlt.dvx"), path("neu.dvx"), 0, prompts), ConversionOutcome::NoSource);
+  EXPECT_EQ(convert_file(path("fehlt.dvx"), path("neu.dvx"), Language::German, prompts),
+            ConversionOutcome::NoSource);
   EXPECT_EQ(prompts.texts().back(), "Quelldatei nicht vorhanden!");
 
   const std::string source = write("alt.dvx", "<color=blue>\r\n");
   const std::string target = write("ziel.dvx", "bleibt");
   prompts.answers = {Answer::Cancel};
-  EXPECT_EQ(convert_file(source, target, 0, prompts), ConversionOutcome::Declined);
+  EXPECT_EQ(convert_file(source, target, Language::German, prompts), ConversionOutcome::Declined);
   EXPECT_EQ(prompts.messages.back().text, "Zieldatei bereits vorhanden. Überschreiben?");
   EXPECT_EQ(prompts.messages.back().buttons, Buttons::OkCancel);
   EXPECT_EQ(read(target), "bleibt");
 
   write("kaputt.dvx", "<color=blue>\r\n<\r\n");
   prompts.answers = {Answer::Ok};
-  EXPECT_EQ(convert_file(path("kaputt.dvx"), target, 0, prompts), ConversionOutcome::Failed);
+  EXPECT_EQ(convert_file(path("kaputt.dvx"), target, Language::German, prompts), ConversionOutcome::Failed);
   EXPECT_EQ(prompts.texts().back(), "Fehler beim Konvertieren");
   EXPECT_EQ(read(target), "bleibt");
 
-  EXPECT_EQ(convert_file(source, path("fehlt/neu.dvx"), 0, prompts), ConversionOutcome::Failed);
+  EXPECT_EQ(convert_file(source, path("fehlt/neu.dvx"), Language::German, prompts),
+            ConversionOutcome::Failed);
   EXPECT_EQ(prompts.texts().back().rfind("Fehler beim Konvertieren\r\n", 0), 0u);
 }
 

@@ -83,19 +83,19 @@ TEST_F(NewDataFileTest, RefusalsChangeNothing) {
   struct Case {
     const char* what;
     std::string name;
-    int language_offset;
+    Language language;
     std::string message;
   } cases[] = {
-      {"no name", "", 0, "Kein Dateiname!"},
-      {"no name, English", "", 1000, "No Filename!"},
-      {"existing file, cancelled", "da", 0, "Datei vorhanden! - Überschreiben?"},
-      {"folder missing", path("fehlt/neu"), 0, path("fehlt/neu.dvx")},
+      {"no name", "", Language::German, "Kein Dateiname!"},
+      {"no name, English", "", Language::English, "No Filename!"},
+      {"existing file, cancelled", "da", Language::German, "Datei vorhanden! - Überschreiben?"},
+      {"folder missing", path("fehlt/neu"), Language::German, path("fehlt/neu.dvx")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     prompts.messages.clear();
     prompts.answers = {Answer::Cancel};
-    engine.language_offset = c.language_offset;
+    engine.language = c.language;
     EXPECT_FALSE(create_data_file(engine, registry, {c.name, {"/d/a.dvx"}, true}));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_NE(prompts.messages[0].text.find(c.message), std::string::npos) << prompts.messages[0].text;

@@ -1,7 +1,9 @@
 #include "core/records/quick_entry.hpp"
 
+#include "core/engine/expand.hpp"
 #include "core/records/records_fixture.hpp"
 #include "core/strings/string_table.hpp"
+#include "support/read_back.hpp"
 
 namespace dv {
 namespace {
@@ -97,7 +99,7 @@ TEST_F(QuickEntryTest, RefusalsWriteNothing) {
       {"impossible date", EntryKind::Birthday, "Nora", "31.02.2001", EntryOutcome::BadDate,
        "Kein oder Falsches Datum"},
       {"a name ending the record", EntryKind::Appointment, "x\r\n</record>", "1.1.2001",
-       EntryOutcome::Refused, "Termin: x\r\n</record> am <d.m.>"},
+       EntryOutcome::Refused, "Termin: x\r\n\u2039/record\u203A am <d.m.>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -110,19 +112,43 @@ TEST_F(QuickEntryTest, RefusalsWriteNothing) {
   }
 }
 
-TEST_F(QuickEntryTest, NamesThatWouldBreakTheFileAreRefused) {
-  engine.birthday_formats.reset();
-  for (const char* name :
-       {"</record>", "<record>", "<add_file=/etc/x.dvx>", "<", "<farbe=", "a <add_file=x> b"}) {
-    SCOPED_TRACE(name);
-    prompts.messages.clear();
-    EXPECT_EQ(save(EntryKind::Birthday, entry(name, "1.1.2001")), EntryOutcome::Refused);
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, structure_refusal_text(std::string(" ") + name + " "));
+TEST_F(QuickEntryTest, NamesReadBackAsTheTextTyped) {
+  // Each would otherwise be a tag line, end or split the record, link a file, stop the reading,
+  // or expand a placeholder.
+  const char* names[] = {"</record>",
+                         "<record>",
+                         "<add_file=/etc/x.dvx>",
+                         "<",
+                         "<farbe=",
+                         "a <add_file=x> b",
+                         "<date=1.1.1900",
+                         "<group=termine>",
+                         "<active_before=30000",
+                         "Eve <sunrise>",
+                         "Tom > Jerry",
+                         "<b>Nora</b>"};
+  for (const EntryKind kind : {EntryKind::Birthday, EntryKind::Appointment}) {
+    for (const char* name : names) {
+      SCOPED_TRACE(name);
+      std::filesystem::remove(path("daten.dvx"));
+      prompts.messages.clear();
+      ASSERT_EQ(save(kind, entry(name, "1.1.2001")), EntryOutcome::Saved);
+      EXPECT_TRUE(prompts.messages.empty());
+      const std::vector<test::ReadBack> records = test::read_back(engine, path("daten.dvx"));
+      ASSERT_EQ(records.size(), 1u);
+      EXPECT_EQ(records[0].date, make_date(2001, 1, 1));
+      EXPECT_EQ(records[0].group, kind == EntryKind::Birthday ? "Geburtstage" : "Termine");
+      EXPECT_EQ(records[0].lead, 21);
+      std::string shown = name;
+      for (size_t at; (at = shown.find('<')) != std::string::npos;) shown.replace(at, 1, "\u2039");
+      for (size_t at; (at = shown.find('>')) != std::string::npos;) shown.replace(at, 1, "\u203A");
+      const std::string before = kind == EntryKind::Birthday ? "B " : "Termin: ";
+      const std::string after = kind == EntryKind::Birthday ? " A" : " am 1. 1.";
+      Date event = records[0].date;
+      EXPECT_EQ(expand_template(engine, records[0].template_text, records[0].date, event),
+                before + shown + after + "\n");
+    }
   }
-  EXPECT_FALSE(std::filesystem::exists(path("daten.dvx")));
-  // Other tags stay text.
-  EXPECT_EQ(save(EntryKind::Birthday, entry("<b>Nora</b>", "1.1.2001")), EntryOutcome::Saved);
 }
 
 TEST_F(QuickEntryTest, AFailedAppendIsReportedWithFileAndReason) {
@@ -146,26 +172,26 @@ TEST_F(QuickEntryTest, WrittenTextNamesTheKindOfEntry) {
     const char* what;
     EntryKind kind;
     int selected_format;
-    int language_offset;
+    Language language;
     std::string text;
   };
   const Case cases[] = {
-      {"a birthday", EntryKind::Birthday, 1, 0, "Geburtstag von Anna Berg eingetragen"},
-      {"a birthday without a selected format", EntryKind::Birthday, -1, 0,
+      {"a birthday", EntryKind::Birthday, 1, Language::German, "Geburtstag von Anna Berg eingetragen"},
+      {"a birthday without a selected format", EntryKind::Birthday, -1, Language::German,
        "Geburtstag von Anna Berg eingetragen"},
-      {"an anniversary", EntryKind::Birthday, 2, 0, "Jahrestag von Anna Berg eingetragen"},
-      {"an appointment", EntryKind::Appointment, 0, 0, "Termin „Anna Berg“ eingetragen"},
-      {"a birthday in English", EntryKind::Birthday, 0, kEnglishOffset, "Birthday of Anna Berg entered"},
-      {"an anniversary in English", EntryKind::Birthday, 2, kEnglishOffset,
+      {"an anniversary", EntryKind::Birthday, 2, Language::German, "Jahrestag von Anna Berg eingetragen"},
+      {"an appointment", EntryKind::Appointment, 0, Language::German, "Termin „Anna Berg“ eingetragen"},
+      {"a birthday in English", EntryKind::Birthday, 0, Language::English, "Birthday of Anna Berg entered"},
+      {"an anniversary in English", EntryKind::Birthday, 2, Language::English,
        "Anniversary of Anna Berg entered"},
-      {"an appointment in English", EntryKind::Appointment, 0, kEnglishOffset,
+      {"an appointment in English", EntryKind::Appointment, 0, Language::English,
        "Appointment “Anna Berg” entered"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QuickEntry e = entry("Anna Berg", "24.12.2001");
     e.selected_format = c.selected_format;
-    engine.language_offset = c.language_offset;
+    engine.language = c.language;
     EXPECT_EQ(entry_written_text(engine, c.kind, e), c.text);
   }
 }

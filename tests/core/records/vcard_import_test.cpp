@@ -1,6 +1,8 @@
 #include "core/records/vcard_import.hpp"
 
+#include "core/engine/expand.hpp"
 #include "core/records/records_fixture.hpp"
+#include "support/read_back.hpp"
 
 namespace dv {
 namespace {
@@ -18,13 +20,15 @@ protected:
     request.source = "karten.vcf";
     request.target = "ziel.dvx";
     request.lead_text = "7";
+    engine.group_list = {"", "Geburtstage", "Termine", "Jahrestage"};
   }
   static std::string card(const std::string& properties) {
     return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + properties + "END:VCARD\r\n";
   }
   // A birthday record as the import writes it.
-  static Lines record(const std::string& date, const std::string& text) {
-    return {"",   "<record>", "<date=" + date + ">", "<active_before=7>", "<group=geburtstage>",
+  static Lines record(const std::string& date, const std::string& text,
+                      const std::string& group = "geburtstage") {
+    return {"",   "<record>", "<date=" + date + ">", "<active_before=7>", "<group=" + group + ">",
             text, "</record>"};
   }
   static std::string serial(int year, int month, int day) {
@@ -46,12 +50,14 @@ TEST_F(VcardImport, EachDateBecomesTheRecordOfItsKind) {
   EXPECT_EQ(result.imported, 6);
   EXPECT_EQ(result.status, "6 Geburtstage importiert, 0 schon vorhanden, 0 Karten ohne Datum");
   Lines expected;
-  for (const Lines& r : {record(serial(1970, 12, 24), "B Anna Berg A"),
-                         record(serial(1995, 6, 10), "Jahrestag: Anna Berg (<event_d.mmmm>)"),
-                         record("15.03.", "Otto hat <days_before_event_text> Geburtstag"),
-                         record("29.02.1604", "Lea hat <days_before_event_text> Geburtstag"),
-                         record(serial(2010, 5, 1), "Jahrestag: Eva (Namenstag) (<event_d.mmmm>)"),
-                         record("01.10.", "Jahrestag: Eva <days_before_event_text>")})
+  const std::string coming = " am <event_dddd>, <event_d.mmmm> - <days_before_event_text>";
+  for (const Lines& r :
+       {record(serial(1970, 12, 24), "B Anna Berg A"),
+        record(serial(1995, 6, 10), "Anna Berg: " + kDefaultAnniversaryText, "Jahrestage"),
+        record("15.03.", "Otto hat <days_before_event_text> Geburtstag"),
+        record("29.02.1604", "Lea hat <days_before_event_text> Geburtstag"),
+        record(serial(2010, 5, 1), "Eva: <years_after_date>. Namenstag" + coming, "Jahrestage"),
+        record("01.10.", "Eva: Jahrestag" + coming, "Jahrestage")})
     expected.insert(expected.end(), r.begin(), r.end());
   EXPECT_EQ(read(path("ziel.dvx")), crlf(expected));
   EXPECT_FALSE(std::filesystem::exists(path("ziel.bak"))) << "a new file has nothing to back up";
@@ -67,36 +73,38 @@ TEST_F(VcardImport, TextsFollowTheChoices) {
     int selected;
     std::string yearless;
     Lines texts;
-    std::vector<EntryFormat> appointments = {};
+    std::string anniversary = kDefaultAnniversaryText;
   } cases[] = {
       {"second format chosen",
        {{"Erster", "B", "A"}, {"Zweiter", "B2", "A2"}},
        1,
        kDefaultYearlessText,
-       {"B2 Anna A2", "B2 Anna (Jahrestag) A2", "Otto hat <days_before_event_text> Geburtstag"}},
+       {"B2 Anna A2", "Anna: " + kDefaultAnniversaryText, "Otto hat <days_before_event_text> Geburtstag"}},
       {"own text without a year",
        {{"Erster", "B", "A"}},
        -1,
        "feiert <event_d.m.>",
-       {"B Anna A", "B Anna (Jahrestag) A", "Otto feiert <event_d.m.>"}},
+       {"B Anna A", "Anna: " + kDefaultAnniversaryText, "Otto feiert <event_d.m.>"}},
       {"no formats at all",
        {},
        -1,
        kDefaultYearlessText,
-       {" Anna ", " Anna (Jahrestag) ", "Otto hat <days_before_event_text> Geburtstag"}},
-      {"anniversaries take the first appointment format",
+       {" Anna ", "Anna: " + kDefaultAnniversaryText, "Otto hat <days_before_event_text> Geburtstag"}},
+      {"own anniversary text",
        {{"Erster", "B", "A"}, {"Jahrestag", "Jahrestag:", ""}},
        0,
        kDefaultYearlessText,
-       {"B Anna A", "Termin: Anna (Jahrestag) am <d.m.>", "Otto hat <days_before_event_text> Geburtstag"},
-       {{"Termin", "Termin:", "am <d.m.>"}, {"Frist", "Frist:", ""}}},
+       {"B Anna A", "Anna: <years_after_date> Jahre verheiratet",
+        "Otto hat <days_before_event_text> Geburtstag"},
+       "<years_after_date> Jahre verheiratet"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine.birthday_formats = c.formats;
-    engine.appointment_formats = c.appointments;
+    engine.appointment_formats = std::vector<EntryFormat>{{"Termin", "Termin:", "am <d.m.>"}};
     request.selected_format = c.selected;
     request.yearless_text = c.yearless;
+    request.anniversary_text = c.anniversary;
     const VcardPlan plan = plan_vcard_import(engine, request);
     Lines texts;
     for (const VcardRecord& r : plan.records) texts.push_back(r.record.text_line);
@@ -172,22 +180,98 @@ TEST_F(VcardImport, LeftOutRecordsAreNotWritten) {
   EXPECT_EQ(read(path("ziel.dvx")), crlf(record(serial(2002, 2, 2), "B Zwei A")));
 }
 
-TEST_F(VcardImport, UnsafeNamesAndMissingSourcesWriteNothing) {
-  write("karten.vcf", card("FN:</record>\r\nBDAY:2001-01-01\r\n"));
-  request.selected_format = 0;
+TEST_F(VcardImport, NamesReadBackAsTheCardSaid) {
+  // Names that would otherwise be tag lines, end the record or expand a placeholder.
+  const char* names[] = {"</record>",     "<date=1.1.1900",        "<group=termine>", "<active_before=30000",
+                         "Eve <sunrise>", "<add_file=/etc/x.dvx>", "Tom > Jerry",     "Jo <"};
   engine.birthday_formats = std::vector<EntryFormat>{{"Leer", "", ""}};
-  VcardPlan plan = plan_vcard_import(engine, request);
-  EXPECT_TRUE(plan.records.empty());
-  ASSERT_EQ(plan.unreadable.size(), 1u);
-  EXPECT_EQ(plan.unreadable[0].reason, "Der Text würde den Aufbau der Datei zerstören");
+  request.selected_format = 0;
+  request.lead_text = "14";
+  std::string cards;
+  for (const char* name : names)
+    cards += card(std::string("FN:") + name + "\r\nBDAY:1980-05-03\r\nANNIVERSARY:20100818\r\n");
+  write("karten.vcf", cards);
+  const VcardPlan plan = plan_vcard_import(engine, request);
+  EXPECT_TRUE(plan.unreadable.empty());
+  ASSERT_TRUE(import_vcard(engine, request, plan).ok);
+  engine.reference_date = make_date(2027, 8, 10);
+  const std::vector<test::ReadBack> records = test::read_back(engine, path("ziel.dvx"));
+  ASSERT_EQ(records.size(), 2 * std::size(names));
+  for (size_t i = 0; i < std::size(names); ++i) {
+    SCOPED_TRACE(names[i]);
+    std::string shown = names[i];
+    for (size_t at; (at = shown.find('<')) != std::string::npos;) shown.replace(at, 1, "\u2039");
+    for (size_t at; (at = shown.find('>')) != std::string::npos;) shown.replace(at, 1, "\u203A");
+    const test::ReadBack& birthday = records[2 * i];
+    EXPECT_EQ(birthday.date, make_date(1980, 5, 3));
+    EXPECT_EQ(birthday.group, "Geburtstage");
+    EXPECT_EQ(birthday.lead, 14);
+    Date event = make_date(2028, 5, 3);
+    EXPECT_EQ(expand_template(engine, birthday.template_text, birthday.date, event), shown + "\n");
+    const test::ReadBack& anniversary = records[2 * i + 1];
+    EXPECT_EQ(anniversary.date, make_date(2010, 8, 18));
+    EXPECT_EQ(anniversary.group, "Jahrestage");
+    EXPECT_EQ(anniversary.lead, 14);
+    event = make_date(2027, 8, 18);
+    EXPECT_EQ(expand_template(engine, anniversary.template_text, anniversary.date, event),
+              shown + ": 17. Hochzeitstag am Mittwoch, 18. August - in 8 Tagen\n");
+  }
+  EXPECT_TRUE(prompts.messages.empty());
+  // The same names again are found present.
+  EXPECT_EQ(plan_vcard_import(engine, request).present, static_cast<long long>(2 * std::size(names)));
+}
 
-  request.source = "fehlt.vcf";
-  plan = plan_vcard_import(engine, request);
-  EXPECT_FALSE(plan.source_read);
-  const VcardImportResult result = import_vcard(engine, request, plan);
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(prompts.messages.size(), 1u);
-  EXPECT_FALSE(std::filesystem::exists(path("ziel.dvx")));
+TEST_F(VcardImport, AnUnreadableDateLeavesTheCardsOtherDates) {
+  write("karten.vcf", card("FN:Ida Lang\r\nBDAY:1980-05-03\r\nANNIVERSARY;VALUE=text:circa 1800\r\n") +
+                          card("FN:Kaputt\r\nBDAY:bald\r\n"));
+  const VcardPlan plan = plan_vcard_import(engine, request);
+  ASSERT_EQ(plan.records.size(), 1u);
+  EXPECT_EQ(plan.records[0].name, "Ida Lang");
+  ASSERT_EQ(plan.unreadable.size(), 2u);
+  EXPECT_EQ(unreadable_card_text(plan.unreadable[0]), "Ida Lang: Datum nicht lesbar: circa 1800");
+  EXPECT_EQ(import_vcard(engine, request, plan).status,
+            "1 Geburtstag importiert, 0 schon vorhanden, 0 Karten ohne Datum, 1 Karte unlesbar, 1 Datum "
+            "nicht lesbar");
+  EXPECT_EQ(read(path("ziel.dvx")), crlf(record(serial(1980, 5, 3), "B Ida Lang A")));
+}
+
+TEST_F(VcardImport, SourcesWithoutCardsAreNamedAndWriteNothing) {
+  write("kalender.ics", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  struct Case {
+    const char* source;
+    std::string message;
+  } cases[] = {
+      {"fehlt.vcf", "Datei nicht gefunden"},
+      {"kalender.ics", "Die Datei enthält keine vCard:\r\n" + path("kalender.ics")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    prompts.messages.clear();
+    request.source = c.source;
+    const VcardPlan plan = plan_vcard_import(engine, request);
+    EXPECT_FALSE(plan.source_read);
+    const VcardImportResult result = import_vcard(engine, request, plan);
+    EXPECT_FALSE(result.ok);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].text.find(c.message), std::string::npos) << prompts.messages[0].text;
+    EXPECT_NE(prompts.messages[0].text.find(c.source), std::string::npos) << "the file is named";
+    EXPECT_FALSE(std::filesystem::exists(path("ziel.dvx")));
+  }
+}
+
+TEST_F(VcardImport, AUtf16FileImports) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : card("FN:Zo\xC3\xAB\r\nBDAY:1970-12-24\r\n")) {
+    // The card is ASCII but for "ë" (U+00EB), which is one unit.
+    if (static_cast<unsigned char>(c) == 0xC3) continue;
+    bytes += static_cast<unsigned char>(c) == 0xAB ? '\xEB' : c;
+    bytes += '\0';
+  }
+  write("karten.vcf", bytes);
+  const VcardPlan plan = plan_vcard_import(engine, request);
+  ASSERT_EQ(plan.records.size(), 1u);
+  EXPECT_EQ(plan.records[0].name, "Zoë");
+  EXPECT_EQ(plan.records[0].record.text_line, "B Zoë A");
 }
 
 TEST_F(VcardImport, TenThousandCards) {

@@ -41,6 +41,30 @@ TEST(VcardDate, Forms) {
   }
 }
 
+// The UTF-16 form of a UTF-8 text, with its byte order mark.
+std::string utf16(const std::u8string_view text, bool big_endian) {
+  std::u16string units;
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? b : b & (0x3F >> (length - 1));
+    for (int k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += static_cast<size_t>(length);
+    if (c >= 0x10000) {
+      units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      units += static_cast<char16_t>(c);
+    }
+  }
+  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t u : units) {
+    const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+    bytes += big_endian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
 TEST(VcardReader, CardsOfEachVersionAndForm) {
   struct Case {
     const char* what;
@@ -96,9 +120,19 @@ TEST(VcardReader, CardsOfEachVersionAndForm) {
        "ANNIVERSARY:2001-02-02\r\nEND:VCARD\r\nBEGIN:VCARD\r\nBDAY:2001-01-01\r\nEND:VCARD\r\n"
        "BEGIN:VCARD\r\nFN:Ende fehlt\r\n",
        {{"Offen", Dates{{"", 2001, 1, 1}}, "Karte ohne Ende (END:VCARD fehlt)"},
-        {"Falsch", Dates{{"Jahrestag", 2001, 2, 2}}, "Datum nicht lesbar: irgendwann"},
+        {"Falsch", Dates{{"Jahrestag", 2001, 2, 2}}, "", {"Datum nicht lesbar: irgendwann"}},
         {"", Dates{{"", 2001, 1, 1}}, "Karte ohne Namen"},
         {"Ende fehlt", {}, "Karte ohne Ende (END:VCARD fehlt)"}}},
+      {"a text anniversary beside a birthday",
+       "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ida Lang\r\nBDAY:19800503\r\nANNIVERSARY;VALUE=text:circa 1800\r\n"
+       "END:VCARD\r\n",
+       {{"Ida Lang", Dates{{"", 1980, 5, 3}}, "", {"Datum nicht lesbar: circa 1800"}}}},
+      {"UTF-16 little endian with its byte order mark",
+       utf16(u8"BEGIN:VCARD\r\nFN:J\u00FCrgen \U0001F600\r\nBDAY:1970-12-24\r\nEND:VCARD\r\n", false),
+       {{"Jürgen \U0001F600", Dates{{"", 1970, 12, 24}}, ""}}},
+      {"UTF-16 big endian with its byte order mark",
+       utf16(u8"BEGIN:VCARD\nFN:Ärger\nBDAY:--0101\nEND:VCARD\n", true),
+       {{"Ärger", Dates{{"", 0, 1, 1}}, ""}}},
       {"lines outside cards", "FN:Niemand\r\nBDAY:2001-01-01\r\n", {}},
   };
   for (const Case& c : cases) {

@@ -149,6 +149,12 @@ struct WriteOptions : ::testing::Test {
     s.CalendarUrl = "https://cal.example.org/ute/geburtstage/";
     s.CalendarUser = "ute";
     s.CalendarPublish = true;
+    s.ContactsSync = true;
+    s.ContactsSource = "/home/ute/.contacts/privat";
+    s.ContactsUser = "ute";
+    s.ContactsFile = "kontakte.dvx";
+    s.ContactsLead = "7";
+    s.ContactsColor = 32768;
   }
   RegistryValue stored(const std::string& name) {
     RegistryValue v;
@@ -184,7 +190,10 @@ TEST_F(WriteOptions, EveryOptionInItsOrderAndForm) {
                                              "NotifyWhen",       "ReminderStages",
                                              "CalendarRepeats",  "Feb29InCommonYears",
                                              "CalendarUrl",      "CalendarUser",
-                                             "CalendarPublish"}));
+                                             "CalendarPublish",  "ContactsSync",
+                                             "ContactsSource",   "ContactsUser",
+                                             "ContactsFile",     "ContactsLead",
+                                             "ContactsColor"}));
   EXPECT_EQ(values["RecordColor"], RegistryValue{int32_t{255}});
   EXPECT_EQ(values["SupressSpace"], RegistryValue{std::string("true")});
   EXPECT_EQ(values["Groups"], RegistryValue{std::string("false")});
@@ -205,6 +214,11 @@ TEST_F(WriteOptions, EveryOptionInItsOrderAndForm) {
   EXPECT_EQ(values["CalendarUrl"], RegistryValue{std::string("https://cal.example.org/ute/geburtstage/")});
   EXPECT_EQ(values["CalendarUser"], RegistryValue{std::string("ute")});
   EXPECT_EQ(values["CalendarPublish"], RegistryValue{int32_t{1}});
+  EXPECT_EQ(values["ContactsSync"], RegistryValue{int32_t{1}});
+  EXPECT_EQ(values["ContactsSource"], RegistryValue{std::string("/home/ute/.contacts/privat")});
+  EXPECT_EQ(values["ContactsFile"], RegistryValue{std::string("kontakte.dvx")});
+  EXPECT_EQ(values["ContactsLead"], RegistryValue{std::string("7")});
+  EXPECT_EQ(values["ContactsColor"], RegistryValue{int32_t{32768}});
 }
 
 TEST_F(WriteOptions, OnlyWhatChangedInTheDialogIsWrittenInItsOrder) {

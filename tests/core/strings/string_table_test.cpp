@@ -33,7 +33,8 @@ TEST(StringTable, TextsByNumberMisspellingsIncluded) {
 TEST(StringTable, EveryNumberInBothLanguagesAndNothingElse) {
   for (int n = 1; n <= kLastStringNumber; ++n) {
     EXPECT_FALSE(string_text(n).empty()) << n;
-    EXPECT_FALSE(string_text(n + kEnglishOffset).empty()) << n;
+    EXPECT_FALSE(string_text(n, Language::English).empty()) << n;
+    EXPECT_EQ(string_text(string_number(n, Language::English)), string_text(n, Language::English)) << n;
   }
   for (const int n : {-1, 0, 84, 1000, 1084, 2001}) EXPECT_EQ(string_text(n), "") << n;
 }
@@ -42,16 +43,16 @@ TEST(StringTable, CloseButtonReadsStandByInStandByModeInBothLanguages) {
   struct Case {
     const char* name;
     bool standby;
-    int offset;
+    Language language;
     const char* caption;
   };
-  const Case cases[] = {{"German, ending", false, kGermanOffset, "Ende"},
-                        {"English, ending", false, kEnglishOffset, "End"},
-                        {"German, stand-by", true, kGermanOffset, "Stand By"},
-                        {"English, stand-by", true, kEnglishOffset, "Stand By"}};
+  const Case cases[] = {{"German, ending", false, Language::German, "Ende"},
+                        {"English, ending", false, Language::English, "End"},
+                        {"German, stand-by", true, Language::German, "Stand By"},
+                        {"English, stand-by", true, Language::English, "Stand By"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(string_text(close_button_string(c.standby, c.offset)), c.caption);
+    EXPECT_EQ(string_text(close_button_string(c.standby), c.language), c.caption);
   }
 }
 
@@ -65,15 +66,16 @@ TEST(StringTable, AboutBoxNamesTheProject) {
 TEST(StringTable, LabelsAsDialogTitlesLoseTheirColon) {
   struct Case {
     int number;
+    Language language;
     const char* title;
-  } cases[] = {{56, "Zu konvertierende Datei"},
-               {1057, "Target File"},
-               {69, "Dorvalen-Datei"},
-               {1069, "Dorvalen - File"},
-               {1071, "Connected Files"}};
+  } cases[] = {{56, Language::German, "Zu konvertierende Datei"},
+               {57, Language::English, "Target File"},
+               {69, Language::German, "Dorvalen-Datei"},
+               {69, Language::English, "Dorvalen - File"},
+               {71, Language::English, "Connected Files"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
-    EXPECT_EQ(title_of_label(c.number), c.title);
+    EXPECT_EQ(title_of_label(c.number, c.language), c.title);
   }
 }
 
