@@ -162,8 +162,9 @@ const std::map<std::string, std::string> kCommandHelp = {
     {"notify",
      "Aufruf: dorvalen-cli notify [--dry-run] [--format text|json]\n"
      "Schickt einmal die Benachrichtigung des Desktops über die heute neu fälligen Einträge (für einen\n"
-     "Timer oder cron). --dry-run gibt sie stattdessen aus, mit --format json als JSON. Ende 0, wenn sie\n"
-     "geschickt wurde oder nichts fällig war, 1, wenn kein Benachrichtigungsdienst antwortet.\n"},
+     "Timer oder cron), nach Tagen ohne Lauf davor die der seither verpassten. --dry-run gibt sie\n"
+     "stattdessen aus, mit --format json die fälligen als JSON. Ende 0, wenn sie geschickt wurden oder\n"
+     "nichts fällig war, 1, wenn kein Benachrichtigungsdienst antwortet.\n"},
     {"export-ics",
      "Aufruf: dorvalen-cli export-ics [--from DATUM] [--days N] [--output DATEI]\n"
      "Jedes Ereignis der Hauptdatei und ihrer verbundenen Dateien von --from (Vorgabe: vor 30 Tagen) an\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/text.hpp"
 #include "core/engine/record_parser.hpp"
 #include "core/engine/yearly_date.hpp"
 
@@ -165,6 +166,12 @@ std::vector<Occurrence> occurrences(const Record& record, Date from, Date to,
   for (const Date day : candidates(record, from, to, context.feb29))
     if (day >= from && day <= to && is_occurrence(record, day, context, o)) out.push_back(o);
   return out;
+}
+
+std::string occurrence_key(std::string_view file, std::string_view template_text, Date day) {
+  std::string identity(file);
+  identity.append("\n").append(template_text).append("\n").append(format_ddmmyyyy(day));
+  return stable_key(identity);
 }
 
 bool needs_date(const Record& record) {

@@ -90,6 +90,13 @@ const Catalogue& english_catalogue() {
       {"Dorvalen – demnächst", "Dorvalen – coming up"},
       {"… und %1 weitere", "… and %1 more"},
       {"Anzeigen", "Show"},
+      {"Erledigt", "Done"},
+      // The catch-up of missed events.
+      {"gestern", "yesterday"},
+      {"am %1", "on %1"},
+      {"Seit dem %1 verpasst: 1 Ereignis", "Missed since %1: 1 event"},
+      {"Seit dem %1 verpasst: %2 Ereignisse", "Missed since %1: %2 events"},
+      {"Liste anzeigen", "Show the list"},
       // Calendar publishing.
       {"Nur https://-Adressen oder http:// zu diesem Rechner",
        "Only https:// addresses, or http:// to this machine"},
@@ -653,12 +660,14 @@ const Catalogue& english_catalogue() {
        "The places of orte.dat: name, longitude, latitude, GMT difference and height, TAB-separated.\n"},
       {"Aufruf: dorvalen-cli notify [--dry-run] [--format text|json]\n"
        "Schickt einmal die Benachrichtigung des Desktops über die heute neu fälligen Einträge (für einen\n"
-       "Timer oder cron). --dry-run gibt sie stattdessen aus, mit --format json als JSON. Ende 0, wenn sie\n"
-       "geschickt wurde oder nichts fällig war, 1, wenn kein Benachrichtigungsdienst antwortet.\n",
+       "Timer oder cron), nach Tagen ohne Lauf davor die der seither verpassten. --dry-run gibt sie\n"
+       "stattdessen aus, mit --format json die fälligen als JSON. Ende 0, wenn sie geschickt wurden oder\n"
+       "nichts fällig war, 1, wenn kein Benachrichtigungsdienst antwortet.\n",
        "usage: dorvalen-cli notify [--dry-run] [--format text|json]\n"
-       "Sends the desktop notification of the entries newly due today once (for a timer or cron).\n"
-       "--dry-run prints it instead, as JSON with --format json. Exit 0 when it was sent or nothing\n"
-       "was due, 1 when no notification service answers.\n"},
+       "Sends the desktop notification of the entries newly due today once (for a timer or cron), after\n"
+       "days without a run first the one of what was missed since. --dry-run prints them instead, the\n"
+       "due one as JSON with --format json. Exit 0 when they were sent or nothing was due, 1 when no\n"
+       "notification service answers.\n"},
       {"Aufruf: dorvalen-cli export-ics [--from DATUM] [--days N] [--output DATEI]\n"
        "Jedes Ereignis der Hauptdatei und ihrer verbundenen Dateien von --from (Vorgabe: vor 30 Tagen) an\n"
        "für --days Tage (Vorgabe 761) als ganztägiger Termin mit dem Text der Anzeige, als iCalendar nach\n"
