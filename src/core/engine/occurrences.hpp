@@ -1,5 +1,6 @@
 #pragma once
 // On which days a record falls, as the display decides it.
+#include <optional>
 #include <vector>
 
 #include "core/base/date.hpp"
@@ -38,6 +39,12 @@ EventOn event_on(const Record& record, Date reference, const OccurrenceContext& 
 // display. Days beyond the supported years are left out.
 std::vector<Occurrence> occurrences(const Record& record, Date from, Date to,
                                     const OccurrenceContext& context);
+
+// Whether a record dated `record_date` belongs in the missed list: whatever its kind, its last
+// yearly date before `today` fell after `last_start`. Nothing when the rule leaves the record as it
+// was: its yearly date is today.
+std::optional<bool> missed_since(Date record_date, Date last_start, Date today,
+                                 const OccurrenceContext& context);
 
 // Whether the record's kind takes its days from its date (every kind but the monthly ones and
 // `always`).
