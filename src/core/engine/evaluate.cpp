@@ -2,7 +2,6 @@
 
 #include "core/base/steps.hpp"
 #include "core/engine/expand.hpp"
-#include "core/engine/occurrences.hpp"
 #include "core/engine/reader.hpp"
 #include "core/engine/yearly_date.hpp"
 
@@ -111,12 +110,14 @@ void evaluate_periodic(Engine& engine) {
 }
 
 // The record is missed when its yearly date fell after the previous start and before today.
-void test_missed(Engine& engine, const Ymd& t) {
+void test_missed(Engine& engine, const Ymd& t, const Ymd& rd) {
+  const Date today = engine.reference_date;
+  Date a = in_reference_year(engine, engine.record.record_date);
+  if (a > today) a = yearly_date(t.year - 1, rd.month, rd.day, engine.settings.Feb29InCommonYears);
+  if (!(a < today)) return;
   const std::optional<Date>& start = last_start(engine, t.year);
   if (!start) return;
-  const OccurrenceContext context{engine.settings.Feb29InCommonYears};
-  if (const auto missed = missed_since(engine.record.record_date, *start, engine.reference_date, context))
-    engine.record.missed = *missed;
+  engine.record.missed = a > *start;
 }
 
 } // namespace
@@ -136,6 +137,7 @@ void evaluate_record(Engine& engine) {
   RecordState& r = engine.record;
   const Date today = engine.reference_date;
   const Ymd t = reference_ymd(engine);
+  const Ymd rd = record_ymd(engine, r.record_date);
 
   if (engine.lead_time_override) r.lead = engine.days_ahead;
   evaluation_step([&] { r.event_date = anniversary(engine, r.record_date); });
@@ -152,7 +154,7 @@ void evaluate_record(Engine& engine) {
   r.event_today = r.event_date == today && !r.always && !r.no_date;
   if (r.once && r.record_date < today) r.due = false;
   if (r.always) r.due = true;
-  evaluation_step([&] { test_missed(engine, t); });
+  evaluation_step([&] { test_missed(engine, t, rd); });
 }
 
 void end_record(Engine& engine) {
