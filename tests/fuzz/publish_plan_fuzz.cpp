@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dv::fuzz::Input input(data, size);
   std::vector<dv::CalendarEvent> events;
   for (int i = input.in_range(0, 3); i > 0; --i)
-    events.push_back({dv::make_date(2026, 1, 1) + i, std::string(input.piece()), "", input.byte() % 8,
+    events.push_back({dv::make_date(2026, 1, 1) + i, std::string(input.piece()), "", {input.byte() % 8},
                       std::to_string(i) + "@p1.dorvalen", std::to_string(i) + "@dorvalen"});
   std::vector<dv::RemoteResource> remote;
   while (!input.rest().empty())
