@@ -270,6 +270,33 @@
     </message>
 </context>
 <context>
+    <name>dv::CatchUpWindow</name>
+    <message>
+        <source>Verpasst und fällig</source>
+        <translation>Missed and due</translation>
+    </message>
+    <message>
+        <source>Nichts</source>
+        <translation>Nothing</translation>
+    </message>
+    <message>
+        <source>Verpasst</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>Heute fällig</source>
+        <translation>Due today</translation>
+    </message>
+    <message>
+        <source>Abhaken, was erledigt ist:</source>
+        <translation>Tick what is done:</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>dv::DaysAheadDialog</name>
     <message>
         <source>Tage</source>
@@ -320,6 +347,10 @@
     <message>
         <source>Als Kalender exportieren…</source>
         <translation>Export as calendar…</translation>
+    </message>
+    <message>
+        <source>Verpasst und fällig…</source>
+        <translation>Missed and due…</translation>
     </message>
     <message>
         <source>Als Kalender exportieren</source>

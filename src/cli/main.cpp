@@ -295,12 +295,14 @@ const std::map<std::string, HelpText> kCommandHelp = {
     {"notify",
      {"Aufruf: dorvalen-cli notify [--dry-run] [--format text|json]\n"
       "Schickt einmal die Benachrichtigung des Desktops über die heute neu fälligen Einträge (für einen\n"
-      "Timer oder cron). --dry-run gibt sie stattdessen aus, mit --format json als JSON. Ende 0, wenn sie\n"
-      "geschickt wurde oder nichts fällig war, 1, wenn kein Benachrichtigungsdienst antwortet.\n",
+      "Timer oder cron), nach Tagen ohne Lauf davor die der seither verpassten. --dry-run gibt sie\n"
+      "stattdessen aus, mit --format json die fälligen als JSON. Ende 0, wenn sie geschickt wurden oder\n"
+      "nichts fällig war, 1, wenn kein Benachrichtigungsdienst antwortet.\n",
       "usage: dorvalen-cli notify [--dry-run] [--format text|json]\n"
-      "Sends the desktop notification of the entries newly due today once (for a timer or cron).\n"
-      "--dry-run prints it instead, as JSON with --format json. Exit 0 when it was sent or nothing\n"
-      "was due, 1 when no notification service answers.\n"}},
+      "Sends the desktop notification of the entries newly due today once (for a timer or cron), after\n"
+      "days without a run first the one of what was missed since. --dry-run prints them instead, the\n"
+      "due one as JSON with --format json. Exit 0 when they were sent or nothing was due, 1 when no\n"
+      "notification service answers.\n"}},
     {"export-ics",
      {"Aufruf: dorvalen-cli export-ics [--from DATUM] [--days N] [--output DATEI]\n"
       "Jedes Ereignis der Hauptdatei und ihrer verbundenen Dateien von --from (Vorgabe: vor 30 Tagen) an\n"

@@ -4,7 +4,7 @@
 #include "cli/output.hpp"
 #include "cli/session.hpp"
 #include "core/display/show_data.hpp"
-#include "core/notify/due_notification.hpp"
+#include "core/notify/notification_run.hpp"
 #include "core/notify/notified_log.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "platform/desktop_notifications.hpp"
@@ -31,26 +31,32 @@ int command_notify(const Options& options) {
   const ShowDataResult result = show_data(s.engine);
   const std::string log = s.home + "/" + kNotifiedLogName;
   // Nobody plays the sound here: the notification carries it.
-  const auto n = due_notification(s.engine, result.table, read_notified(log), false);
+  const NotificationRun run = notification_run(s.engine, result.table, read_notified(log),
+                                               read_ticked(s.home + "/" + kTicksName), false);
+  const auto& n = run.due;
 
   if (options.has("dry-run")) {
     if (format == "json")
       print(notification_json(n ? &*n : nullptr));
-    else if (n)
-      print(n->title + "\n" + n->body + "\n");
+    else
+      for (const auto* told : {&run.catch_up, &run.due})
+        if (*told) print((*told)->title + "\n" + (*told)->body + "\n");
     return 0;
   }
-  if (!n) return 0;
-  // Without the action: no window of this process could come up.
-  if (!DesktopNotifications().send(*n, false)) {
+  // Without actions: no window of this process could come up.
+  DesktopNotifications notifications;
+  const bool catch_up_sent = run.catch_up && notifications.send(*run.catch_up, false);
+  const bool due_sent = n && notifications.send(*n, false);
+  if ((run.catch_up && !catch_up_sent) || (n && !due_sent))
     write_to(stderr, "dorvalen-cli: no desktop notification service answers\n");
-    return 1;
+  const std::vector<std::string> keys = keys_to_record(run, catch_up_sent, due_sent);
+  if (!keys.empty()) {
+    if (const WriteOutcome written = record_notified(log, keys, s.engine.reference_date); !written) {
+      write_to(stderr, write_failure_text(log, written) + "\n");
+      return 1;
+    }
   }
-  if (const WriteOutcome written = record_notified(log, n->keys, s.engine.reference_date); !written) {
-    write_to(stderr, write_failure_text(log, written) + "\n");
-    return 1;
-  }
-  return 0;
+  return (run.catch_up && !catch_up_sent) || (n && !due_sent) ? 1 : 0;
 }
 
 } // namespace dv::cli

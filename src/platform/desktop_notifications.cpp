@@ -28,16 +28,18 @@ DesktopNotifications::DesktopNotifications(QObject* parent) : QObject(parent) {
                                         SLOT(on_action_invoked(uint, QString)));
 }
 
-bool DesktopNotifications::send(const Notification& n, bool with_action) {
-  if (!QDBusConnection::sessionBus().isConnected()) return false;
+uint DesktopNotifications::send(const Notification& n, bool with_actions) {
+  if (!QDBusConnection::sessionBus().isConnected()) return 0;
   const QDBusMessage capabilities = call("GetCapabilities");
-  if (capabilities.type() != QDBusMessage::ReplyMessage) return false;
+  if (capabilities.type() != QDBusMessage::ReplyMessage) return 0;
   const QStringList caps = capabilities.arguments().value(0).toStringList();
 
   QString body = QString::fromStdString(n.body);
   if (caps.contains("body-markup")) body = notification_markup(body);
   QStringList actions;
-  if (with_action) actions = {"default", QString::fromStdString(n.action_label)};
+  if (with_actions && caps.contains("actions"))
+    for (const Notification::Action& action : n.actions)
+      actions << QString::fromStdString(action.key) << QString::fromStdString(action.label);
   QVariantMap hints;
   hints["urgency"] = QVariant::fromValue(static_cast<uchar>(n.urgency == Urgency::Normal ? 1 : 0));
   hints["desktop-entry"] = "dorvalen";
@@ -45,13 +47,14 @@ bool DesktopNotifications::send(const Notification& n, bool with_action) {
 
   const QDBusMessage reply = call("Notify", {QString("Dorvalen"), uint(0), QString("dorvalen"),
                                              QString::fromStdString(n.title), body, actions, hints, -1});
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
-  sent_.insert(reply.arguments().first().toUInt());
-  return true;
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return 0;
+  const uint id = reply.arguments().first().toUInt();
+  sent_.insert(id);
+  return id;
 }
 
 void DesktopNotifications::on_action_invoked(uint id, const QString& action) {
-  if (sent_.contains(id) && action == "default") emit show_requested();
+  if (sent_.contains(id)) emit action_chosen(id, action);
 }
 
 QString notification_markup(const QString& body) { return body.toHtmlEscaped(); }

@@ -13,13 +13,13 @@ class DesktopNotifications : public QObject {
 public:
   explicit DesktopNotifications(QObject* parent = nullptr);
 
-  // Sends the notification, with the action that brings up the main window when `with_action`;
-  // false when no notification service answers.
-  bool send(const Notification& notification, bool with_action);
+  // Sends the notification, with its actions when `with_actions` and the server offers actions;
+  // the id the server gave it, 0 when no notification service answers.
+  uint send(const Notification& notification, bool with_actions);
 
 signals:
-  // The user chose the action, or clicked one of this object's notifications.
-  void show_requested();
+  // The user chose an action of one of this object's notifications ("default" for a click on it).
+  void action_chosen(uint id, const QString& action);
 
 private slots:
   void on_action_invoked(uint id, const QString& action);

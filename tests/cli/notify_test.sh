@@ -86,4 +86,23 @@ for text in "in 14 Tagen" "in 7 Tagen" "morgen" "heute"; do
   grep -q "^Anna hat $text Geburtstag$" "$NOTIFICATION_LOG" || fail "stage text $text: $(cat "$NOTIFICATION_LOG")"
 done
 
+# The catch-up: after a run on 1 March and none until the 6th, the Stammtisch of the 3rd, once, as a
+# dry run in both languages and then sent.
+catch="$work/catch"
+mkdir -p "$catch"
+crlf "<record>" "<date=03.03.2027>" "<active=once>" "<active_before=0>" "Stammtisch" "</record>" >"$catch/main.dvx"
+caught=(--home "$catch" --file "$catch/main.dvx")
+"$cli" notify "${caught[@]}" --locale de --today 2027-03-01 || fail "catch-up first run: exit $?"
+grep -q "^01.03.2027 " "$catch/benachrichtigt.txt" || fail "the run day is not recorded: $(cat "$catch/benachrichtigt.txt")"
+expect_output catch-up-de 0 "$(printf 'Seit dem 02.03. verpasst: 1 Ereignis\nam Mittwoch: Stammtisch')" \
+  -- notify --dry-run "${caught[@]}" --locale de --today 2027-03-06
+expect_output catch-up-en 0 "$(printf 'Missed since Mar 2: 1 event\non Wednesday: Stammtisch')" \
+  -- notify --dry-run "${caught[@]}" --locale en --today 2027-03-06
+before="$(grep -c '^--$' "$NOTIFICATION_LOG")"
+"$cli" notify "${caught[@]}" --locale de --today 2027-03-06 || fail "catch-up send: exit $?"
+[ "$(received $((before + 1)) | tail -n 4)" = "$(printf 'summary=Seit dem 02.03. verpasst: 1 Ereignis\nbody=am Mittwoch: Stammtisch\nurgency=LOW\n--')" ] ||
+  fail "catch-up received: $(cat "$NOTIFICATION_LOG")"
+# Told once: the next day has nothing to catch up.
+expect_output catch-up-told 0 "" -- notify --dry-run "${caught[@]}" --locale de --today 2027-03-07
+
 finish notify

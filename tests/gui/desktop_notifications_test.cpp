@@ -1,5 +1,7 @@
 // The desktop program's notifications, against the real notification server and private session
 // bus of tests/support/with_notification_daemon.sh (see tests/gui/CMakeLists.txt).
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
@@ -34,6 +36,17 @@ void write_records(ProgramFixture& f) {
                record(make_date(1990, 5, 10), 3, "Anna hat heute Geburtstag", "Geburtstage") +
                    record(make_date(1985, 5, 11), 3, "Carl hat morgen Geburtstag", "Geburtstage") +
                    record(make_date(1980, 5, 14), 7, "Ben hat bald Geburtstag", "Geburtstage"));
+}
+
+QWidget* shown_window(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name && w->isVisible()) return w;
+  return nullptr;
+}
+
+int lines_of(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? static_cast<int>(file.readAll().count('\n')) : 0;
 }
 
 } // namespace
@@ -82,6 +95,61 @@ private slots:
     QTRY_COMPARE(received_count(), before + 1);
     run_dunstctl({"action", "0"});
     QTRY_VERIFY(f.window().isVisible());
+  }
+
+  // Anna's birthday with the stages 14, 7, 1 and 0; a gap of four days with the Stammtisch in it;
+  // Ben, without stages, comes the day after Anna.
+  void the_catch_up_opens_its_window_and_erledigt_ends_the_stages() {
+    run_dunstctl({"close-all"});
+    const Date t = test::test_today();
+    ProgramFixture f;
+    f.write_file("beispiel.dvx", record(make_date(1990, 5, 24), 0,
+                                        "Anna hat <days_before_event_text> Geburtstag", "Geburtstage") +
+                                     record(make_date(2000, 5, 13), 0, "Stammtisch") +
+                                     record(make_date(1980, 5, 25), 0, "Ben kommt"));
+    write_text_value(f.registry, "ReminderStages", "Geburtstage:14,7,1,0");
+    int before = received_count();
+    QVERIFY(f.make().start());
+    QTRY_COMPARE(received_count(), before + 1);
+    QVERIFY(received().endsWith(
+        "summary=Dorvalen – demnächst\nbody=Geburtstage:\nAnna hat in 14 Tagen Geburtstag\n"
+        "urgency=LOW\n--\n"));
+
+    // Five days later, after four days without a run.
+    run_dunstctl({"close-all"});
+    f.clock.set(make_datetime(t + 5, 9, 0));
+    QVERIFY(f.make().start());
+    QTRY_COMPARE(received_count(), before + 2);
+    QVERIFY(received().endsWith("summary=Seit dem 11.05. verpasst: 1 Ereignis\nbody=am Mittwoch: Stammtisch\n"
+                                "urgency=LOW\n--\n"));
+    run_dunstctl({"action", "0"});
+    QTRY_VERIFY(shown_window("CatchUpList"));
+    const QList<QCheckBox*> boxes = shown_window("CatchUpList")->findChildren<QCheckBox*>();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0]->text(), QString("am Mittwoch: Stammtisch"));
+    boxes[0]->setChecked(true);
+    QCOMPARE(lines_of(f.path("erledigt.txt")), 1);
+    shown_window("CatchUpList")->close();
+
+    // The seven-day stage, ticked from the notification's menu: its remaining stages stay silent.
+    run_dunstctl({"close-all"});
+    f.clock.set(make_datetime(t + 7, 9, 0));
+    QVERIFY(f.make().start());
+    QTRY_COMPARE(received_count(), before + 3);
+    QVERIFY(received().endsWith("body=Geburtstage:\nAnna hat in 7 Tagen Geburtstag\nurgency=LOW\n--\n"));
+    QFile pick(qEnvironmentVariable("NOTIFICATION_MENU_PICK"));
+    QVERIFY(pick.open(QIODevice::WriteOnly));
+    pick.write("Erledigt");
+    pick.close();
+    run_dunstctl({"context"});
+    QTRY_COMPARE(lines_of(f.path("erledigt.txt")), 2);
+    for (const int day : {13, 14}) {
+      f.clock.set(make_datetime(t + day, 9, 0));
+      QVERIFY(f.make().start());
+    }
+    // Nothing on the day before, and on Anna's day only Ben.
+    QTRY_COMPARE(received_count(), before + 4);
+    QVERIFY(received().endsWith("summary=Dorvalen – demnächst\nbody=Ben kommt\nurgency=LOW\n--\n"));
   }
 
   // Run on a bus without a notification server.

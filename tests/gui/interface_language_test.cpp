@@ -31,6 +31,7 @@
 #include "gui/records/record_list_window.hpp"
 #include "gui/records/vcard_import_window.hpp"
 #include "gui/shell/about_box.hpp"
+#include "gui/shell/catch_up_window.hpp"
 #include "gui/shell/date_picker.hpp"
 #include "gui/shell/days_ahead_dialog.hpp"
 #include "gui/shell/first_start_dialog.hpp"
@@ -148,9 +149,9 @@ private:
          }},
         {"record list",
          [](test::ProgramFixture& f, EditorContext&) {
-           return std::make_unique<RecordListWindow>(
-               RecordListParts{f.engine(), f.registry, f.clock, f.folder(),
-                               [](QWidget*, const std::string&, int) { return std::optional<std::string>(); }});
+           return std::make_unique<RecordListWindow>(RecordListParts{
+               f.engine(), f.registry, f.clock, f.folder(),
+               [](QWidget*, const std::string&, int) { return std::optional<std::string>(); }});
          }},
         {"record editor",
          [](test::ProgramFixture& f, EditorContext& context) {
@@ -209,6 +210,12 @@ private:
         {"missed events",
          [](test::ProgramFixture&, EditorContext&) {
            return std::make_unique<MissedEventsDialog>("01.03.2026", "Anna\r\n");
+         }},
+        {"missed and due",
+         [](test::ProgramFixture&, EditorContext&) {
+           return std::make_unique<CatchUpWindow>("", std::vector<TickableEntry>{},
+                                                  std::vector<TickableEntry>{{"Anna", "", {}, false}},
+                                                  [](const Tick&, bool) { return true; });
          }},
         {"help",
          [](test::ProgramFixture& f, EditorContext&) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -392,6 +393,18 @@ TextFile read_text_file(LineReader& reader) {
   while (reader.next(line)) result.lines.emplace_back(line);
   result.encoding = reader.encoding();
   return result;
+}
+
+std::string stable_key(std::string_view text) {
+  // FNV-1a, 64 bits.
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  char key[17];
+  std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(hash));
+  return key;
 }
 
 } // namespace dv

@@ -129,4 +129,7 @@ std::optional<TextFile> read_text_file(const std::string& path);
 // The same from an opened reader, to its end.
 TextFile read_text_file(LineReader& reader);
 
+// A short key of a text, the same across runs and builds (unlike std::hash): 16 hex digits.
+std::string stable_key(std::string_view text);
+
 } // namespace dv

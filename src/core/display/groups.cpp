@@ -1,5 +1,6 @@
 #include "core/display/groups.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -84,6 +85,14 @@ void load_groups(Engine& engine, const std::string& path) {
   std::string bytes = " " + std::to_string(engine.group_list.size() - 1) + " \r\n";
   for (size_t i = 1; i < engine.group_list.size(); ++i) bytes += '"' + engine.group_list[i] + "\"\r\n";
   write_whole_file(path, bytes, Links::Refuse);
+}
+
+int display_group(const Engine& engine, const std::string& group) {
+  if (!engine.settings.Groups || group.empty()) return 0;
+  const int shown = std::min(static_cast<int>(engine.group_list.size()) - 1, kShownGroups);
+  for (int g = 1; g <= shown; ++g)
+    if (equal_ignoring_case(engine.group_list[static_cast<size_t>(g)], group)) return g;
+  return 0;
 }
 
 } // namespace dv

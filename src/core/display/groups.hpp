@@ -23,4 +23,8 @@ void load_groups(Engine& engine, const std::string& path);
 // The same from the lines of a groups file already read; false when they gave the default list.
 bool load_groups(Engine& engine, const TextFile& file);
 
+// The display's group of a record's group: its place in the group list, 0 without groups or for
+// a group beyond those the display shows.
+int display_group(const Engine& engine, const std::string& group);
+
 } // namespace dv

@@ -157,8 +157,8 @@ SortedTable sort_by_group(Engine& engine) {
       table.first[g] = table.rows.size();
       for (const int i : members[g]) {
         const DisplayEntry& entry = engine.display[i];
-        table.rows.push_back(
-            {entry.text, entry.sort_date, entry.color, static_cast<int>(g), entry.days_to_event});
+        table.rows.push_back({entry.text, entry.sort_date, entry.color, static_cast<int>(g),
+                              entry.days_to_event, entry.occurrence});
       }
       table.end[g] = table.rows.size();
       // Stable: rows with equal dates keep their reading order, as a neighbour-exchange sort would.

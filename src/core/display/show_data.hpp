@@ -18,6 +18,7 @@ struct SortedRow {
   int32_t color = 0;
   int group = 0;
   int days_to_event = -1; // as in DisplayEntry
+  std::string occurrence; // as in DisplayEntry
 };
 
 // Rows grouped in the order of the group list (entries without group first), each group's rows by

@@ -2,6 +2,7 @@
 
 #include "core/base/steps.hpp"
 #include "core/engine/expand.hpp"
+#include "core/engine/occurrences.hpp"
 #include "core/engine/reader.hpp"
 #include "core/engine/yearly_date.hpp"
 
@@ -175,6 +176,8 @@ void end_record(Engine& engine) {
     e.color = r.color;
     e.group = engine.settings.Groups ? r.group : std::string();
     e.days_to_event = r.always || r.no_date ? -1 : r.event_date - engine.reference_date;
+    e.occurrence = occurrence_key(engine.current_file_name, r.template_text,
+                                  e.days_to_event < 0 ? engine.reference_date : r.event_date);
     ++engine.next_entry;
     // The next entry starts as a new one would, should an end mark come without a "<record>".
     r.prefix.clear();

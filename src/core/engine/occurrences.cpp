@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/text.hpp"
 #include "core/engine/record_parser.hpp"
 #include "core/engine/yearly_date.hpp"
 
@@ -177,6 +178,12 @@ std::optional<bool> missed_since(Date record_date, Date last_start, Date today,
   const auto days = occurrences(yearly, std::max(last_start + 1, today - 366), today, context);
   if (!days.empty() && days.back().day == today) return std::nullopt;
   return !days.empty();
+}
+
+std::string occurrence_key(std::string_view file, std::string_view template_text, Date day) {
+  std::string identity(file);
+  identity.append("\n").append(template_text).append("\n").append(format_ddmmyyyy(day));
+  return stable_key(identity);
 }
 
 bool needs_date(const Record& record) {

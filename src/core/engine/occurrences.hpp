@@ -1,6 +1,8 @@
 #pragma once
 // On which days a record falls, as the display decides it.
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/date.hpp"
@@ -45,6 +47,10 @@ std::vector<Occurrence> occurrences(const Record& record, Date from, Date to,
 // was: its yearly date is today.
 std::optional<bool> missed_since(Date record_date, Date last_start, Date today,
                                  const OccurrenceContext& context);
+// The key of one occurrence, which holds no personal text: a hash of the record's file, its
+// template text and the occurrence's day. A record keeps its key while lines are added or removed
+// around it.
+std::string occurrence_key(std::string_view file, std::string_view template_text, Date day);
 
 // Whether the record's kind takes its days from its date (every kind but the monthly ones and
 // `always`).

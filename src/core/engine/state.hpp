@@ -32,6 +32,8 @@ struct DisplayEntry {
   // Days from the reference date to the event; -1 for records without an event day of their own
   // ("always", no date).
   int days_to_event = -1;
+  // The occurrence_key of the event it tells of (of the reference day without an event day).
+  std::string occurrence;
 };
 
 // A quick-entry text format: its label in the format list and the texts around the name.

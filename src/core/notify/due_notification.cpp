@@ -8,9 +8,7 @@
 #include "core/strings/catalogue.hpp"
 
 namespace dv {
-namespace {
 
-// An entry on one line: its own line breaks become blanks.
 std::string one_line(const std::string& text) {
   std::string line;
   size_t at = 0;
@@ -24,8 +22,7 @@ std::string one_line(const std::string& text) {
   return line;
 }
 
-// At most kNotificationLines lines (group headings count), then the count of entries left out.
-std::string body_text(const Engine& engine, const std::vector<const SortedRow*>& rows) {
+std::string notification_body(const Engine& engine, const std::vector<const SortedRow*>& rows) {
   std::vector<std::string> lines;
   size_t shown = 0;
   int group = 0;
@@ -44,7 +41,6 @@ std::string body_text(const Engine& engine, const std::vector<const SortedRow*>&
   return body;
 }
 
-// The rows the setting `ReminderStages` takes today, or else `NotifyWhen`.
 std::vector<SortedRow> rows_to_tell(const Engine& engine, const SortedTable& table) {
   const auto stages = parse_reminder_stages(engine.settings.ReminderStages);
   if (stages && !stages->empty()) return staged_rows(engine, *stages, table);
@@ -54,8 +50,6 @@ std::vector<SortedRow> rows_to_tell(const Engine& engine, const SortedTable& tab
     if (notified_under(row, when)) rows.push_back(row);
   return rows;
 }
-
-} // namespace
 
 bool notified_under(const SortedRow& row, NotifyWhen when) {
   switch (when) {
@@ -71,6 +65,7 @@ bool notified_under(const SortedRow& row, NotifyWhen when) {
 
 std::optional<Notification> due_notification(const Engine& engine, const SortedTable& table,
                                              const std::vector<NotifiedEntry>& notified,
+                                             const std::vector<std::string>& ticked,
                                              bool program_plays_sound) {
   const Settings& s = engine.settings;
   if (!s.Notifications) return std::nullopt;
@@ -81,19 +76,22 @@ std::optional<Notification> due_notification(const Engine& engine, const SortedT
   for (const SortedRow& row : candidates) {
     const std::string line = one_line(row.text);
     if (line.empty()) continue;
+    if (std::find(ticked.begin(), ticked.end(), row.occurrence) != ticked.end()) continue;
     std::string key = notified_key(line);
     const NotifiedEntry entry{engine.reference_date, key};
     if (std::find(notified.begin(), notified.end(), entry) != notified.end()) continue;
     if (std::find(n.keys.begin(), n.keys.end(), key) != n.keys.end()) continue;
     n.keys.push_back(std::move(key));
+    n.ticks.push_back({engine.reference_date + std::max(row.days_to_event, 0), row.occurrence});
     rows.push_back(&row);
     event_day = event_day || row.days_to_event == 0;
   }
   if (rows.empty()) return std::nullopt;
   n.title = text_in(engine.language, event_day ? "Dorvalen – heute" : "Dorvalen – demnächst");
-  n.body = body_text(engine, rows);
+  n.body = notification_body(engine, rows);
   n.urgency = event_day ? Urgency::Normal : Urgency::Low;
-  n.action_label = text_in(engine.language, "Anzeigen");
+  n.actions = {{"default", text_in(engine.language, "Anzeigen")},
+               {"erledigt", text_in(engine.language, "Erledigt")}};
   if (event_day && s.PlaySound && !program_plays_sound && !s.SoundFile.empty())
     n.sound_file = resolve_in_folder(engine.program_folder, s.SoundFile);
   return n;

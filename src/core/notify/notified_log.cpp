@@ -11,16 +11,15 @@
 
 namespace dv {
 
-std::string notified_key(std::string_view entry_text) {
-  // FNV-1a, 64 bits: stable across runs and builds, unlike std::hash.
-  uint64_t hash = 14695981039346656037ull;
-  for (const char c : entry_text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  return text;
+std::string notified_key(std::string_view entry_text) { return stable_key(entry_text); }
+
+std::string run_key() { return notified_key(""); }
+
+std::optional<Date> last_run_day(const std::vector<NotifiedEntry>& log) {
+  std::optional<Date> last;
+  for (const NotifiedEntry& entry : log)
+    if (!last || entry.day > *last) last = entry.day;
+  return last;
 }
 
 std::vector<NotifiedEntry> parse_notified(const std::vector<std::string>& lines) {

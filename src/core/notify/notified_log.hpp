@@ -1,6 +1,7 @@
 #pragma once
 // Which display entries the desktop was told about, and on which day: one line per entry and day
 // ("dd.mm.yyyy key"), kept for a week, so an entry is notified at most once a day.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,12 @@ struct NotifiedEntry {
 
 // A short, stable key for an entry's expanded text, so the log holds no personal text.
 std::string notified_key(std::string_view entry_text);
+
+// Every run of the notifications with nothing left unsent records its day under this key (no
+// entry's text is empty), so the log tells the last day they ran.
+std::string run_key();
+// The last day the log holds; nothing for an empty log.
+std::optional<Date> last_run_day(const std::vector<NotifiedEntry>& log);
 
 // The entries of the log's lines; a damaged line is skipped (at worst one repeated notification).
 std::vector<NotifiedEntry> parse_notified(const std::vector<std::string>& lines);

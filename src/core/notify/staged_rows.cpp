@@ -26,15 +26,6 @@ bool taken_by_notify_when(const DisplayEntry& entry, NotifyWhen when, const Sort
                      [&entry](const SortedRow& row) { return row.text == entry.text; });
 }
 
-// The display's group of an entry: its place in the group list, 0 without groups.
-int display_group(const Engine& engine, const std::string& group) {
-  if (!engine.settings.Groups || group.empty()) return 0;
-  const int shown = std::min(static_cast<int>(engine.group_list.size()) - 1, kShownGroups);
-  for (int g = 1; g <= shown; ++g)
-    if (equal_ignoring_case(engine.group_list[static_cast<size_t>(g)], group)) return g;
-  return 0;
-}
-
 } // namespace
 
 std::vector<SortedRow> staged_rows(const Engine& engine, const ReminderStages& stages,
@@ -67,7 +58,7 @@ std::vector<SortedRow> staged_rows(const Engine& engine, const ReminderStages& s
         days ? stage_falls_on(*days, entry.days_to_event) : taken_by_notify_when(entry, when, shown);
     if (taken)
       rows.push_back({entry.text, entry.sort_date, entry.color, display_group(engine, entry.group),
-                      entry.days_to_event});
+                      entry.days_to_event, entry.occurrence});
   }
   // Entries of such groups beyond the furthest stage come from the display itself.
   if (when == NotifyWhen::LeadTime) {

@@ -90,6 +90,13 @@ const Catalogue& english_catalogue() {
       {"Dorvalen – demnächst", "Dorvalen – coming up"},
       {"… und %1 weitere", "… and %1 more"},
       {"Anzeigen", "Show"},
+      {"Erledigt", "Done"},
+      // The catch-up of missed events.
+      {"gestern", "yesterday"},
+      {"am %1", "on %1"},
+      {"Seit dem %1 verpasst: 1 Ereignis", "Missed since %1: 1 event"},
+      {"Seit dem %1 verpasst: %2 Ereignisse", "Missed since %1: %2 events"},
+      {"Liste anzeigen", "Show the list"},
       // Calendar publishing.
       {"Nur https://-Adressen oder http:// zu diesem Rechner",
        "Only https:// addresses, or http:// to this machine"},

@@ -130,7 +130,7 @@ MainWindow::MainWindow(const ShellParts& parts, QWidget* parent) : QMainWindow(p
 
   tray_ = new TrayIcon(windowIcon(), parts_.tray_available, this);
   notifications_ = new DesktopNotifications(this);
-  connect(notifications_, &DesktopNotifications::show_requested, this, &MainWindow::bring_up);
+  connect(notifications_, &DesktopNotifications::action_chosen, this, &MainWindow::on_notification_action);
   connect(tray_, &TrayIcon::show_requested, this, [this] {
     show();
     raise();
@@ -230,6 +230,7 @@ void MainWindow::build_menus() {
   add_command(records, "datensatz_eingeben", {}, 12, &MainWindow::enter_record)
       ->setShortcut(QKeySequence::New);
   add_command(records, "datensatzliste", {}, 13, &MainWindow::record_list)->setShortcut(Qt::CTRL | Qt::Key_L);
+  add_command(records, "erledigt", {}, 0, &MainWindow::catch_up_list);
   add_command(records, "FromTill", {}, 14, nullptr)->setVisible(false);
 
   QMenu* calculations = add_menu("berechnungen", 22);
@@ -299,6 +300,7 @@ void MainWindow::retranslate() {
   findChild<QAction*>("sonntage")->setText(tr("Kirchliche &Sonntage berechnen"));
   findChild<QAction*>("import_vcard")->setText(tr("Geburtstage aus Adressbuch importieren…"));
   findChild<QAction*>("export_ics")->setText(tr("Als Kalender exportieren…"));
+  findChild<QAction*>("erledigt")->setText(tr("Verpasst und fällig…"));
   const QList<QAction*> buttons = toolbar_->actions();
   for (QAction* button : buttons) {
     for (const ToolbarKey& k : kToolbarKeys) {

@@ -5,11 +5,15 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/base/clock.hpp"
 #include "core/display/show_data.hpp"
 #include "core/engine/state.hpp"
+#include "core/notify/catch_up.hpp"
+#include "core/notify/ticks.hpp"
 #include "core/settings/autostart_entry.hpp"
 #include "core/settings/registry.hpp"
 
@@ -23,6 +27,7 @@ class QToolBar;
 namespace dv {
 
 class CalendarPublishing;
+class CatchUpWindow;
 class ContactSyncing;
 class HelpBrowser;
 class RichTextView;
@@ -80,8 +85,13 @@ public:
   void publish_calendar_if_changed();
   // Keeps the address book's birthdays in step in the background when the sync is on.
   void sync_contacts();
-  // Tells the desktop what of `table` is newly due (setting `Notifications`).
+  // Tells the desktop what fell since the last run and what of `table` is newly due (setting
+  // `Notifications`).
   void notify_due(const SortedTable& table);
+  // The window of the last catch-up and of today's due entries, each to tick "erledigt": beside the
+  // main window from the notification, modal from the menu.
+  void show_catch_up();
+  void catch_up_list();
   // Shows a dialog modally with Timer1 off meanwhile; returns its result.
   int run_dialog(QDialog& dialog);
   // Enables both timers (the last start-up step).
@@ -160,6 +170,9 @@ private:
   void show_again();
   // The notification's action: the window comes up, also from stand-by.
   void bring_up();
+  void on_notification_action(uint id, const QString& action);
+  CatchUpWindow* make_catch_up_window();
+  bool tick(const std::vector<Tick>& ticks, const std::vector<std::string>& unticked);
   void end_program();
   int px_x(double twips) const;
   int px_y(double twips) const;
@@ -168,6 +181,13 @@ private:
 
   ShellParts parts_;
   MainWindowState state_;
+  // The last catch-up told, the notification that told it, today's entries as the last notification
+  // run found them, and the occurrences of each due notification's action "erledigt".
+  CatchUp missed_;
+  uint catch_up_id_ = 0;
+  SortedTable notified_table_;
+  std::map<uint, std::vector<Tick>> due_ticks_;
+  QPointer<CatchUpWindow> catch_up_window_;
   bool ended_ = false;
   FormattedText shown_text_;
   QString status_text_;

@@ -121,7 +121,7 @@ TEST_F(DueNotification, TitleBodyAndUrgencyByChoiceAndLog) {
     std::vector<NotifiedEntry> log;
     for (const std::string& text : c.notified_today)
       log.push_back({engine.reference_date, notified_key(text)});
-    const auto n = due_notification(engine, rows, log, false);
+    const auto n = due_notification(engine, rows, log, {}, false);
     ASSERT_EQ(n.has_value(), c.found);
     if (!n) continue;
     EXPECT_EQ(n->title, c.title);
@@ -133,7 +133,7 @@ TEST_F(DueNotification, TitleBodyAndUrgencyByChoiceAndLog) {
 TEST_F(DueNotification, AnEntryToldOnAnEarlierDayIsToldAgain) {
   const SortedTable rows = table(kRecords);
   const std::vector<NotifiedEntry> log = {{engine.reference_date - 1, notified_key("Anna wird heute 40")}};
-  const auto n = due_notification(engine, rows, log, false);
+  const auto n = due_notification(engine, rows, log, {}, false);
   ASSERT_TRUE(n);
   EXPECT_EQ(n->keys, std::vector<std::string>(
                          {notified_key("Anna wird heute 40"), notified_key("Bernd wird morgen 43")}));
@@ -141,7 +141,7 @@ TEST_F(DueNotification, AnEntryToldOnAnEarlierDayIsToldAgain) {
 
 TEST_F(DueNotification, NothingWhenSwitchedOff) {
   settings.Notifications = false;
-  EXPECT_FALSE(due_notification(engine, table(kRecords), {}, false));
+  EXPECT_FALSE(due_notification(engine, table(kRecords), {}, {}, false));
 }
 
 TEST_F(DueNotification, AtMostEightLinesThenTheCountLeftOut) {
@@ -164,7 +164,7 @@ TEST_F(DueNotification, AtMostEightLinesThenTheCountLeftOut) {
     for (int i = 1; i <= c.entries; ++i)
       records += "<record>\r\n<date=02.05.2023>\r\n<active=once>\r\n<group=" + std::string(c.group) +
                  ">\r\nTermin " + std::to_string(i) + "\r\n</record>\r\n";
-    const auto n = due_notification(engine, table(records), {}, false);
+    const auto n = due_notification(engine, table(records), {}, {}, false);
     ASSERT_TRUE(n);
     const size_t cut = n->body.rfind('\n');
     EXPECT_EQ(n->body.substr(cut + 1), c.last_line);
@@ -193,7 +193,7 @@ TEST_F(DueNotification, EventSoundOnlyWhenTheProgramDoesNotPlayIt) {
     SCOPED_TRACE(c.what);
     settings.PlaySound = c.play_sound;
     settings.NotifyWhen = static_cast<int32_t>(c.when);
-    const auto n = due_notification(engine, table(c.records), {}, c.program_plays);
+    const auto n = due_notification(engine, table(c.records), {}, {}, c.program_plays);
     ASSERT_TRUE(n);
     EXPECT_EQ(n->sound_file, c.sound ? (dir / "standard.wav").string() : "");
   }
@@ -203,7 +203,7 @@ TEST_F(DueNotification, EnglishTitles) {
   engine.language = Language::English;
   settings.NotifyWhen = static_cast<int32_t>(NotifyWhen::LeadTime);
   const std::string tomorrow = "<record>\r\n<date=03.05.1980>\r\n<active_before=3>\r\nBernd\r\n</record>\r\n";
-  const auto n = due_notification(engine, table(tomorrow), {}, false);
+  const auto n = due_notification(engine, table(tomorrow), {}, {}, false);
   ASSERT_TRUE(n);
   EXPECT_EQ(n->title, "Dorvalen – coming up");
 }

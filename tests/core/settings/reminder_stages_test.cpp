@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "core/display/show_data.hpp"
+#include "core/notify/catch_up.hpp"
 #include "core/notify/due_notification.hpp"
 #include "core/settings/reminder_stages.hpp"
 #include "support/recording_prompts.hpp"
@@ -81,15 +83,19 @@ protected:
   void TearDown() override { fs::remove_all(dir); }
 
   // Every day of 2027 in turn, as a daily timer would: the body lines each day's notification told.
-  std::map<Date, std::vector<std::string>> a_year_of_notifications() {
+  // On `tick_on` its occurrences are ticked "erledigt" from the notification.
+  std::map<Date, std::vector<std::string>> a_year_of_notifications(std::optional<Date> tick_on = {}) {
     std::map<Date, std::vector<std::string>> told;
     std::vector<NotifiedEntry> log;
+    ticked.clear();
     for (Date day = make_date(2027, 1, 1); day <= make_date(2027, 12, 31); day = day + 1) {
       engine.reference_date = day;
       const SortedTable table = show_data(engine).table;
-      const auto n = due_notification(engine, table, log, false);
+      const auto n = due_notification(engine, table, log, ticked, false);
       if (!n) continue;
       for (const std::string& key : n->keys) log.push_back({day, key});
+      if (day == tick_on)
+        for (const Tick& tick : n->ticks) ticked.push_back(tick.key);
       size_t at = 0;
       while (at <= n->body.size()) {
         const size_t end = std::min(n->body.find('\n', at), n->body.size());
@@ -101,6 +107,7 @@ protected:
   }
 
   fs::path dir;
+  std::vector<std::string> ticked;
   Settings settings;
   test::RecordingPrompts prompts;
   Engine engine{settings, prompts};
@@ -147,6 +154,23 @@ TEST_F(StagedNotifications, EachStageOnceOnItsDayWithTheTextOfThatDay) {
     settings.Groups = c.groups;
     EXPECT_EQ(a_year_of_notifications(), c.told);
   }
+}
+
+TEST_F(StagedNotifications, ATickSilencesTheRemainingStagesOfThatOccurrenceAndKeepsItOutOfTheCatchUp) {
+  settings.ReminderStages = "geburtstage:14,7,1,0;termine:1,0;*:0";
+  const auto told = a_year_of_notifications(make_date(2027, 3, 13));
+  const std::map<Date, std::vector<std::string>> expected = {
+      {make_date(2027, 3, 6), {"Geburtstage:", "Anna hat in 14 Tagen Geburtstag und wird 40"}},
+      {make_date(2027, 3, 13), {"Geburtstage:", "Anna hat in 7 Tagen Geburtstag und wird 40"}},
+      {make_date(2027, 6, 9), {"Termine:", "Zahnarzt morgen"}},
+      {make_date(2027, 6, 10), {"Termine:", "Zahnarzt heute"}},
+      {make_date(2027, 9, 1), {"Schornsteinfeger"}}};
+  EXPECT_EQ(told, expected);
+  // The tick is the occurrence's, whichever way it is found: the catch-up after the day leaves it out.
+  ASSERT_EQ(ticked.size(), 1u);
+  const Date after = make_date(2027, 3, 22);
+  EXPECT_EQ(catch_up(engine, make_date(2027, 3, 10), after, {}).entries.size(), 1u);
+  EXPECT_TRUE(catch_up(engine, make_date(2027, 3, 10), after, ticked).entries.empty());
 }
 
 TEST_F(StagedNotifications, AGroupWithoutStagesFollowsTheLeadTimeOfTheDisplay) {
