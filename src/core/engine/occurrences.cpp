@@ -168,6 +168,18 @@ std::vector<Occurrence> occurrences(const Record& record, Date from, Date to,
   return out;
 }
 
+std::optional<bool> missed_since(Date record_date, Date last_start, Date today,
+                                 const OccurrenceContext& context) {
+  Record yearly;
+  yearly.date.kind = RecordDate::Kind::Serial;
+  yearly.date.serial = record_date.serial();
+  // Yearly dates lie at most 366 days apart: the window holds the latest one before today, and
+  // only that one counts.
+  const auto days = occurrences(yearly, std::max(last_start + 1, today - 366), today, context);
+  if (!days.empty() && days.back().day == today) return std::nullopt;
+  return !days.empty();
+}
+
 std::string occurrence_key(std::string_view file, std::string_view template_text, Date day) {
   std::string identity(file);
   identity.append("\n").append(template_text).append("\n").append(format_ddmmyyyy(day));

@@ -1,5 +1,6 @@
 #pragma once
 // On which days a record falls, as the display decides it.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,11 @@ EventOn event_on(const Record& record, Date reference, const OccurrenceContext& 
 std::vector<Occurrence> occurrences(const Record& record, Date from, Date to,
                                     const OccurrenceContext& context);
 
+// Whether a record dated `record_date` belongs in the missed list: whatever its kind, its last
+// yearly date before `today` fell after `last_start`. Nothing when the rule leaves the record as it
+// was: its yearly date is today.
+std::optional<bool> missed_since(Date record_date, Date last_start, Date today,
+                                 const OccurrenceContext& context);
 // The key of one occurrence, which holds no personal text: a hash of the record's file, its
 // template text and the occurrence's day. A record keeps its key while lines are added or removed
 // around it.

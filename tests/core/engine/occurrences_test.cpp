@@ -71,7 +71,45 @@ protected:
     if (engine.next_entry == 1) return std::nullopt;
     return engine.record.event_date - day;
   }
+  // Whether the display lists the record as missed on `day`, and the record date it used.
+  std::pair<bool, Date> missed_on(const std::string& bytes, Date day, const std::string& last_start) {
+    engine.last_start_date = last_start;
+    display_on(bytes, day);
+    return {engine.missed_count == 1, engine.record.record_date};
+  }
 };
+
+// The missed test on the occurrences; where it leaves the record as it was, a record just read is
+// not missed.
+bool missed_by_occurrences(Date record_date, const std::string& last_start, Date today, Feb29Day feb29) {
+  const auto start = parse_date_text(last_start, year_of(today));
+  return start && missed_since(record_date, *start, today, {feb29}).value_or(false);
+}
+
+TEST_F(Occurrences, MissedAgreesWithTheDisplayDayByDay) {
+  std::vector<Case> cases(std::begin(kCases), std::end(kCases));
+  for (const char* date : {"01.03.1990", "28.02.1990", "01.01.1990", "31.12.1990", "05.03"})
+    cases.push_back({date, {std::string("<date=") + date + ">"}});
+  cases.push_back({"29.02 without a year", {"<date=29.02>"}, Feb29Day::February28});
+  const Date first = make_date(2026, 1, 1);
+  int missed_days = 0;
+  for (const Case& c : cases) {
+    settings.Feb29InCommonYears = c.feb29;
+    const std::string bytes = file(c, 0);
+    for (Date day = first; day < first + kDays; day = day + 1) {
+      // A start weeks ago, one more than a year ago, a day and month that may be still to come,
+      // and no date.
+      for (const std::string& start :
+           {format_ddmmyyyy(day - 40), format_ddmmyyyy(day - 400), std::string("01.03"), std::string("x")}) {
+        const auto [missed, record_date] = missed_on(bytes, day, start);
+        ASSERT_EQ(missed, missed_by_occurrences(record_date, start, day, c.feb29))
+            << c.what << ", last start " << start << ", " << format_ddmmyyyy(day);
+        missed_days += missed;
+      }
+    }
+  }
+  EXPECT_GT(missed_days, 1000);
+}
 
 TEST_F(Occurrences, AgreeWithTheDisplayDayByDay) {
   const Date first = make_date(2026, 1, 1);

@@ -152,6 +152,52 @@ TEST_F(EngineTest, LeadTimeCarriesOverToTheNextRecord) {
   EXPECT_EQ(shown(), (Lines{"Erster\r\n", "Zweiter\r\n"}));
 }
 
+TEST_F(EngineTest, WhatARecordLeavesCarriesIntoTheNextLinesFilesAndBuilds) {
+  // Today 10.03.2001. Each case reads its files one after the other, as one build reads the main
+  // file and its linked files; a case with an overriding lead time reads its first file under it.
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;
+    Lines shown;
+    bool override_first = false;
+  };
+  const Case cases[] = {
+      {"a record ends in the next file",
+       {crlf({"<record>", "<active_before=5>", "<date=12.03.1970>", "Anfang"}), crlf({"Ende", "</record>"})},
+       {"Anfang\r\nEnde\r\n"}},
+      // The second end finds a once record of 1970, long past; the once lasts to that end only.
+      {"lines after an end act on the record ended",
+       {crlf({"<record>", "<active_before=5>", "<date=12.03.1970>", "Eins", "</record>", "Zwei",
+              "<active=once>", "</record>", "</record>"})},
+       {"Eins\r\n", "Eins\r\nZwei\r\n"}},
+      {"once and always before a record's start count in it, and last to its end",
+       {crlf({"<active=always>", "<record>", "Immer", "</record>", "<record>", "Nicht", "<date=01.01.1970>",
+              "</record>"})},
+       {"Immer\r\n"}},
+      {"a wrong date's marker goes with the entry read after it",
+       {crlf({"<record>", "<priority=2>", "<date=99.99.>", "<date=10.03.1970>", "Falsch", "</record>"}),
+        crlf({"<date=xx>", "</record>"})},
+       {kErrorTexts[3] + "\r\n  Falsch\r\n", kErrorTexts[3] + "\r\n  Falsch\r\n"}},
+      {"an overriding lead time carries into the next build",
+       {crlf({"<record>", "<date=01.04.1970>", "A", "</record>"}),
+        crlf({"<record>", "<date=01.04.1970>", "B", "</record>"})},
+       {"A\r\n", "B\r\n"},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.record = RecordState{};
+    engine.next_entry = 1;
+    engine.days_ahead = 30;
+    for (size_t i = 0; i < c.files.size(); ++i) {
+      engine.lead_time_override = c.override_first && i == 0;
+      read_data_file(engine, write("file" + std::to_string(i) + ".dvx", c.files[i]));
+    }
+    engine.lead_time_override = false;
+    EXPECT_EQ(shown(), c.shown);
+  }
+}
+
 TEST_F(EngineTest, TextOutsideRecordsIsDroppedAndTagsThereStillAct) {
   read_main(crlf(
       {"Vorspann", "<active_before=5>", "<record>", "<date=12.03.1970>", "Drin", "</record>", "Nachspann"}));
