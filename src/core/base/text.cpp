@@ -395,16 +395,27 @@ TextFile read_text_file(LineReader& reader) {
   return result;
 }
 
-std::string stable_key(std::string_view text) {
+std::string stable_key(std::initializer_list<std::string_view> parts) {
   // FNV-1a, 64 bits.
   uint64_t hash = 14695981039346656037ull;
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
+  const auto add = [&hash](std::string_view text) {
+    for (const char c : text) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 1099511628211ull;
+    }
+  };
+  bool first = true;
+  for (const std::string_view part : parts) {
+    if (!first) add("\n");
+    first = false;
+    add(part);
   }
-  char key[17];
-  std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(hash));
+  static const char kHex[] = "0123456789abcdef";
+  std::string key(16, '0');
+  for (int i = 15; i >= 0; --i, hash >>= 4) key[static_cast<size_t>(i)] = kHex[hash & 0xF];
   return key;
 }
+
+std::string stable_key(std::string_view text) { return stable_key({text}); }
 
 } // namespace dv

@@ -2,6 +2,7 @@
 // Text helpers: blanks, case, and the two encodings record files come in (UTF-8, Windows-1252).
 #include <cstddef>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -131,5 +132,8 @@ TextFile read_text_file(LineReader& reader);
 
 // A short key of a text, the same across runs and builds (unlike std::hash): 16 hex digits.
 std::string stable_key(std::string_view text);
+// The key of the parts joined by line feeds, without joining them: a display build asks for one
+// per due entry.
+std::string stable_key(std::initializer_list<std::string_view> parts);
 
 } // namespace dv

@@ -181,9 +181,7 @@ std::optional<bool> missed_since(Date record_date, Date last_start, Date today,
 }
 
 std::string occurrence_key(std::string_view file, std::string_view template_text, Date day) {
-  std::string identity(file);
-  identity.append("\n").append(template_text).append("\n").append(format_ddmmyyyy(day));
-  return stable_key(identity);
+  return stable_key({file, template_text, format_ddmmyyyy(day)});
 }
 
 bool needs_date(const Record& record) {
