@@ -2,8 +2,10 @@
 // bus of tests/support/with_notification_daemon.sh (see tests/gui/CMakeLists.txt).
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "program_fixture.hpp"
@@ -75,6 +77,17 @@ private slots:
     QTRY_COMPARE(received_count(), before + 2);
     QVERIFY(received().endsWith("summary=Dorvalen – heute\nbody=Geburtstage:\nCarl hat morgen Geburtstag\n"
                                 "urgency=NORMAL\n--\n"));
+  }
+
+  void a_state_that_cannot_be_written_is_told_in_the_status_bar() {
+    const int before = received_count();
+    ProgramFixture f;
+    write_records(f);
+    QVERIFY(QDir().mkpath(f.path("benachrichtigt.txt")));
+    QVERIFY(f.make().start());
+    QTRY_COMPARE(received_count(), before + 1);
+    QTRY_VERIFY(f.window().statusBar()->currentMessage().contains("benachrichtigt.txt"));
+    QVERIFY(f.window().statusBar()->isVisible());
   }
 
   void switched_off_tells_nothing() {

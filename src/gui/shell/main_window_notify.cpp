@@ -1,5 +1,7 @@
 // The main window's desktop notifications: what was missed and what is newly due, the actions
 // that bring up a window, and the ticks "erledigt".
+#include <QStatusBar>
+
 #include "core/notify/notification_run.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "gui/shell/catch_up_window.hpp"
@@ -24,7 +26,12 @@ void MainWindow::notify_due(const SortedTable& table) {
   }
   if (run.due && (due_id = notifications_->send(*run.due, true))) due_ticks_[due_id] = run.due->ticks;
   const std::vector<std::string> keys = keys_to_record(run, catch_up_id != 0, due_id != 0);
-  if (!keys.empty()) record_notified(log, keys, engine.reference_date);
+  if (keys.empty()) return;
+  // A message box at every refresh would be worse than the line in the status bar.
+  if (const WriteOutcome written = record_notified(log, keys, engine.reference_date); !written) {
+    statusBar()->show();
+    statusBar()->showMessage(QString::fromStdString(write_failure_text(log, written)).simplified());
+  }
 }
 
 void MainWindow::on_notification_action(uint id, const QString& action) {
