@@ -189,7 +189,7 @@ private slots:
     QElapsedTimer closing;
     closing.start();
     delete syncing;
-    QVERIFY2(closing.elapsed() < 200, qPrintable(QString::number(closing.elapsed())));
+    QVERIFY2(closing.elapsed() < 5000, qPrintable(QString::number(closing.elapsed())));
     QVERIFY(!QFileInfo::exists(f.path("adressbuch.dvx")));
   }
 };

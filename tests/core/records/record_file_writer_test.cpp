@@ -12,6 +12,7 @@
 #include "core/notify/notified_log.hpp"
 #include "core/records/birthday_import.hpp"
 #include "core/records/record_file_writer.hpp"
+#include "support/killing_steps.hpp"
 #include "support/recording_prompts.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -336,38 +337,6 @@ TEST(AppendRecordLines, AFailingStepLeavesTheFileAsItWas) {
   }
 }
 
-// Kills its own process at its n-th step; a write dies after half of its bytes.
-class KillingSteps : public FileSteps {
-public:
-  explicit KillingSteps(int nth) : nth_(nth) {}
-  int create_temp(std::string& path) override { return step(), FileSteps::create_temp(path); }
-  int open_append(const std::string& path, unsigned mode) override {
-    return step(), FileSteps::open_append(path, mode);
-  }
-  bool write(int fd, std::string_view bytes) override {
-    if (++seen_ == nth_) {
-      FileSteps::write(fd, bytes.substr(0, bytes.size() / 2));
-      ::raise(SIGKILL);
-    }
-    return FileSteps::write(fd, bytes);
-  }
-  bool flush(int fd) override { return step(), FileSteps::flush(fd); }
-  bool close(int fd) override { return step(), FileSteps::close(fd); }
-  bool link(const std::string& from, const std::string& to) override {
-    return step(), FileSteps::link(from, to);
-  }
-  bool rename(const std::string& from, const std::string& to) override {
-    return step(), FileSteps::rename(from, to);
-  }
-
-private:
-  void step() {
-    if (++seen_ == nth_) ::raise(SIGKILL);
-  }
-  int nth_;
-  int seen_ = 0;
-};
-
 // Runs `change` in a child killed at its n-th file step, for n = 1, 2, ... until the change runs
 // to its end, and after each kill checks the file: old or new content, never anything between.
 void kill_at_every_step(const std::function<void(FileSteps&)>& change, const fs::path& file,
@@ -379,7 +348,7 @@ void kill_at_every_step(const std::function<void(FileSteps&)>& change, const fs:
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      KillingSteps steps(n);
+      test::KillingSteps steps(n);
       change(steps);
       ::_exit(0);
     }

@@ -17,6 +17,7 @@
 #include "core/records/record_changes.hpp"
 #include "core/records/record_file_writer.hpp"
 #include "core/records/records_fixture.hpp"
+#include "support/killing_steps.hpp"
 
 namespace dv {
 namespace {
@@ -420,37 +421,6 @@ TEST_F(WrittenFiles, TheNotificationStateKeepsWhatOtherProgramsRecordedMeanwhile
   EXPECT_EQ(read(log), before);
 }
 
-// Kills the process at its `nth` file step.
-class KilledAtStep : public FileSteps {
-public:
-  explicit KilledAtStep(int nth) : nth_(nth) {}
-  int create_temp(std::string& path) override { return step(), FileSteps::create_temp(path); }
-  int open_append(const std::string& path, unsigned mode) override {
-    return step(), FileSteps::open_append(path, mode);
-  }
-  bool write(int fd, std::string_view bytes) override {
-    if (++seen_ == nth_) {
-      FileSteps::write(fd, bytes.substr(0, bytes.size() / 2));
-      ::raise(SIGKILL);
-    }
-    return FileSteps::write(fd, bytes);
-  }
-  bool flush(int fd) override { return step(), FileSteps::flush(fd); }
-  bool link(const std::string& from, const std::string& to) override {
-    return step(), FileSteps::link(from, to);
-  }
-  bool rename(const std::string& from, const std::string& to) override {
-    return step(), FileSteps::rename(from, to);
-  }
-
-private:
-  void step() {
-    if (++seen_ == nth_) ::raise(SIGKILL);
-  }
-  int nth_;
-  int seen_ = 0;
-};
-
 TEST_F(WrittenFiles, AKilledAutoDeleteLeavesEachRecordInOneFileOnceTheNextRunIsDone) {
   const std::string expired = "<record>\r\n<date=36526>\r\n<active=once>\r\nAlt\r\n</record>\r\n";
   const std::string kept = "<record>\r\n<active=always>\r\nBleibt\r\n</record>\r\n";
@@ -462,7 +432,7 @@ TEST_F(WrittenFiles, AKilledAutoDeleteLeavesEachRecordInOneFileOnceTheNextRunIsD
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      KilledAtStep steps(n);
+      test::KillingSteps steps(n);
       auto_delete_expired(engine, file, log, now, steps);
       ::_exit(0);
     }
